@@ -1,0 +1,23 @@
+#include "net/ConstantCommon.h"
+
+#include "platform/engine/Settings.h"
+
+namespace ConstantCommon {
+namespace {
+
+// The social web service of a local development set-up.
+constexpr const char* kLoopbackSocialService = "http://127.0.0.1:8080/api/";
+
+}  // namespace
+
+const std::string& DefaultServerHost() {
+    static const std::string host = engine::GetSetting("LUMO24_SERVER_HOST", "127.0.0.1");
+    return host;
+}
+
+const std::string& SocialServiceBase() {
+    static const std::string base = engine::GetSetting("LUMO24_SOCIAL_URL", kLoopbackSocialService);
+    return base;
+}
+
+}  // namespace ConstantCommon
