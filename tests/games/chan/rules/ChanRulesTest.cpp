@@ -1,7 +1,11 @@
 #include "games/chan/rules/ChanRules.h"
 
+#include "games/chan/rules/ChanCard.h"
+
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -52,6 +56,27 @@ TEST(ChanRules, FourOfOneKindTakenByChiu) {
     for (const ChiuCase& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.eaten) + " chiu " + ::testing::PrintToString(c.chiu));
         EXPECT_EQ(chan::CoChiu(c.eaten, c.chiu), c.held);
+    }
+}
+
+// Lists from the server may hold any integer: answers stay inside the hand and name real cards.
+TEST(ChanRules, AnyIdsAreAnsweredSafely) {
+    std::mt19937 rng(3);
+    auto any = [&rng](int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); };
+    auto id = [&] { return any(0, 4) == 0 ? any(INT_MIN, INT_MAX) : any(-2, 101); };
+    for (int round = 0; round < 20000; ++round) {
+        std::vector<int> hand(static_cast<size_t>(any(0, 20)));
+        std::vector<int> eaten(static_cast<size_t>(any(0, 20)));
+        std::vector<int> chiu(static_cast<size_t>(any(0, 4)));
+        for (auto* list : {&hand, &eaten, &chiu}) {
+            for (int& card : *list) {
+                card = id();
+            }
+        }
+        const int picked = chan::GoiY(hand, id());
+        EXPECT_TRUE(picked == -1 || chan::IsCardId(hand.at(static_cast<size_t>(picked))));
+        chan::CoChiu(eaten, chiu);
+        EXPECT_LE(chan::PlaySoundCandidates(id(), any(0, 8), any(INT_MIN, INT_MAX)).size(), 3u);
     }
 }
 
