@@ -25,11 +25,14 @@ long CodeAt(const CardList& hand, int index) {
     return hand[static_cast<size_t>(index)];
 }
 
-// The first index whose code is above `bound` (and, when asked, not a two), or -1.
-int FirstAbove(const CardList& hand, long bound, bool skipTwos) {
+// Whether a search may start on a two (a straight never holds one).
+enum class Twos { kIncluded, kSkipped };
+
+// The first index whose code is above `bound`, or -1.
+int FirstAbove(const CardList& hand, long bound, Twos twos) {
     for (int i = 0; i < Size(hand); ++i) {
         const long code = CodeAt(hand, i);
-        if (code > bound && !(skipTwos && code > kHighestNonTwo)) {
+        if (code > bound && !(twos == Twos::kSkipped && code > kHighestNonTwo)) {
             return i;
         }
     }
@@ -191,7 +194,7 @@ std::vector<int> ListIndexOfNgang(const CardList& hand, int count, long bound) {
     if (count < 1 || Size(hand) < count) {
         return {};
     }
-    const int above = FirstAbove(hand, bound, false);
+    const int above = FirstAbove(hand, bound, Twos::kIncluded);
     if (above < 0) {
         return {};
     }
@@ -212,7 +215,7 @@ std::vector<int> ListIndexOfDoc(const CardList& hand, int length, long bound) {
     if (length < 1 || Size(hand) < length) {
         return {};
     }
-    const int above = FirstAbove(hand, bound, true);
+    const int above = FirstAbove(hand, bound, Twos::kSkipped);
     if (above < 0) {
         return {};
     }
@@ -241,7 +244,7 @@ std::vector<int> ListIndexOfDoiThong(const CardList& hand, int pairs, long bound
     if (pairs < 1 || Size(hand) / 2 < pairs) {
         return {};
     }
-    const int above = FirstAbove(hand, bound, false);
+    const int above = FirstAbove(hand, bound, Twos::kIncluded);
     if (above < 0) {
         return {};
     }
@@ -260,7 +263,9 @@ std::vector<int> ListIndexOfDoiThong(const CardList& hand, int pairs, long bound
             run.push_back(j);
             run.push_back(j + 1);
             // The rest of this rank cannot start the next pair of a run.
-            for (j += 2; j < Size(hand) && RankAt(hand, j) == rank; ++j) {
+            j += 2;
+            while (j < Size(hand) && RankAt(hand, j) == rank) {
+                ++j;
             }
         } else {
             run.clear();
