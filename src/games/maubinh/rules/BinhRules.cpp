@@ -3,7 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
+#include <utility>
 
 namespace BinhRules {
 namespace {
@@ -94,6 +94,55 @@ std::vector<long> CodesAt(const std::vector<long>& codes, const std::vector<int>
 std::vector<long> HighestDescending(const std::vector<long>& sortedCodes, size_t count) {
     count = std::min(count, sortedCodes.size());
     return std::vector<long>(sortedCodes.rbegin(), sortedCodes.rbegin() + static_cast<long>(count));
+}
+
+// The ascending codes of each suit class.
+using ByClass = std::array<std::vector<long>, 4>;
+using Search = std::vector<int> (*)(const std::vector<long>&);
+
+bool FindStraightFlush(const ByClass& byClass, Chi& row) {
+    for (int cls : kClassOrder) {
+        std::vector<long> run = TimThungPhaSanh(byClass[static_cast<size_t>(cls)]);
+        if (!run.empty()) {
+            row = Chi(kStraightFlush, std::move(run));
+            return true;
+        }
+    }
+    return false;
+}
+
+// The highest four of a kind, four cards.
+bool FindFourOfAKind(const std::vector<long>& sorted, const std::vector<long>& values, Chi& row) {
+    for (size_t j = sorted.size(); j-- > 3;) {
+        if (values[j] == values[j - 3]) {
+            row = Chi(kFourOfAKind, {sorted[j], sorted[j - 1], sorted[j - 2], sorted[j - 3]});
+            return true;
+        }
+    }
+    return false;
+}
+
+// The five highest codes of the first class with five or more.
+bool FindFlush(const ByClass& byClass, Chi& row) {
+    for (int cls : kClassOrder) {
+        const std::vector<long>& suit = byClass[static_cast<size_t>(cls)];
+        if (suit.size() >= 5) {
+            row = Chi(kFlush, HighestDescending(suit, 5));
+            return true;
+        }
+    }
+    return false;
+}
+
+// A row of `category` from the positions a search over the values returns.
+bool FindBySearch(PairType category, Search search, const std::vector<long>& sorted,
+                  const std::vector<long>& values, Chi& row) {
+    const std::vector<int> found = search(values);
+    if (found.empty()) {
+        return false;
+    }
+    row = Chi(category, CodesAt(sorted, found));
+    return true;
 }
 
 // `rest` without the cards of `row`, order kept.
@@ -289,42 +338,19 @@ Chi FindChi5(const std::vector<long>& codes) {
     }
     const std::vector<long> sorted = SortedAscending(codes);
     const std::vector<long> values = ValuesOf(sorted);
-    std::array<std::vector<long>, 4> byClass;
+    ByClass byClass;
     for (long code : sorted) {
         byClass[static_cast<size_t>(CardClass(code))].push_back(code);
     }
-    for (int cls : kClassOrder) {
-        std::vector<long> run = TimThungPhaSanh(byClass[static_cast<size_t>(cls)]);
-        if (!run.empty()) {
-            return Chi(kStraightFlush, std::move(run));
-        }
-    }
-    for (size_t j = sorted.size() - 1; j >= 3; --j) {
-        if (values[j] == values[j - 3]) {
-            return Chi(kFourOfAKind, {sorted[j], sorted[j - 1], sorted[j - 2], sorted[j - 3]});
-        }
-    }
-    std::vector<int> found = TimCuLuIndex(values);
-    if (!found.empty()) {
-        return Chi(kFullHouse, CodesAt(sorted, found));
-    }
-    for (int cls : kClassOrder) {
-        const std::vector<long>& suit = byClass[static_cast<size_t>(cls)];
-        if (suit.size() >= 5) {
-            return Chi(kFlush, HighestDescending(suit, 5));
-        }
-    }
-    const std::pair<PairType, std::vector<int> (*)(const std::vector<long>&)> searches[] = {
-        {kStraight, TimSanhIndex},
-        {kThreeOfAKind, TimSamCoIndex},
-        {kTwoPairs, TimThuIndex},
-        {kPair, TimDoiIndex},
-    };
-    for (const auto& search : searches) {
-        found = search.second(values);
-        if (!found.empty()) {
-            return Chi(search.first, CodesAt(sorted, found));
-        }
+    // The categories from the strongest down; the first found is the row.
+    Chi row;
+    if (FindStraightFlush(byClass, row) || FindFourOfAKind(sorted, values, row) ||
+        FindBySearch(kFullHouse, TimCuLuIndex, sorted, values, row) || FindFlush(byClass, row) ||
+        FindBySearch(kStraight, TimSanhIndex, sorted, values, row) ||
+        FindBySearch(kThreeOfAKind, TimSamCoIndex, sorted, values, row) ||
+        FindBySearch(kTwoPairs, TimThuIndex, sorted, values, row) ||
+        FindBySearch(kPair, TimDoiIndex, sorted, values, row)) {
+        return row;
     }
     return Chi(kHighCard, HighestDescending(sorted, 5));
 }

@@ -13,7 +13,9 @@ public:
     Chi() = default;
     Chi(PairType category, std::vector<long> cards) : category(category), cards(std::move(cards)) {}
     Chi(const Chi& other) = default;
+    Chi(Chi&& other) = default;
     Chi& operator=(const Chi& other) = default;
+    Chi& operator=(Chi&& other) = default;
 
     // The cards in comparison order: the defining group first (the four, the three, the higher then the
     // lower pair, the pair), then the other cards in descending order; a wheel straight (5 4 3 2 A) ends
