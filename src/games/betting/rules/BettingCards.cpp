@@ -1,0 +1,30 @@
+#include "games/betting/rules/BettingCards.h"
+
+#include <bitset>
+
+namespace BettingCards {
+namespace {
+
+template <typename IsCode>
+bool AllDistinctCodes(const std::vector<long>& codes, IsCode isCode) {
+    std::bitset<64> seen;
+    for (long code : codes) {
+        if (!isCode(code) || seen.test(static_cast<size_t>(code))) {
+            return false;
+        }
+        seen.set(static_cast<size_t>(code));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool IsDeck52Hand(const std::vector<long>& codes) {
+    return AllDistinctCodes(codes, IsDeck52Code);
+}
+
+bool IsBaCayHand(const std::vector<long>& codes) {
+    return AllDistinctCodes(codes, IsBaCayCode);
+}
+
+}  // namespace BettingCards
