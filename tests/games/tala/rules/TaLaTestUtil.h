@@ -2,9 +2,18 @@
 // Small helpers shared by the Ta La rule tests.
 
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
+#include "games/tala/rules/CardSend.h"
 #include "games/tala/rules/PairOrderings.h"
+
+namespace ConstantTaLa {
+
+// Readable failure messages.
+inline void PrintTo(const CardSend& send, std::ostream* out) { *out << "(" << send.ToString() << ")"; }
+
+}  // namespace ConstantTaLa
 
 namespace TaLaTest {
 
