@@ -141,6 +141,13 @@ long long CeilQuarterOfSum(const std::vector<long>& cards) {
 
 }  // namespace
 
+int PreviousSeat(int seat, int players) {
+    if (seat < 1 || players < 1) {
+        return -1;
+    }
+    return seat == 1 ? players : seat - 1;
+}
+
 Melds GetPhom3La(long card, const std::vector<long>& hand) {
     Melds melds;
     if (!IsCard(card)) {

@@ -3,6 +3,7 @@
 // search for cards that can be sent onto laid melds, and the full-win test.
 //
 // The table manager (CGameManagerTaLa) and its button handlers (CButtonManagerTaLa) delegate here:
+//   the seat before a player in turn order (eating, and the server's eat command) -> PreviousSeat;
 //   GetPhom3La, CheckCanEat, CanThrowCard, CanSendCard, GuiBaiNew -> the functions of the same name;
 //   CheckU -> CheckU, which finds the full win; the manager lays the hand out and, when `found` is set,
 //     passes `melds` and `sends` to UserFullWin;
@@ -28,6 +29,10 @@ using ConstantTaLa::CardSort;
 using ConstantTaLa::Melds;
 using ConstantTaLa::SeatCards;
 using ConstantTaLa::TableMelds;
+
+// The server seat number of the player before `seat` in turn order (the eater takes his last discard):
+// seat - 1, or `players` for seat 1. -1 when seat or players is below 1.
+int PreviousSeat(int seat, int players);
 
 // The three-card melds that `card` forms with two other cards of `hand`: the runs with card - 8 and
 // card - 4, with card - 4 and card + 4, with card + 4 and card + 8; then the sets: one with the two other

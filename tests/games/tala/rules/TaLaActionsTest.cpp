@@ -25,6 +25,16 @@ SeatCards Seat(Cards hand, Cards eaten = {}, std::size_t discards = 0, Melds lai
     return seat;
 }
 
+TEST(TaLaPreviousSeat, WrapsFromTheFirstSeatToTheLast) {
+    struct Case {
+        int seat, players, previous;
+    };
+    const Case cases[] = {{1, 4, 4}, {2, 4, 1}, {4, 4, 3}, {1, 1, 1}, {0, 4, -1}, {3, 0, -1}, {-2, -2, -1}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(TaLaRules::PreviousSeat(c.seat, c.players), c.previous) << c.seat << " of " << c.players;
+    }
+}
+
 TEST(TaLaGetPhom3La, ListsRunsThenSetsWithTwoOtherHandCards) {
     struct Case {
         long card;

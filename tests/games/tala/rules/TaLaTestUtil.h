@@ -11,7 +11,9 @@
 namespace ConstantTaLa {
 
 // Readable failure messages.
-inline void PrintTo(const CardSend& send, std::ostream* out) { *out << "(" << send.ToString() << ")"; }
+inline void PrintTo(const CardSend& send, std::ostream* out) {
+    *out << "(" << send.ToString() << ")";
+}
 
 }  // namespace ConstantTaLa
 
