@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "games/tala/rules/CardLists.h"
 #include "games/tala/rules/TaLaMelds.h"
 
 namespace TaLaRules {
@@ -11,31 +12,10 @@ using ConstantTaLa::IsCard;
 using ConstantTaLa::Meld;
 using ConstantTaLa::Rank;
 
-bool Contains(const std::vector<long>& cards, long card) {
-    return std::find(cards.begin(), cards.end(), card) != cards.end();
-}
-
-bool SharesCard(const Meld& a, const Meld& b) {
-    return std::any_of(a.begin(), a.end(), [&](long card) { return Contains(b, card); });
-}
-
-std::vector<long> Except(const std::vector<long>& cards, const std::vector<long>& removed) {
-    std::vector<long> kept;
-    for (long card : cards) {
-        if (!Contains(removed, card)) {
-            kept.push_back(card);
-        }
-    }
-    return kept;
-}
-
-std::vector<long> MeldCards(const Melds& melds) {
-    std::vector<long> cards;
-    for (const Meld& meld : melds) {
-        cards.insert(cards.end(), meld.begin(), meld.end());
-    }
-    return cards;
-}
+using CardLists::Contains;
+using CardLists::Except;
+using CardLists::MeldCards;
+using CardLists::SharesCard;
 
 // Whether the hand without `card` still gives every open eaten card a meld.
 bool EatenCardsKeepMelds(long card, const SeatCards& own, const std::vector<long>& open) {

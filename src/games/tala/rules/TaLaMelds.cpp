@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <utility>
+#include "games/tala/rules/CardLists.h"
 
 namespace TaLaRules {
 namespace {
@@ -11,32 +12,10 @@ using ConstantTaLa::IsCard;
 using ConstantTaLa::Pair;
 using ConstantTaLa::Rank;
 
-bool Contains(const std::vector<long>& cards, long card) {
-    return std::find(cards.begin(), cards.end(), card) != cards.end();
-}
-
-bool SharesCard(const Meld& a, const Meld& b) {
-    return std::any_of(a.begin(), a.end(), [&](long card) { return Contains(b, card); });
-}
-
-// The cards of `cards` that are not in `removed`, in order (every copy of a removed id goes).
-std::vector<long> Except(const std::vector<long>& cards, const std::vector<long>& removed) {
-    std::vector<long> kept;
-    for (long card : cards) {
-        if (!Contains(removed, card)) {
-            kept.push_back(card);
-        }
-    }
-    return kept;
-}
-
-std::vector<long> MeldCards(const Melds& melds) {
-    std::vector<long> cards;
-    for (const Meld& meld : melds) {
-        cards.insert(cards.end(), meld.begin(), meld.end());
-    }
-    return cards;
-}
+using CardLists::Contains;
+using CardLists::Except;
+using CardLists::MeldCards;
+using CardLists::SharesCard;
 
 // Combines the candidate melds into arrangements of one, two or three disjoint melds. A candidate without
 // a later disjoint partner becomes a one-meld arrangement and leaves the list; every disjoint couple is
