@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <utility>
+
 #include "games/tala/rules/CardLists.h"
 
 namespace TaLaRules {
