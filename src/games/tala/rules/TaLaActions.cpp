@@ -66,9 +66,13 @@ bool IsRun(const Meld& meld) {
 
 // Extends a run downward from its lowest card and then upward from its highest, one rank at a time.
 void SendToRun(SendPass& pass, const Meld& run, int seat, int meldIndex) {
-    for (long card = run.front() - 4; pass.Send(card, seat, meldIndex); card -= 4) {
+    long below = run.front() - 4;
+    while (pass.Send(below, seat, meldIndex)) {
+        below -= 4;
     }
-    for (long card = run.back() + 4; pass.Send(card, seat, meldIndex); card += 4) {
+    long above = run.back() + 4;
+    while (pass.Send(above, seat, meldIndex)) {
+        above += 4;
     }
 }
 
