@@ -27,4 +27,16 @@ bool IsBaCayHand(const std::vector<long>& codes) {
     return AllDistinctCodes(codes, IsBaCayCode);
 }
 
+std::vector<long> Deck52Values(const std::vector<long>& codes) {
+    std::vector<long> values;
+    if (!IsDeck52Hand(codes)) {
+        return values;
+    }
+    values.reserve(codes.size());
+    for (long code : codes) {
+        values.push_back(CeilQuarter(code));
+    }
+    return values;
+}
+
 }  // namespace BettingCards

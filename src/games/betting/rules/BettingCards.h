@@ -33,4 +33,8 @@ bool IsDeck52Hand(const std::vector<long>& codes);
 // The same for the 36-card Ba Cay deck.
 bool IsBaCayHand(const std::vector<long>& codes);
 
+// The values of a 52-card-deck hand in the order given; empty when the hand is not one the server can
+// deal.
+std::vector<long> Deck52Values(const std::vector<long>& codes);
+
 }  // namespace BettingCards

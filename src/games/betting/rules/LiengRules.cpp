@@ -55,15 +55,7 @@ RaiseRequest GetRaiseRequest(const std::vector<double>& list, int chosenIndex) {
 }
 
 std::vector<long> GetListValue(const std::vector<long>& codes) {
-    std::vector<long> values;
-    if (!BettingCards::IsDeck52Hand(codes)) {
-        return values;
-    }
-    values.reserve(codes.size());
-    for (long code : codes) {
-        values.push_back(BettingCards::CeilQuarter(code));
-    }
-    return values;
+    return BettingCards::Deck52Values(codes);
 }
 
 long GetScore(const std::vector<long>& codes) {

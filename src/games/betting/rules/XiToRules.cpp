@@ -164,15 +164,7 @@ int GetRaiseActionType(double chosen, double total, double follow) {
 }
 
 std::vector<long> GetVetorValue(const std::vector<long>& codes) {
-    std::vector<long> values;
-    if (!BettingCards::IsDeck52Hand(codes)) {
-        return values;
-    }
-    values.reserve(codes.size());
-    for (long code : codes) {
-        values.push_back(BettingCards::CeilQuarter(code));
-    }
-    return values;
+    return BettingCards::Deck52Values(codes);
 }
 
 int GetPairType(const std::vector<long>& codes) {
