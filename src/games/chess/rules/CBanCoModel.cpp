@@ -124,9 +124,7 @@ bool CBanCoModel::Show(int side, int slot, int column, int row) {
     Lift(*p);
     // Two pieces never share a point: the newest placement wins and the other piece leaves the board.
     const SOCo occupant = Cell(column, row);
-    if (SQuanCo* other = Piece(occupant.side, SlotAt(column, row))) {
-        other->dead = true;
-    }
+    Dead(occupant.side, SlotAt(column, row));
     p->dead = false;
     Place(*p, column, row);
     return true;

@@ -74,6 +74,17 @@ inline CBanCoModel Build(eLuatCo luat, const std::vector<std::string>& rows,
     return board;
 }
 
+// The same from one string of the ten rows written one after the other.
+inline CBanCoModel Build(eLuatCo luat, const char* picture,
+                         const std::vector<ConStantCoTuong::SPoint>& faceDown = {}) {
+    const std::string all(picture);
+    std::vector<std::string> rows;
+    for (size_t i = 0; i + ConStantCoTuong::COLUMN_COUNT <= all.size(); i += ConStantCoTuong::COLUMN_COUNT) {
+        rows.push_back(all.substr(i, ConStantCoTuong::COLUMN_COUNT));
+    }
+    return Build(luat, rows, faceDown);
+}
+
 // The slot of the piece standing on the point, -1 when the point is empty.
 inline int SlotAt(const CBanCoModel& board, int column, int row) {
     const SOCo cell = board.GetOCo(column, row);

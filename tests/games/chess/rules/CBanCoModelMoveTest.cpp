@@ -13,15 +13,6 @@ using namespace ConStantCoTuong;
 
 namespace {
 
-std::vector<std::string> Rows(const char* picture) {
-    const std::string all(picture);
-    std::vector<std::string> rows;
-    for (size_t i = 0; i + COLUMN_COUNT <= all.size(); i += COLUMN_COUNT) {
-        rows.push_back(all.substr(i, COLUMN_COUNT));
-    }
-    return rows;
-}
-
 // The offered points as "c,r" joined by spaces, columns first, as the board scan finds them.
 std::string Targets(const CBanCoModel& board, int column, int row) {
     const SOCo cell = board.GetOCo(column, row);
@@ -176,7 +167,7 @@ const STargetCase CO_UP_CASES[] = {
 
 void CheckTargets(const STargetCase& c) {
     SCOPED_TRACE(c.name);
-    const CBanCoModel board = testboard::Build(c.luat, Rows(c.picture), c.faceDown);
+    const CBanCoModel board = testboard::Build(c.luat, c.picture, c.faceDown);
     ASSERT_NE(board.GetOCo(c.piece.column, c.piece.row).kind, QUAN_CO);
     EXPECT_EQ(Targets(board, c.piece.column, c.piece.row), c.targets);
 }
@@ -254,23 +245,23 @@ const SAttackCase ATTACK_CASES[] = {
 TEST(CoTuongAttack, ChieuTuongCountsTheAttackersOfEachTable) {
     for (const SAttackCase& c : ATTACK_CASES) {
         SCOPED_TRACE(c.name);
-        const CBanCoModel board = testboard::Build(c.luat, Rows(c.picture), c.faceDown);
+        const CBanCoModel board = testboard::Build(c.luat, c.picture, c.faceDown);
         const SQuanCo red = board.GetQuan(PHE_DO, 0);
         EXPECT_EQ(board.ChieuTuong(PHE_DO, red.column, red.row), c.redAttacked);
     }
 }
 
 TEST(CoTuongAttack, ChieuTuongOfNoSideOrOffTheBoardIsFalse) {
-    const CBanCoModel board = testboard::Build(LUAT_CO_TUONG, Rows("...k....."
-                                                                   "........."
-                                                                   "........."
-                                                                   "........."
-                                                                   "....r...."
-                                                                   "........."
-                                                                   "........."
-                                                                   "........."
-                                                                   "........."
-                                                                   "....K...."));
+    const CBanCoModel board = testboard::Build(LUAT_CO_TUONG, ("...k....."
+                                                               "........."
+                                                               "........."
+                                                               "........."
+                                                               "....r...."
+                                                               "........."
+                                                               "........."
+                                                               "........."
+                                                               "........."
+                                                               "....K...."));
     EXPECT_TRUE(board.ChieuTuong(PHE_DO, 4, 0));
     EXPECT_FALSE(board.ChieuTuong(PHE_NONE, 4, 0));
     EXPECT_FALSE(board.ChieuTuong(3, 4, 0));
