@@ -172,6 +172,7 @@ bool CBanCoModel::OwnGeneralLow(int side) const {
     return IsPlaced(general) && general.row <= 2;
 }
 
+// Callers pass two points of one row or one column; the walk would leave the board otherwise.
 int CBanCoModel::OccupiedBetween(SPoint a, SPoint b) const {
     const int dc = Sign(b.column - a.column);
     const int dr = Sign(b.row - a.row);
@@ -291,37 +292,37 @@ bool CBanCoModel::FaceOffAllows(const SQuanCo& p, int column, int row) const {
     return between > 0;
 }
 
+bool CBanCoModel::KindAllows(const SQuanCo& p, int column, int row) const {
+    switch (p.kind) {
+        case QUAN_TOT:
+            return CanSoldierMove(p, column, row);
+        case QUAN_MA:
+            return CanHorseMove(p, column, row);
+        case QUAN_PHAO:
+            return CanCannonMove(p, column, row);
+        case QUAN_XE:
+            return CanChariotMove(p, column, row);
+        case QUAN_TINH:
+            return CanElephantMove(p, column, row);
+        case QUAN_SY:
+            return CanAdvisorMove(p, column, row);
+        case QUAN_TUONG:
+            return CanGeneralMove(p, column, row);
+        default:
+            return false;
+    }
+}
+
 bool CBanCoModel::IsCanMove(int side, int slot, int column, int row) const {
     const SQuanCo* p = Piece(side, slot);
     if (!p || !IsPlaced(*p) || !InBoard(column, row) || Cell(column, row).side == side) {
         return false;
     }
-    bool ok = false;
-    switch (p->kind) {
-        case QUAN_TOT:
-            ok = CanSoldierMove(*p, column, row);
-            break;
-        case QUAN_MA:
-            ok = CanHorseMove(*p, column, row);
-            break;
-        case QUAN_PHAO:
-            ok = CanCannonMove(*p, column, row);
-            break;
-        case QUAN_XE:
-            ok = CanChariotMove(*p, column, row);
-            break;
-        case QUAN_TINH:
-            ok = CanElephantMove(*p, column, row);
-            break;
-        case QUAN_SY:
-            ok = CanAdvisorMove(*p, column, row);
-            break;
-        case QUAN_TUONG:
-            return CanGeneralMove(*p, column, row);
-        default:
-            return false;
+    if (!KindAllows(*p, column, row)) {
+        return false;
     }
-    return ok && FaceOffAllows(*p, column, row);
+    // The general's own rule already keeps it off the enemy general's open column.
+    return p->kind == QUAN_TUONG || FaceOffAllows(*p, column, row);
 }
 
 // ---------------------------------------------------------------- attack and safety

@@ -3,17 +3,16 @@
 // sixteen pieces, whose turn it is, the local side and the selected piece, and the local move check.
 //
 // The table's widgets keep only pictures and delegate every rule here. Pieces are addressed by side and
-// slot (GetSlot turns the protocol's kind and "thuTu" into a slot). The widget methods map as follows:
-//   CBanCoCoTuong / CBanCoCoUp   ResetBanCo, ChieuTuong(general)      -> ResetBanCo, ChieuTuong(side, col,
-//   row) CPheCoTuong                  SetQuanDead(kind, index)             -> SetQuanDead(side, kind, index)
-//   CQuanCoCoTuong / CQuanCoCoUp Show, Dead, MoveTo, IsCanMove,       -> the same names with (side, slot)
-//                                IsKingSafe, IsUp, SetIsUp, ChangeQuanCo
-//                                QuanCo_OnClick                       -> QuanCo_OnClick(side, slot), then
-//                                                                        GetCanMoveTargets for the markers
-//   COCoCoTuong / COCoCoUp       CanMove_OnClick                      -> CanMove_OnClick(col, row): the
-//                                                                        "PLAYER_MOVE" values to send
-//   CGameManagerCoTuong / CoUp   SetQuanCo, the reveal of a moved     -> SetQuanCo, Reveal
-//                                face-down piece
+// slot (GetSlot turns the protocol's kind and "thuTu" into a slot). How the widget methods map:
+// - CBanCoCoTuong and CBanCoCoUp: ResetBanCo as is; ChieuTuong(general) is ChieuTuong(side, column, row)
+//   with the general's side and point.
+// - CPheCoTuong: SetQuanDead(kind, index) is SetQuanDead(side, kind, index).
+// - CQuanCoCoTuong and CQuanCoCoUp: Show, Dead, MoveTo, IsCanMove, IsKingSafe, IsUp, SetIsUp and
+//   ChangeQuanCo keep their names and take the piece's side and slot first. QuanCo_OnClick becomes
+//   QuanCo_OnClick(side, slot), after which GetCanMoveTargets gives the points to mark.
+// - COCoCoTuong and COCoCoUp: CanMove_OnClick(column, row) gives the "PLAYER_MOVE" values to send.
+// - CGameManagerCoTuong and CGameManagerCoUp: SetQuanCo as is; the reveal of a face-down piece on its
+//   first announced move is Reveal, called before MoveTo.
 // Every method takes any int the server may send: a bad side, slot, kind, index or point gives false,
 // an empty result or "no piece", and leaves the position as it was.
 //
@@ -141,6 +140,7 @@ private:
     bool CanElephantMove(const SQuanCo& p, int column, int row) const;
     bool CanAdvisorMove(const SQuanCo& p, int column, int row) const;
     bool CanGeneralMove(const SQuanCo& p, int column, int row) const;
+    bool KindAllows(const SQuanCo& p, int column, int row) const;
     bool FaceOffAllows(const SQuanCo& p, int column, int row) const;
     int OccupiedBetween(ConStantCoTuong::SPoint a, ConStantCoTuong::SPoint b) const;
     bool OwnGeneralLow(int side) const;
