@@ -1,6 +1,8 @@
 #include "platform/engine/Director.h"
 
 #include "platform/engine/ApplicationDelegate.h"
+#include "platform/engine/HttpClient.h"
+#include "platform/engine/KeyValueStore.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Renderer.h"
 #include "platform/engine/Scene.h"
@@ -50,6 +52,8 @@ bool Director::Launch() {
 }
 
 void Director::EnterBackground() {
+    // A phone may end a backgrounded application without notice.
+    KeyValueStore::Instance().Flush();
     if (delegate_ != nullptr) {
         delegate_->ApplicationDidEnterBackground();
     }
@@ -153,6 +157,7 @@ bool Director::Tick(float dt) {
     const RefPtr<Scene> keepScene = runningScene_;
 
     DispatchInput();
+    HttpClient::Instance().DispatchCompleted();
     // A pump may add pumps; those run from the next frame on.
     const size_t pumpCount = pumps_.size();
     for (size_t i = 0; i < pumpCount; ++i) {
@@ -163,6 +168,9 @@ bool Director::Tick(float dt) {
     scheduler_.RunTimers(dt);
     actionManager_.Update(dt, frame_);
     Draw();
+    // Settings changed during the frame reach the disk now, so a crash later loses none of them; a
+    // frame that changed nothing writes nothing.
+    KeyValueStore::Instance().Flush();
     inFrame_ = false;
     return true;
 }

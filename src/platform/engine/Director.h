@@ -3,7 +3,7 @@
 //
 // One frame, `Tick(dt)`, runs in this fixed order:
 //   1. queued input events (touches and keys, in the order the host queued them);
-//   2. frame pumps (AddFramePump: the HTTP client's completions are wired here);
+//   2. the HTTP client's completions, then the frame pumps (AddFramePump);
 //   3. scheduled per-frame updates;
 //   4. named timers;
 //   5. actions;
