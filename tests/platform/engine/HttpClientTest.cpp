@@ -124,6 +124,10 @@ TEST_F(HttpClientTest, AnswersCarryStatusBodyTagAndUserData) {
         EXPECT_EQ(slots[i].response.userData, "item_" + std::to_string(i) + ".jpg");
         EXPECT_EQ(slots[i].response.error, "");
     }
+    std::lock_guard<std::mutex> lock(logMutex);
+    for (const auto& line : log) {
+        EXPECT_EQ(line.find("1700000000"), std::string::npos) << "queries stay out of the log: " << line;
+    }
 }
 
 TEST_F(HttpClientTest, PostSendsHeaderLinesAndBodyAndGetSendsNoBody) {

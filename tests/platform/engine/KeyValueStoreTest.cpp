@@ -15,6 +15,7 @@
 
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/Log.h"
+#include "support/IsolatedStorage.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -273,6 +274,26 @@ TEST_F(KeyValueStoreTest, AProcessKilledWhileWritingLeavesTheOldOrTheNewFile) {
         lastRound = round;
     }
     EXPECT_GT(lastRound, 0) << "the writers never completed a single write";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(IsolatedStorageTest, TheProgramsStoreLivesInTheTestsOwnFolder) {
+    std::string file;
+    {
+        support::IsolatedStorage storage;
+        file = storage.StoreFile();
+        KeyValueStore::Instance().SetString("mavix_username", "tester");
+        EXPECT_EQ(engine::FileUtils::Instance().GetWritablePath(), storage.WritablePath());
+        ASSERT_TRUE(KeyValueStore::Instance().Flush());
+        KeyValueStore check;
+        check.Open(file);
+        EXPECT_EQ(check.GetString("mavix_username"), "tester");
+    }
+    EXPECT_FALSE(engine::FileUtils::Instance().IsFileExist(file));
+    EXPECT_FALSE(KeyValueStore::Instance().HasKey("mavix_username"));
 }
 
 }  // namespace
