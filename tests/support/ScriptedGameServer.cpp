@@ -251,6 +251,8 @@ struct ScriptedGameServer::Impl {
             if (ec) {
                 return;
             }
+            boost::system::error_code ignored;
+            socket.set_option(tcp::no_delay(true), ignored);
             auto connection = std::make_shared<Connection>(*this, std::move(socket));
             connection->reader.SetMaxMessageSize(static_cast<std::size_t>(maxMessageSize));
             ++connections;

@@ -62,6 +62,13 @@ struct RoomSpec {
 
 // A user that has no connection of its own (another player, as far as the client can tell).
 struct UserSpec {
+    UserSpec(std::int32_t userId = 0, std::string userName = "", std::int16_t privilegeId = 1,
+             std::int16_t player = 1, std::vector<VariableSpec> userVariables = {})
+        : id(userId),
+          name(std::move(userName)),
+          privilege(privilegeId),
+          playerId(player),
+          variables(std::move(userVariables)) {}
     std::int32_t id = 0;
     std::string name;
     std::int16_t privilege = 1;
