@@ -284,3 +284,24 @@ TEST_F(ActionTest, EasedScaleOvershootsAndSettlesExactly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ActionTest, RunningTheSameActionObjectTwiceIsRefused) {
+    test_support::LogCapture log;
+    RefPtr<engine::MoveBy> move = engine::MoveBy::Create(1, {10, 0});
+    RefPtr<engine::Node> other = engine::Node::Create();
+    node_->RunAction(move);
+    other->RunAction(move);
+    EXPECT_EQ(other->GetNumberOfRunningActions(), 0u);
+    EXPECT_TRUE(log.Contains("already running"));
+    other->RunAction(move->Clone());
+    test_support::RunFrames(1, 1);
+    EXPECT_EQ(node_->GetPosition().x, 10);
+    EXPECT_EQ(other->GetPosition().x, 10);
+    other->RunAction(move);  // finished: it may run again
+    test_support::RunFrames(1, 1);
+    EXPECT_EQ(other->GetPosition().x, 20);
+}
+
+}  // namespace
