@@ -104,7 +104,7 @@ class BitmapLabelTest : public test_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        root_ = test_support::TestOutputDir() + "font-resources/";
+        root_ = test_support::UniqueTestDir();
         ::system(("mkdir -p " + root_ + "font").c_str());
         ::setenv("LUMO24_RESOURCES", root_.c_str(), 1);
     }

@@ -43,7 +43,7 @@ class SpriteTest : public test_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        root_ = test_support::TestOutputDir() + "sprite-resources/";
+        root_ = test_support::UniqueTestDir();
         ::system(("mkdir -p " + root_ + "gui").c_str());
         ::setenv("LUMO24_RESOURCES", root_.c_str(), 1);
         TextureCache::Instance().RemoveAllTextures();

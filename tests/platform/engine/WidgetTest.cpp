@@ -26,7 +26,7 @@ class WidgetTest : public test_support::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        root_ = test_support::TestOutputDir() + "widget-resources/";
+        root_ = test_support::UniqueTestDir();
         ::system(("mkdir -p " + root_ + "gui").c_str());
         ::setenv("LUMO24_RESOURCES", root_.c_str(), 1);
         WritePng("gui/bar.png", 200, 20);
