@@ -1,0 +1,192 @@
+#include "platform/desktop/Painter.h"
+
+#include <cmath>
+
+namespace desktop {
+namespace {
+
+// Drawing coordinates stay inside this many pixels around the origin; the frame is far smaller.
+constexpr float kGuard = 16384;
+
+bool InGuard(float v) {
+    return v >= -kGuard && v <= kGuard;
+}
+
+SDL_Vertex Lerp(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    auto mix = [t](float x, float y) { return x + (y - x) * t; };
+    auto mixByte = [t](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(x + (y - x) * t)); };
+    SDL_Vertex v;
+    v.position = {mix(a.position.x, b.position.x), mix(a.position.y, b.position.y)};
+    v.color = {mixByte(a.color.r, b.color.r), mixByte(a.color.g, b.color.g), mixByte(a.color.b, b.color.b),
+               mixByte(a.color.a, b.color.a)};
+    v.tex_coord = {mix(a.tex_coord.x, b.tex_coord.x), mix(a.tex_coord.y, b.tex_coord.y)};
+    return v;
+}
+
+// Keeps the part of a convex polygon on the inner side of one guard edge (Sutherland-Hodgman).
+std::vector<SDL_Vertex> ClipEdge(const std::vector<SDL_Vertex>& in, int axis, float limit, bool keepBelow) {
+    std::vector<SDL_Vertex> out;
+    auto coord = [axis](const SDL_Vertex& v) { return axis == 0 ? v.position.x : v.position.y; };
+    auto inside = [&](const SDL_Vertex& v) { return keepBelow ? coord(v) <= limit : coord(v) >= limit; };
+    for (size_t i = 0; i < in.size(); ++i) {
+        const SDL_Vertex& a = in[i];
+        const SDL_Vertex& b = in[(i + 1) % in.size()];
+        if (inside(a)) {
+            out.push_back(a);
+        }
+        if (inside(a) != inside(b)) {
+            out.push_back(Lerp(a, b, (limit - coord(a)) / (coord(b) - coord(a))));
+        }
+    }
+    return out;
+}
+
+// False when the polygon has a coordinate that is not a number (nothing sensible can be drawn).
+bool ClipToGuard(std::vector<SDL_Vertex>& vertices) {
+    bool inside = true;
+    for (const SDL_Vertex& v : vertices) {
+        if (std::isnan(v.position.x) || std::isnan(v.position.y)) {
+            return false;
+        }
+        inside = inside && InGuard(v.position.x) && InGuard(v.position.y);
+    }
+    if (inside) {
+        return true;
+    }
+    for (int axis = 0; axis < 2 && !vertices.empty(); ++axis) {
+        vertices = ClipEdge(vertices, axis, kGuard, true);
+        if (!vertices.empty()) {
+            vertices = ClipEdge(vertices, axis, -kGuard, false);
+        }
+    }
+    return vertices.size() >= 3;
+}
+
+}  // namespace
+
+engine::AffineTransform Painter::ToCanvas(const engine::AffineTransform& world) const {
+    engine::AffineTransform flip = engine::AffineTransform::Scaling(1, -1);
+    flip.ty = static_cast<float>(canvasHeight_);
+    return flip * world;
+}
+
+engine::AffineTransform Painter::ToTarget(const engine::AffineTransform& world) const {
+    engine::AffineTransform shift =
+        engine::AffineTransform::Translation(static_cast<float>(-originX_), static_cast<float>(-originY_));
+    return shift * ToCanvas(world);
+}
+
+QuadSource Painter::WholeImage(const SdlImage& image) {
+    return Region(engine::Rect(0, 0, static_cast<float>(image.width), static_cast<float>(image.height)));
+}
+
+QuadSource Painter::Region(const engine::Rect& rect) {
+    const float l = rect.MinX();
+    const float r = rect.MaxX();
+    const float t = rect.MinY();
+    const float b = rect.MaxY();
+    return QuadSource{{{l, b}, {r, b}, {r, t}, {l, t}}};
+}
+
+void Painter::SetBlend(const SdlImage& image, SDL_Color color) {
+    const bool blend = image.hasAlpha || color.a < 255;
+    SDL_SetTextureBlendMode(image.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+void Painter::DrawQuad(const SdlImage& image, const engine::AffineTransform& m, const engine::Rect& quad,
+                       const QuadSource& source, SDL_Color color) {
+    if (color.a == 0 || quad.size.width == 0 || quad.size.height == 0) {
+        return;
+    }
+    SetBlend(image, color);
+    SDL_SetTextureColorMod(image.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(image.texture, color.a);
+    if (DrawAxisAligned(image, m, quad, source)) {
+        return;
+    }
+    // Triangles carry the tint in their vertices instead.
+    SDL_SetTextureColorMod(image.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(image.texture, 255);
+    const engine::Vec2 corners[4] = {{quad.MinX(), quad.MinY()},
+                                     {quad.MaxX(), quad.MinY()},
+                                     {quad.MaxX(), quad.MaxY()},
+                                     {quad.MinX(), quad.MaxY()}};
+    std::vector<SDL_Vertex> vertices(4);
+    const float w = static_cast<float>(image.width);
+    const float h = static_cast<float>(image.height);
+    for (int i = 0; i < 4; ++i) {
+        const engine::Vec2 p = m.Apply(corners[i]);
+        vertices[i].position = {p.x, p.y};
+        vertices[i].color = color;
+        vertices[i].tex_coord = {source.corner[i].x / w, source.corner[i].y / h};
+    }
+    DrawConvex(&image, std::move(vertices));
+}
+
+// The common case, an unrotated and unmirrored picture, as a plain (stretched) blit. Pixel edges are
+// rounded from the float corners so that neighbouring pieces (a nine-slice) meet without gaps.
+bool Painter::DrawAxisAligned(const SdlImage& image, const engine::AffineTransform& m,
+                              const engine::Rect& quad, const QuadSource& s) {
+    if (m.b != 0 || m.c != 0 || !(m.a > 0) || !(m.d < 0)) {
+        return false;
+    }
+    const bool unrotatedSource = s.corner[0].x == s.corner[3].x && s.corner[1].x == s.corner[2].x &&
+                                 s.corner[0].y == s.corner[1].y && s.corner[2].y == s.corner[3].y &&
+                                 s.corner[0].x < s.corner[1].x && s.corner[3].y < s.corner[0].y;
+    if (!unrotatedSource) {
+        return false;
+    }
+    const engine::Vec2 topLeft = m.Apply({quad.MinX(), quad.MaxY()});
+    const engine::Vec2 bottomRight = m.Apply({quad.MaxX(), quad.MinY()});
+    if (!InGuard(topLeft.x) || !InGuard(topLeft.y) || !InGuard(bottomRight.x) || !InGuard(bottomRight.y)) {
+        return false;
+    }
+    const int x0 = static_cast<int>(std::lround(topLeft.x));
+    const int y0 = static_cast<int>(std::lround(topLeft.y));
+    const int x1 = static_cast<int>(std::lround(bottomRight.x));
+    const int y1 = static_cast<int>(std::lround(bottomRight.y));
+    if (x1 <= x0 || y1 <= y0) {
+        return true;  // thinner than a pixel: nothing to draw
+    }
+    const int sx0 = static_cast<int>(std::lround(s.corner[3].x));
+    const int sy0 = static_cast<int>(std::lround(s.corner[3].y));
+    const int sx1 = static_cast<int>(std::lround(s.corner[1].x));
+    const int sy1 = static_cast<int>(std::lround(s.corner[1].y));
+    if (sx1 <= sx0 || sy1 <= sy0) {
+        return true;
+    }
+    const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+    const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+    SDL_RenderCopy(renderer_, image.texture, &src, &dst);
+    return true;
+}
+
+void Painter::FillConvex(const std::vector<SDL_FPoint>& points, SDL_Color color) {
+    if (color.a == 0 || points.size() < 3) {
+        return;
+    }
+    std::vector<SDL_Vertex> vertices(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        vertices[i].position = points[i];
+        vertices[i].color = color;
+        vertices[i].tex_coord = {0, 0};
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, color.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    DrawConvex(nullptr, std::move(vertices));
+}
+
+void Painter::DrawConvex(const SdlImage* image, std::vector<SDL_Vertex> vertices) {
+    if (!ClipToGuard(vertices)) {
+        return;
+    }
+    indices_.clear();
+    for (size_t i = 1; i + 1 < vertices.size(); ++i) {
+        indices_.push_back(0);
+        indices_.push_back(static_cast<int>(i));
+        indices_.push_back(static_cast<int>(i + 1));
+    }
+    SDL_RenderGeometry(renderer_, image != nullptr ? image->texture : nullptr, vertices.data(),
+                       static_cast<int>(vertices.size()), indices_.data(), static_cast<int>(indices_.size()));
+}
+
+}  // namespace desktop

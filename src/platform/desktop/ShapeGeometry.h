@@ -1,0 +1,34 @@
+#pragma once
+// The outlines the renderer fills, worked out in node space: drawing-node circles and round-ended
+// segments, and the visible part of radial and bar progress timers. Plain functions over plain values,
+// so they can be checked without drawing anything.
+
+#include <vector>
+
+#include "platform/engine/Geometry.h"
+
+namespace desktop {
+
+// Enough segments that a circle of `pixelRadius` on screen looks round, and no more.
+int CircleSegments(float pixelRadius);
+
+// A convex polygon around `center`, counter-clockwise, starting at angle 0.
+std::vector<engine::Vec2> CirclePolygon(const engine::Vec2& center, float radius, int segments);
+
+// The convex outline of a segment from `from` to `to` with round ends of `radius` (half its width).
+// A segment of no length is a circle.
+std::vector<engine::Vec2> CapsulePolygon(const engine::Vec2& from, const engine::Vec2& to, float radius,
+                                         int segmentsPerEnd);
+
+// The shown part of a radial progress timer in fractions of its rectangle (0..1 on both axes): the
+// sweep starts at 12 o'clock above `midpoint` and runs clockwise (counter-clockwise when `reverse`)
+// through `percentage` of a turn. The first point is the midpoint; the outline is star-shaped around it,
+// so a fan from the first point fills it. Empty when nothing shows.
+std::vector<engine::Vec2> RadialProgressOutline(const engine::Vec2& midpoint, float percentage, bool reverse);
+
+// The shown part of a bar progress timer in fractions of its rectangle: it grows from `midpoint` along
+// the axes of `changeRate` (1 grows, 0 is always full) and is pushed back inside the rectangle when it
+// would leave it.
+engine::Rect BarProgressRect(const engine::Vec2& midpoint, const engine::Vec2& changeRate, float percentage);
+
+}  // namespace desktop

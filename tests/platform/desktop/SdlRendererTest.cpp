@@ -1,0 +1,211 @@
+#include "platform/desktop/SdlRenderer.h"
+
+#include <cmath>
+
+#include "RenderFixture.h"
+#include "platform/engine/ClippingNode.h"
+#include "platform/engine/DrawNode.h"
+#include "platform/engine/Label.h"
+#include "platform/engine/Layer.h"
+#include "platform/engine/NineSliceSprite.h"
+#include "platform/engine/ProgressTimer.h"
+#include "platform/engine/Sprite.h"
+#include "platform/engine/Texture.h"
+
+namespace desktop_test {
+namespace {
+
+using engine::Vec2;
+
+const SDL_Color kRed{255, 0, 0, 255};
+const SDL_Color kGreen{0, 255, 0, 255};
+const SDL_Color kBlue{0, 0, 255, 255};
+const SDL_Color kYellow{255, 255, 0, 255};
+const SDL_Color kMagenta{255, 0, 255, 255};
+
+bool IsLit(SDL_Color c) {
+    return c.r > 100 && c.g > 100 && c.b > 100;
+}
+
+// The scene of the acceptance picture: a Vietnamese text, a nine-slice box, a rotated sprite, a
+// picture in a circular clip and a quarter-full progress ring, each checked where it must and must not
+// have drawn.
+TEST_F(RenderTest, SceneOfEveryKindLandsWhereItsNodesAre) {
+    auto label = engine::Label::CreateWithSystemFont("Tiến lên miền nam", "", 32);
+    label->SetAnchorPoint({0, 0});
+    label->SetPosition(20, 330);
+    GetScene().AddChild(label.get());
+
+    // Red border of 8 pixels around a green centre, stretched to 200 x 100.
+    const std::string boxFile = MakePicture(
+        "box.png", 30, 30, [](int x, int y) { return x < 8 || y < 8 || x >= 22 || y >= 22 ? kRed : kGreen; });
+    auto box = engine::NineSliceSprite::Create(boxFile, engine::Rect(8, 8, 14, 14));
+    ASSERT_TRUE(box);
+    box->SetAnchorPoint({0, 0});
+    box->SetPreferredSize({200, 100});
+    box->SetPosition(20, 40);
+    GetScene().AddChild(box.get());
+
+    auto arrow = engine::Sprite::Create(MakeSolidPicture("arrow.png", 80, 20, kBlue));
+    ASSERT_TRUE(arrow);
+    arrow->SetPosition(300, 100);
+    arrow->SetRotation(90);
+    GetScene().AddChild(arrow.get());
+
+    auto circle = engine::DrawNode::Create();
+    circle->DrawSolidCircle({0, 0}, 40, engine::Color4F(1, 1, 1, 1));
+    auto clip = engine::ClippingNode::Create(circle.get());
+    clip->SetPosition(450, 280);
+    auto face = engine::Sprite::Create(MakeSolidPicture("face.png", 100, 100, kYellow));
+    ASSERT_TRUE(face);
+    clip->AddChild(face.get());
+    GetScene().AddChild(clip.get());
+
+    auto ring = engine::ProgressTimer::Create(
+        engine::Sprite::Create(MakeSolidPicture("ring.png", 80, 80, kMagenta)).get());
+    ASSERT_TRUE(ring);
+    ring->SetType(engine::ProgressTimer::Type::Radial);
+    ring->SetPercentage(25);
+    ring->SetPosition(450, 100);
+    GetScene().AddChild(ring.get());
+
+    const auto picture = DrawAndCapture("desktop-render-scene.png");
+    ASSERT_TRUE(picture->IsLoaded());
+    ASSERT_EQ(picture->Width(), kWidth);
+
+    // Text: lit pixels inside the label's box, reaching its right end (the metrics and the drawing
+    // agree), and none beyond it.
+    const engine::Size text = label->GetContentSize();
+    ASSERT_GT(text.width, 200);
+    const int x0 = 20;
+    const int x1 = 20 + static_cast<int>(text.width);
+    const int y0 = 330;
+    const int y1 = 330 + static_cast<int>(text.height);
+    EXPECT_GT(picture->Count(x0, y0, x1, y1, IsLit), 300);
+    EXPECT_GT(picture->Count(x1 - 20, y0, x1, y1, IsLit), 10);
+    EXPECT_EQ(picture->Count(x1 + 2, y0, x1 + 40, y1, IsLit), 0);
+    EXPECT_EQ(picture->Count(0, y1 + 2, kWidth, kHeight, IsLit), 0);
+
+    // Nine-slice: corners and edges keep 8 pixels, the centre stretches.
+    EXPECT_TRUE(Near(picture->At(22, 42), 255, 0, 0));    // bottom-left corner
+    EXPECT_TRUE(Near(picture->At(216, 136), 255, 0, 0));  // top-right corner
+    EXPECT_TRUE(Near(picture->At(23, 90), 255, 0, 0));    // left edge, halfway up
+    EXPECT_TRUE(Near(picture->At(30, 90), 0, 255, 0));    // just past the 8-pixel edge: centre
+    EXPECT_TRUE(Near(picture->At(120, 90), 0, 255, 0));
+    EXPECT_TRUE(Near(picture->At(120, 136), 255, 0, 0));  // top edge
+    EXPECT_TRUE(IsBackground(picture->At(222, 90)));
+
+    // Rotated sprite: 80 x 20 turned upright around its centre.
+    EXPECT_TRUE(Near(picture->At(300, 135), 0, 0, 255));
+    EXPECT_TRUE(Near(picture->At(300, 65), 0, 0, 255));
+    EXPECT_TRUE(IsBackground(picture->At(330, 100)));
+    EXPECT_TRUE(IsBackground(picture->At(270, 100)));
+
+    // Circular clip: yellow inside the circle, nothing of the 100 x 100 square outside it.
+    int inside = 0;
+    int leaked = 0;
+    for (int y = 280 - 50; y < 280 + 50; ++y) {
+        for (int x = 450 - 50; x < 450 + 50; ++x) {
+            const float d = std::hypot(x + 0.5f - 450, y + 0.5f - 280);
+            const SDL_Color c = picture->At(x, y);
+            if (d < 38) {
+                inside += Near(c, 255, 255, 0) ? 1 : 0;
+            } else if (d > 42) {
+                leaked += IsBackground(c) ? 0 : 1;
+            }
+        }
+    }
+    EXPECT_GT(inside, 4000);
+    EXPECT_EQ(leaked, 0);
+
+    // Progress ring at 25 %: only the top-right quarter, swept clockwise from 12 o'clock.
+    EXPECT_TRUE(Near(picture->At(470, 120), 255, 0, 255));
+    EXPECT_TRUE(IsBackground(picture->At(430, 120)));
+    EXPECT_TRUE(IsBackground(picture->At(470, 80)));
+    EXPECT_TRUE(IsBackground(picture->At(430, 80)));
+}
+
+// A rectangle stencil clips to the pixel: the usual invisible sprite cut to a strip.
+TEST_F(RenderTest, RectangleStencilClipsExactly) {
+    auto strip = engine::Sprite::Create();
+    strip->SetTextureRect(engine::Rect(0, 0, 100, 40));
+    strip->SetAnchorPoint({0, 0});
+    strip->SetOpacity(0);
+    auto clip = engine::ClippingNode::Create(strip.get());
+    clip->SetPosition(50, 60);
+    auto fill = engine::LayerColor::Create(engine::Color4B(255, 255, 255, 255), {300, 300});
+    fill->SetPosition(-100, -100);
+    clip->AddChild(fill.get());
+    GetScene().AddChild(clip.get());
+
+    const auto picture = DrawAndCapture("desktop-render-rect-clip.png");
+    EXPECT_EQ(picture->Count(50, 60, 150, 100, IsLit), 100 * 40);
+    EXPECT_EQ(picture->Count(0, 0, kWidth, kHeight, IsLit), 100 * 40);
+}
+
+// Colour, opacity, flip squash, bar progress and drawing-node segments in one frame.
+TEST_F(RenderTest, TintOpacitySquashBarAndSegment) {
+    const std::string white = MakeSolidPicture("white.png", 40, 40, SDL_Color{255, 255, 255, 255});
+    auto tinted = engine::Sprite::Create(white);
+    tinted->SetColor(engine::Color3B(255, 0, 0));
+    tinted->SetOpacity(128);
+    tinted->SetPosition(50, 50);
+    GetScene().AddChild(tinted.get());
+
+    auto squashed = engine::Sprite::Create(white);
+    squashed->SetScale(2);  // 80 x 80, squashed to 40 wide around its centre
+    squashed->SetFlipSquash(0.5f);
+    squashed->SetPosition(200, 60);
+    GetScene().AddChild(squashed.get());
+
+    auto bar = engine::ProgressTimer::Create(engine::Sprite::Create(white).get());
+    bar->SetType(engine::ProgressTimer::Type::Bar);
+    bar->SetMidpoint({0, 0});
+    bar->SetBarChangeRate({1, 0});
+    bar->SetPercentage(50);
+    bar->SetPosition(350, 60);
+    GetScene().AddChild(bar.get());
+
+    auto line = engine::DrawNode::Create();
+    line->DrawSegment({450, 200}, {550, 200}, 5, engine::Color4F(0, 1, 0, 1));
+    GetScene().AddChild(line.get());
+
+    const auto picture = DrawAndCapture("desktop-render-tint.png");
+    EXPECT_TRUE(Near(picture->At(50, 50), 128, 0, 0, 3));
+    EXPECT_TRUE(IsLit(picture->At(185, 60)));
+    EXPECT_TRUE(IsLit(picture->At(215, 60)));
+    EXPECT_TRUE(IsBackground(picture->At(225, 60)));
+    EXPECT_TRUE(IsBackground(picture->At(175, 60)));
+    EXPECT_TRUE(IsLit(picture->At(335, 60)));  // the left half of the bar
+    EXPECT_TRUE(IsBackground(picture->At(365, 60)));
+    EXPECT_TRUE(Near(picture->At(500, 203), 0, 255, 0));
+    EXPECT_TRUE(Near(picture->At(553, 200), 0, 255, 0));  // round end beyond the end point
+    EXPECT_TRUE(IsBackground(picture->At(500, 207)));
+}
+
+// A picture that cannot be loaded shows as a framed box of the layout's size, logged once.
+TEST_F(RenderTest, MissingPictureIsAFramedPlaceholderLoggedOnce) {
+    test_support::LogCapture log;
+    auto texture = engine::Texture::CreateForFile("/nonexistent/gui/missing_card.png", 60, 80);
+    auto sprite = engine::Sprite::CreateWithTexture(texture);
+    ASSERT_TRUE(sprite);
+    sprite->SetAnchorPoint({0, 0});
+    sprite->SetPosition(100, 100);
+    GetScene().AddChild(sprite.get());
+
+    test_support::RunFrames(3);
+    const auto picture = DrawAndCapture("desktop-render-placeholder.png");
+    int lines = 0;
+    for (const std::string& line : log.Lines()) {
+        lines += line.find("missing_card.png") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(Near(picture->At(100, 140), 210, 210, 220));   // left frame
+    EXPECT_TRUE(Near(picture->At(159, 140), 210, 210, 220));   // right frame
+    EXPECT_FALSE(IsBackground(picture->At(110, 110)));         // the box's fill
+    EXPECT_GT(picture->Count(104, 130, 156, 150, IsLit), 20);  // the file name
+    EXPECT_TRUE(IsBackground(picture->At(162, 140)));
+}
+
+}  // namespace
+}  // namespace desktop_test
