@@ -1,5 +1,6 @@
 #include "platform/desktop/Painter.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace desktop {
@@ -88,9 +89,11 @@ QuadSource Painter::Region(const engine::Rect& rect) {
     return QuadSource{{{l, b}, {r, b}, {r, t}, {l, t}}};
 }
 
-void Painter::SetBlend(const SdlImage& image, SDL_Color color) {
+void Painter::Modulate(const SdlImage& image, SDL_Color color) {
     const bool blend = image.hasAlpha || color.a < 255;
     SDL_SetTextureBlendMode(image.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(image.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(image.texture, color.a);
 }
 
 void Painter::DrawQuad(const SdlImage& image, const engine::AffineTransform& m, const engine::Rect& quad,
@@ -98,10 +101,11 @@ void Painter::DrawQuad(const SdlImage& image, const engine::AffineTransform& m, 
     if (color.a == 0 || quad.size.width == 0 || quad.size.height == 0) {
         return;
     }
-    SetBlend(image, color);
-    SDL_SetTextureColorMod(image.texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(image.texture, color.a);
-    if (DrawAxisAligned(image, m, quad, source)) {
+    if (DrawAxisAligned(image, m, quad, source, color)) {
+        return;
+    }
+    Modulate(image, color);
+    if (DrawRotated(image, m, quad, source)) {
         return;
     }
     // Triangles carry the tint in their vertices instead.
@@ -126,7 +130,7 @@ void Painter::DrawQuad(const SdlImage& image, const engine::AffineTransform& m, 
 // The common case, an unrotated and unmirrored picture, as a plain (stretched) blit. Pixel edges are
 // rounded from the float corners so that neighbouring pieces (a nine-slice) meet without gaps.
 bool Painter::DrawAxisAligned(const SdlImage& image, const engine::AffineTransform& m,
-                              const engine::Rect& quad, const QuadSource& s) {
+                              const engine::Rect& quad, const QuadSource& s, SDL_Color color) {
     if (m.b != 0 || m.c != 0 || !(m.a > 0) || !(m.d < 0)) {
         return false;
     }
@@ -157,22 +161,114 @@ bool Painter::DrawAxisAligned(const SdlImage& image, const engine::AffineTransfo
     }
     const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
     const SDL_Rect dst{x0, y0, x1 - x0, y1 - y0};
+    if (src.w != dst.w || src.h != dst.h) {
+        if (const SdlImage* stretched = scaled_.Get(image, src, dst.w, dst.h)) {
+            Modulate(*stretched, color);
+            SDL_RenderCopy(renderer_, stretched->texture, nullptr, &dst);
+            return true;
+        }
+    }
+    Modulate(image, color);
     SDL_RenderCopy(renderer_, image.texture, &src, &dst);
     return true;
 }
 
+// A picture turned and scaled but not skewed: SDL's rotating blit, far faster than its textured
+// triangles, which sample every pixel of their bounding box through a generic per-pixel path.
+bool Painter::DrawRotated(const SdlImage& image, const engine::AffineTransform& m, const engine::Rect& quad,
+                          const QuadSource& s) {
+    const bool unrotatedSource = s.corner[0].x == s.corner[3].x && s.corner[1].x == s.corner[2].x &&
+                                 s.corner[0].y == s.corner[1].y && s.corner[2].y == s.corner[3].y &&
+                                 s.corner[0].x < s.corner[1].x && s.corner[3].y < s.corner[0].y;
+    if (!unrotatedSource) {
+        return false;
+    }
+    // Columns of the node-to-pixel matrix: the node's x and y axes on screen (y down there).
+    const float sx = std::hypot(m.a, m.b);
+    const float sy = std::hypot(m.c, m.d);
+    if (!(sx > 0) || !(sy > 0) || std::fabs(m.a * m.c + m.b * m.d) > 1e-3f * sx * sy) {
+        return false;
+    }
+    const float det = m.a * m.d - m.b * m.c;
+    // Screen y grows downwards, so an unmirrored node has a negative determinant here.
+    const bool mirrored = det > 0;
+    const engine::Vec2 center =
+        m.Apply({quad.MinX() + quad.size.width / 2, quad.MinY() + quad.size.height / 2});
+    const float w = quad.size.width * sx;
+    const float h = quad.size.height * sy;
+    if (!InGuard(center.x) || !InGuard(center.y) || w > kGuard || h > kGuard) {
+        return false;
+    }
+    const double angle = std::atan2(m.b, m.a) * 180.0 / 3.14159265358979;
+    const SDL_Rect src{static_cast<int>(std::lround(s.corner[3].x)),
+                       static_cast<int>(std::lround(s.corner[3].y)),
+                       static_cast<int>(std::lround(s.corner[1].x - s.corner[3].x)),
+                       static_cast<int>(std::lround(s.corner[1].y - s.corner[3].y))};
+    if (src.w <= 0 || src.h <= 0) {
+        return true;
+    }
+    const SDL_FRect dst{center.x - w / 2, center.y - h / 2, w, h};
+    SDL_RenderCopyExF(renderer_, image.texture, &src, &dst, angle, nullptr,
+                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    return true;
+}
+
+// Solid shapes are filled as horizontal spans, one per pixel row whose centre line crosses the shape
+// (rows with equal spans merged), which SDL fills directly. Its triangle rasteriser would instead test
+// every pixel of every triangle's bounding box, and a fan over a circle has dozens of large ones.
 void Painter::FillConvex(const std::vector<SDL_FPoint>& points, SDL_Color color) {
     if (color.a == 0 || points.size() < 3) {
         return;
     }
-    std::vector<SDL_Vertex> vertices(points.size());
-    for (size_t i = 0; i < points.size(); ++i) {
-        vertices[i].position = points[i];
-        vertices[i].color = color;
-        vertices[i].tex_coord = {0, 0};
+    float minY = points[0].y;
+    float maxY = points[0].y;
+    for (const SDL_FPoint& p : points) {
+        if (std::isnan(p.x) || std::isnan(p.y)) {
+            return;
+        }
+        minY = std::min(minY, p.y);
+        maxY = std::max(maxY, p.y);
+    }
+    SDL_Rect area;
+    SDL_RenderGetViewport(renderer_, &area);
+    if (SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE) {
+        SDL_RenderGetClipRect(renderer_, &area);
+    }
+    const float firstRow = std::max(std::ceil(minY - 0.5f), static_cast<float>(area.y));
+    const float lastRow = std::min(std::floor(maxY - 0.5f), static_cast<float>(area.y + area.h - 1));
+    spans_.clear();
+    for (float row = firstRow; row <= lastRow; ++row) {
+        const float y = row + 0.5f;
+        float left = 1e30f;
+        float right = -1e30f;
+        for (size_t i = 0; i < points.size(); ++i) {
+            const SDL_FPoint& p = points[i];
+            const SDL_FPoint& q = points[(i + 1) % points.size()];
+            if ((p.y <= y && y < q.y) || (q.y <= y && y < p.y)) {
+                const float x = p.x + (y - p.y) * (q.x - p.x) / (q.y - p.y);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        const float x0 = std::ceil(std::clamp(left, -kGuard, kGuard) - 0.5f);
+        const float x1 = std::ceil(std::clamp(right, -kGuard, kGuard) - 0.5f);
+        if (x1 <= x0) {
+            continue;
+        }
+        const SDL_Rect span{static_cast<int>(x0), static_cast<int>(row), static_cast<int>(x1 - x0), 1};
+        if (!spans_.empty() && spans_.back().x == span.x && spans_.back().w == span.w &&
+            spans_.back().y + spans_.back().h == span.y) {
+            ++spans_.back().h;
+        } else {
+            spans_.push_back(span);
+        }
+    }
+    if (spans_.empty()) {
+        return;
     }
     SDL_SetRenderDrawBlendMode(renderer_, color.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    DrawConvex(nullptr, std::move(vertices));
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRects(renderer_, spans_.data(), static_cast<int>(spans_.size()));
 }
 
 void Painter::DrawConvex(const SdlImage* image, std::vector<SDL_Vertex> vertices) {

@@ -11,6 +11,7 @@
 
 #include <vector>
 
+#include "platform/desktop/ScaledImageCache.h"
 #include "platform/desktop/TextureStore.h"
 #include "platform/engine/Geometry.h"
 
@@ -24,7 +25,10 @@ struct QuadSource {
 
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, int canvasHeight) : renderer_(renderer), canvasHeight_(canvasHeight) {}
+    Painter(SDL_Renderer* renderer, int canvasHeight)
+        : renderer_(renderer), canvasHeight_(canvasHeight), scaled_(renderer) {}
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
 
     SDL_Renderer* GetRenderer() const { return renderer_; }
     // Where the current target's top-left pixel lies in the frame.
@@ -40,10 +44,14 @@ public:
     // Draws the part `source` of `image` over the node-space rectangle `quad`.
     void DrawQuad(const SdlImage& image, const engine::AffineTransform& toTarget, const engine::Rect& quad,
                   const QuadSource& source, SDL_Color color);
-    // Fills a convex polygon given in target pixels.
+    // Fills a convex polygon given in target pixels (pixels whose centres it covers).
     void FillConvex(const std::vector<SDL_FPoint>& points, SDL_Color color);
     // Draws a textured convex polygon (target pixels, texture coordinates from 0 to 1).
     void DrawConvex(const SdlImage* image, std::vector<SDL_Vertex> vertices);
+
+    // Called once per drawn frame.
+    void EndFrame() { scaled_.EndFrame(); }
+    size_t GetScaledCopyCount() const { return scaled_.GetCopyCount(); }
 
     // The whole texture of `image`, unflipped, for a quad.
     static QuadSource WholeImage(const SdlImage& image);
@@ -52,14 +60,19 @@ public:
 
 private:
     bool DrawAxisAligned(const SdlImage& image, const engine::AffineTransform& m, const engine::Rect& quad,
-                         const QuadSource& source);
-    void SetBlend(const SdlImage& image, SDL_Color color);
+                         const QuadSource& source, SDL_Color color);
+    bool DrawRotated(const SdlImage& image, const engine::AffineTransform& m, const engine::Rect& quad,
+                     const QuadSource& source);
+    // Sets the blend mode and the colour and alpha mods a blit of `image` tinted `color` needs.
+    void Modulate(const SdlImage& image, SDL_Color color);
 
     SDL_Renderer* renderer_;
     int canvasHeight_;
     int originX_ = 0;
     int originY_ = 0;
-    std::vector<int> indices_;  // fan indices, reused between draws
+    ScaledImageCache scaled_;
+    std::vector<int> indices_;     // fan indices, reused between draws
+    std::vector<SDL_Rect> spans_;  // rows of a solid fill, reused between draws
 };
 
 }  // namespace desktop

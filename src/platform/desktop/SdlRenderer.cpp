@@ -111,6 +111,7 @@ void SdlRenderer::DrawTree(engine::Node& root) {
         clips_.Pop();
     }
     SDL_RenderFlush(renderer);
+    painter_.EndFrame();
     textures_.EndFrame();
     texts_.EndFrame();
     ++framesDrawn_;
@@ -377,8 +378,9 @@ void SdlRenderer::DrawShapes(engine::DrawNode& shapes, const engine::DrawContext
 }
 
 // The timer draws its sprite's picture with its own transform, colour and opacity, cut to the shown
-// part: a fan around the midpoint (radial) or a sub-rectangle (bar), with texture coordinates taken
-// from where each outline point falls in the picture.
+// part: rectangles (a bar, or the quarters a radial sweep has passed) are plain blits of the matching
+// part of the picture; the quarter the sweep is in is a fan around the midpoint, its texture
+// coordinates taken from where each point falls in the picture.
 void SdlRenderer::DrawProgressTimer(engine::ProgressTimer& timer, const engine::DrawContext& context) {
     engine::Sprite* sprite = timer.GetSprite();
     if (sprite == nullptr || !sprite->GetTexture()) {
@@ -391,34 +393,40 @@ void SdlRenderer::DrawProgressTimer(engine::ProgressTimer& timer, const engine::
         DrawPlaceholder(quad, m, sprite->GetTexture()->GetPath(), context);
         return;
     }
-    std::vector<Vec2> outline;
+    RadialPieces pieces;
     if (timer.GetType() == engine::ProgressTimer::Type::Radial) {
-        outline =
-            RadialProgressOutline(timer.GetMidpoint(), timer.GetPercentage(), timer.IsReverseDirection());
+        pieces = RadialProgressPieces(timer.GetMidpoint(), timer.GetPercentage(), timer.IsReverseDirection());
     } else {
         const Rect bar =
             BarProgressRect(timer.GetMidpoint(), timer.GetBarChangeRate(), timer.GetPercentage());
         if (bar.size.width > 0 && bar.size.height > 0) {
-            outline = {{bar.MinX(), bar.MinY()},
-                       {bar.MaxX(), bar.MinY()},
-                       {bar.MaxX(), bar.MaxY()},
-                       {bar.MinX(), bar.MaxY()}};
+            pieces.whole.push_back(bar);
         }
-    }
-    if (outline.size() < 3) {
-        return;
     }
     const QuadSource source = SpriteSource(*sprite);
     const SDL_Color color = Tint(context);
+    auto inQuad = [&quad](float fx, float fy) {
+        return Vec2(quad.MinX() + fx * quad.size.width, quad.MinY() + fy * quad.size.height);
+    };
+    for (const Rect& f : pieces.whole) {
+        const Vec2 origin = inQuad(f.MinX(), f.MinY());
+        const Vec2 end = inQuad(f.MaxX(), f.MaxY());
+        const QuadSource part{{SourceAt(source, f.MinX(), f.MinY()), SourceAt(source, f.MaxX(), f.MinY()),
+                               SourceAt(source, f.MaxX(), f.MaxY()), SourceAt(source, f.MinX(), f.MaxY())}};
+        painter_.DrawQuad(*image, m, Rect(origin.x, origin.y, end.x - origin.x, end.y - origin.y), part,
+                          color);
+    }
+    if (pieces.partial.size() < 3 || color.a == 0) {
+        return;
+    }
     std::vector<SDL_Vertex> vertices;
-    vertices.reserve(outline.size());
-    for (const Vec2& f : outline) {
-        const Vec2 p = m.Apply({quad.MinX() + f.x * quad.size.width, quad.MinY() + f.y * quad.size.height});
+    vertices.reserve(pieces.partial.size());
+    const float w = static_cast<float>(image->width);
+    const float h = static_cast<float>(image->height);
+    for (const Vec2& f : pieces.partial) {
+        const Vec2 p = m.Apply(inQuad(f.x, f.y));
         const SDL_FPoint uv = SourceAt(source, f.x, f.y);
-        vertices.push_back(
-            SDL_Vertex{{p.x, p.y},
-                       color,
-                       {uv.x / static_cast<float>(image->width), uv.y / static_cast<float>(image->height)}});
+        vertices.push_back(SDL_Vertex{{p.x, p.y}, color, {uv.x / w, uv.y / h}});
     }
     SDL_SetTextureBlendMode(image->texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(image->texture, 255, 255, 255);

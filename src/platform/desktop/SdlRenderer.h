@@ -46,6 +46,8 @@ public:
     // Draws `root` and everything below it as a whole frame (DrawScene draws the scene this way).
     void DrawTree(engine::Node& root);
     uint64_t GetFramesDrawn() const { return framesDrawn_; }
+    // Stretched pictures kept for reuse (see ScaledImageCache).
+    size_t GetScaledCopyCount() const { return painter_.GetScaledCopyCount(); }
     Canvas& GetCanvas() { return canvas_; }
 
 private:

@@ -27,6 +27,9 @@ bool SdlRuntime::Start(Video video) {
     // finger would press twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Frames are finished pictures in memory: the window shows them by a plain copy, without SDL
+    // setting up a GPU context behind the window for that copy.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_EVENTS) != 0) {
         engine::Log("SdlRuntime::Start - SDL cannot start: %s", SDL_GetError());
         return false;

@@ -85,28 +85,39 @@ std::vector<engine::Vec2> CapsulePolygon(const engine::Vec2& from, const engine:
     return points;
 }
 
-std::vector<engine::Vec2> RadialProgressOutline(const engine::Vec2& midpoint, float percentage,
-                                                bool reverse) {
+RadialPieces RadialProgressPieces(const engine::Vec2& midpoint, float percentage, bool reverse) {
+    RadialPieces pieces;
     if (!(percentage > 0)) {
-        return {};
+        return pieces;
     }
     const engine::Vec2 c(std::clamp(midpoint.x, 0.0f, 1.0f), std::clamp(midpoint.y, 0.0f, 1.0f));
     const float sweep = kTurn * std::min(percentage, 100.0f) / 100;
-    // The corners in the order the sweep meets them.
-    std::vector<std::pair<float, engine::Vec2>> corners;
-    for (const engine::Vec2& corner :
-         {engine::Vec2(1, 1), engine::Vec2(1, 0), engine::Vec2(0, 0), engine::Vec2(0, 1)}) {
-        corners.emplace_back(SweepAngle(c, corner, reverse), corner);
-    }
-    std::sort(corners.begin(), corners.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<engine::Vec2> outline{c, ExitPoint(c, Direction(0, reverse))};
-    for (const auto& [angle, corner] : corners) {
-        if (angle > 0 && angle < sweep) {
-            outline.push_back(corner);
+    // Quarter k runs from 12, 3, 6 or 9 o'clock (mirrored when reversed) a quarter turn on; its outer
+    // corner is the rectangle corner it holds.
+    for (int k = 0; k < 4; ++k) {
+        const float start = kTurn / 4 * static_cast<float>(k);
+        if (sweep <= start) {
+            break;
         }
+        const bool right = (k < 2) != reverse;
+        const bool top = k == 0 || k == 3;
+        const engine::Vec2 corner(right ? 1.0f : 0.0f, top ? 1.0f : 0.0f);
+        const engine::Rect quarter(std::min(c.x, corner.x), std::min(c.y, corner.y),
+                                   std::fabs(corner.x - c.x), std::fabs(corner.y - c.y));
+        if (quarter.size.width <= 0 || quarter.size.height <= 0) {
+            continue;
+        }
+        if (sweep >= start + kTurn / 4) {
+            pieces.whole.push_back(quarter);
+            continue;
+        }
+        pieces.partial = {c, ExitPoint(c, Direction(start, reverse))};
+        if (SweepAngle(c, corner, reverse) < sweep) {
+            pieces.partial.push_back(corner);
+        }
+        pieces.partial.push_back(ExitPoint(c, Direction(sweep, reverse)));
     }
-    outline.push_back(ExitPoint(c, Direction(sweep, reverse)));
-    return outline;
+    return pieces;
 }
 
 engine::Rect BarProgressRect(const engine::Vec2& midpoint, const engine::Vec2& changeRate, float percentage) {

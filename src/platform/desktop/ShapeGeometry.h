@@ -22,9 +22,14 @@ std::vector<engine::Vec2> CapsulePolygon(const engine::Vec2& from, const engine:
 
 // The shown part of a radial progress timer in fractions of its rectangle (0..1 on both axes): the
 // sweep starts at 12 o'clock above `midpoint` and runs clockwise (counter-clockwise when `reverse`)
-// through `percentage` of a turn. The first point is the midpoint; the outline is star-shaped around it,
-// so a fan from the first point fills it. Empty when nothing shows.
-std::vector<engine::Vec2> RadialProgressOutline(const engine::Vec2& midpoint, float percentage, bool reverse);
+// through `percentage` of a turn. It comes in pieces split at the lines through the midpoint: the
+// quarters the sweep has passed whole, as rectangles (drawn as plain blits), and the quarter it is in,
+// as a polygon whose first point is the midpoint (a fan from that point fills it).
+struct RadialPieces {
+    std::vector<engine::Rect> whole;
+    std::vector<engine::Vec2> partial;
+};
+RadialPieces RadialProgressPieces(const engine::Vec2& midpoint, float percentage, bool reverse);
 
 // The shown part of a bar progress timer in fractions of its rectangle: it grows from `midpoint` along
 // the axes of `changeRate` (1 grows, 0 is always full) and is pushed back inside the rectangle when it

@@ -68,6 +68,7 @@ SdlImage TextCache::Render(TTF_Font* font, const std::string& text) {
         SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
         image.width = surface->w;
         image.height = surface->h;
+        image.id = NextImageId();
     }
     SDL_FreeSurface(surface);
     return image;

@@ -16,6 +16,11 @@ bool SurfaceHasAlpha(SDL_Surface* surface) {
 
 }  // namespace
 
+uint64_t NextImageId() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
 TextureStore::~TextureStore() {
     for (auto& [path, image] : fileImages_) {
         Destroy(image);
@@ -90,6 +95,7 @@ bool TextureStore::Upload(SDL_Surface* surface, SdlImage& image) {
         SDL_UpdateTexture(image.texture, nullptr, converted->pixels, converted->pitch);
         image.width = converted->w;
         image.height = converted->h;
+        image.id = NextImageId();
     }
     SDL_FreeSurface(converted);
     return image.texture != nullptr;

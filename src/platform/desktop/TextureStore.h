@@ -19,10 +19,15 @@ namespace desktop {
 
 struct SdlImage {
     SDL_Texture* texture = nullptr;
+    // Unique for the run (never reused, unlike texture addresses), for caches keyed on the picture.
+    uint64_t id = 0;
     int width = 0;
     int height = 0;
     bool hasAlpha = true;  // opaque pictures are copied without blending when drawn fully opaque
 };
+
+// A fresh SdlImage id.
+uint64_t NextImageId();
 
 class TextureStore {
 public:

@@ -207,5 +207,36 @@ TEST_F(RenderTest, MissingPictureIsAFramedPlaceholderLoggedOnce) {
     EXPECT_TRUE(IsBackground(picture->At(162, 140)));
 }
 
+// Pictures drawn at one size frame after frame are stretched once and reused: the frames must not
+// change when that starts.
+TEST_F(RenderTest, StretchedPicturesLookTheSameOnceCopiesAreReused) {
+    const std::string boxFile = MakePicture("gradient.png", 30, 30, [](int x, int y) {
+        return SDL_Color{static_cast<Uint8>(x * 8), static_cast<Uint8>(y * 8), 128,
+                         static_cast<Uint8>(100 + x * 5)};
+    });
+    auto box = engine::NineSliceSprite::Create(boxFile, engine::Rect(7, 7, 16, 16));
+    box->SetPreferredSize({333, 157});
+    box->SetPosition(200, 150);
+    GetScene().AddChild(box.get());
+    auto card = engine::Sprite::Create(boxFile);
+    card->SetScale(2.7f, 1.9f);
+    card->SetPosition(500, 300);
+    GetScene().AddChild(card.get());
+
+    const auto first = DrawAndCapture("desktop-render-stretch-1.png");
+    EXPECT_EQ(renderer_->GetScaledCopyCount(), 0u);
+    test_support::RunFrames(2);
+    EXPECT_GT(renderer_->GetScaledCopyCount(), 5u);  // the card and the stretched parts of the box
+    const auto later = DrawAndCapture("desktop-render-stretch-3.png");
+    int different = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            different +=
+                Near(first->At(x, y), later->At(x, y).r, later->At(x, y).g, later->At(x, y).b, 2) ? 0 : 1;
+        }
+    }
+    EXPECT_EQ(different, 0);
+}
+
 }  // namespace
 }  // namespace desktop_test
