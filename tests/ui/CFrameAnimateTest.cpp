@@ -93,7 +93,7 @@ TEST_F(CFrameAnimateTest, LoopModes) {
         {0, 1.1f, 2.0f, 0},  // once: ends at `to`, removed
         {1, 1.5f, 1.5f, 1},  // restarts: half-way through the second pass
         {2, 1.5f, 1.5f, 1},  // back and forth: half-way back
-        {2, 2.3f, 1.3f, 1},  // and forwards again
+        {2, 2.3f, 1.2667f, 1},  // and forwards again (each turn takes a frame)
         {7, 3.0f, 2.0f, 1},  // any other mode: stays at `to`, never removed
     };
     for (const Case& c : cases) {
