@@ -90,11 +90,11 @@ TEST_F(CFrameAnimateTest, LoopModes) {
         int remaining;
     };
     const Case cases[] = {
-        {0, 1.1f, 2.0f, 0},  // once: ends at `to`, removed
-        {1, 1.5f, 1.5f, 1},  // restarts: half-way through the second pass
-        {2, 1.5f, 1.5f, 1},  // back and forth: half-way back
+        {0, 1.1f, 2.0f, 0},     // once: ends at `to`, removed
+        {1, 1.5f, 1.5f, 1},     // restarts: half-way through the second pass
+        {2, 1.5f, 1.5f, 1},     // back and forth: half-way back
         {2, 2.3f, 1.2667f, 1},  // and forwards again (each turn takes a frame)
-        {7, 3.0f, 2.0f, 1},  // any other mode: stays at `to`, never removed
+        {7, 3.0f, 2.0f, 1},     // any other mode: stays at `to`, never removed
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.loop);
