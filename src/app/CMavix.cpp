@@ -107,6 +107,9 @@ bool CMavix::init() {
     Gui.Init();
     Client.Init();
     Network.Init();
+    // The connection shows the busy overlay and asks the Java side for the network through the
+    // device services.
+    Network.SetDeviceHooks([] { Function.ShowBusy(); }, [] { Function.CheckNetworkConnection(); });
 
     rootNode_.AddChild(&background_);
     ForEachStage([this](auto& stage) { rootNode_.AddChild(&stage); });

@@ -2,10 +2,11 @@
 
 #include <zlib.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
+
+#include "platform/engine/FileUtils.h"
 
 namespace support {
 namespace {
@@ -32,19 +33,11 @@ std::vector<unsigned char> PngHeader(int w, int h) {
 }  // namespace
 
 TestPictures::TestPictures() {
-    if (const char* value = std::getenv("LUMO24_RESOURCES")) {
-        previous_ = value;
-        hadPrevious_ = true;
-    }
-    setenv("LUMO24_RESOURCES", folder_.Path().c_str(), 1);
+    engine::FileUtils::Instance().SetResourceRoot(folder_.Path());
 }
 
 TestPictures::~TestPictures() {
-    if (hadPrevious_) {
-        setenv("LUMO24_RESOURCES", previous_.c_str(), 1);
-    } else {
-        unsetenv("LUMO24_RESOURCES");
-    }
+    engine::FileUtils::Instance().SetResourceRoot("");
 }
 
 void TestPictures::Add(const std::string& name, int w, int h) {

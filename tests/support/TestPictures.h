@@ -27,8 +27,6 @@ public:
 
 private:
     TempFolder folder_;
-    std::string previous_;
-    bool hadPrevious_ = false;
 };
 
 }  // namespace support

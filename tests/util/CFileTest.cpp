@@ -9,7 +9,6 @@ namespace {
 
 TEST(CFile, ReadsLinesWhateverTheirEndings) {
     support::TestPictures resources;
-    engine::FileUtils::Instance().SetResourceRoot(resources.Root());
     resources.AddText("data/values.txt", "12\r\n3.5\r\nabc");
     resources.AddText("data/ended.txt", "x\n\ny\n");
     CFile file;
@@ -36,7 +35,6 @@ TEST(CFile, ReadsLinesWhateverTheirEndings) {
     EXPECT_EQ(file.Open("data/missing.txt"), 1);
     EXPECT_EQ(file.Open("../etc/passwd"), 1);
     EXPECT_EQ(file.Readline(line), 0);
-    engine::FileUtils::Instance().SetResourceRoot("");
 }
 
 }  // namespace
