@@ -25,6 +25,9 @@ public:
     void AddText(const std::string& name, const std::string& text);
     const std::string& Root() const { return folder_.Path(); }
 
+    // The bytes of a complete, decodable w by h PNG picture (opaque grey), as a web server sends it.
+    static std::string PngBytes(int w, int h);
+
 private:
     TempFolder folder_;
 };
