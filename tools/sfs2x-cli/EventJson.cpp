@@ -255,7 +255,8 @@ std::string EventToJson(const Sfs2X::Core::BaseEvent& event) {
     String(out, EventTypeName(*event.Type()));
     // "cmd" before "params" reads best; the other parameters follow in name order.
     std::vector<std::string> names;
-    for (const auto& entry : *event.Params()) {
+    const auto params = event.Params();
+    for (const auto& entry : *params) {
         names.push_back(entry.first);
     }
     std::stable_partition(names.begin(), names.end(), [](const std::string& n) { return n == "cmd"; });
