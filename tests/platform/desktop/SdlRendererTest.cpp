@@ -1,10 +1,12 @@
 #include "platform/desktop/SdlRenderer.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "RenderFixture.h"
 #include "platform/engine/ClippingNode.h"
 #include "platform/engine/DrawNode.h"
+#include "platform/engine/EditBox.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/NineSliceSprite.h"
@@ -236,6 +238,67 @@ TEST_F(RenderTest, StretchedPicturesLookTheSameOnceCopiesAreReused) {
         }
     }
     EXPECT_EQ(different, 0);
+}
+
+// Bitmap-font glyphs come from the page picture at the font's metrics; letter colours apply per glyph,
+// for bitmap and TrueType labels alike.
+TEST_F(RenderTest, BitmapFontGlyphsAndLetterColours) {
+    MakeSolidPicture("page.png", 16, 16, SDL_Color{255, 255, 255, 255});
+    std::FILE* fnt = std::fopen(folder_.File("digits.fnt").c_str(), "w");
+    ASSERT_NE(fnt, nullptr);
+    std::fputs(
+        "info face=\"t\" size=16\ncommon lineHeight=16 base=13 scaleW=16 scaleH=16 pages=1\n"
+        "page id=0 file=\"page.png\"\nchars count=1\n"
+        "char id=65 x=0 y=0 width=10 height=12 xoffset=1 yoffset=2 xadvance=12 page=0\n",
+        fnt);
+    std::fclose(fnt);
+    auto bitmap = engine::Label::CreateWithBMFont(folder_.File("digits.fnt"), "AAA");
+    ASSERT_TRUE(bitmap);
+    bitmap->SetAnchorPoint({0, 0});
+    bitmap->SetPosition(100, 100);
+    bitmap->SetLetterColor(1, engine::Color3B(255, 0, 0));
+    GetScene().AddChild(bitmap.get());
+
+    auto text = engine::Label::CreateWithSystemFont("HHHH", "", 40);
+    text->SetAnchorPoint({0, 0});
+    text->SetPosition(100, 200);
+    text->SetLetterColor(0, engine::Color3B(0, 0, 255));
+    GetScene().AddChild(text.get());
+
+    const auto picture = DrawAndCapture("desktop-render-letters.png");
+    // Glyph i covers x from 100 + 12 i + 1 for 10 pixels and y from 102 to 114 (12 high, 2 below the top).
+    EXPECT_TRUE(Near(picture->At(106, 108), 255, 255, 255));
+    EXPECT_TRUE(Near(picture->At(118, 108), 255, 0, 0));
+    EXPECT_TRUE(Near(picture->At(130, 108), 255, 255, 255));
+    EXPECT_TRUE(IsBackground(picture->At(111, 108)));  // between two glyphs
+    EXPECT_TRUE(IsBackground(picture->At(106, 115)));  // above the glyph's top
+    EXPECT_TRUE(IsBackground(picture->At(106, 101)));  // below its bottom
+
+    const float letter = text->GetContentSize().width / 4;
+    const int y0 = 200;
+    const int y1 = 200 + static_cast<int>(text->GetContentSize().height);
+    auto blue = [](SDL_Color c) { return c.b > 150 && c.r < 60 && c.g < 60; };
+    auto white = [](SDL_Color c) { return c.r > 150 && c.g > 150 && c.b > 150; };
+    EXPECT_GT(picture->Count(100, y0, 100 + static_cast<int>(letter), y1, blue), 40);
+    EXPECT_EQ(picture->Count(100, y0, 100 + static_cast<int>(letter), y1, white), 0);
+    EXPECT_GT(
+        picture->Count(100 + static_cast<int>(letter), y0, 100 + static_cast<int>(4 * letter), y1, white),
+        120);
+    EXPECT_EQ(picture->Count(100 + static_cast<int>(letter) + 1, y0, kWidth, y1, blue), 0);
+}
+
+// An edit box clips its text to its own rectangle.
+TEST_F(RenderTest, EditBoxShowsItsTextOnlyInsideItself) {
+    auto box = engine::EditBox::Create({150, 40}, "");
+    box->SetFont("", 30);
+    box->SetText("Một dòng chữ rất dài không vừa ô");
+    box->SetPosition(100, 100);
+    GetScene().AddChild(box.get());
+
+    const auto picture = DrawAndCapture("desktop-render-editbox.png");
+    EXPECT_GT(picture->Count(100, 100, 250, 140, IsLit), 100);
+    EXPECT_EQ(picture->Count(250, 90, kWidth, 150, IsLit), 0);
+    EXPECT_EQ(picture->Count(0, 90, 100, 150, IsLit), 0);
 }
 
 }  // namespace
