@@ -7,6 +7,7 @@
 #include "platform/engine/ClippingNode.h"
 #include "platform/engine/DrawNode.h"
 #include "platform/engine/EditBox.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/Label.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/NineSliceSprite.h"
@@ -299,6 +300,65 @@ TEST_F(RenderTest, EditBoxShowsItsTextOnlyInsideItself) {
     EXPECT_GT(picture->Count(100, 100, 250, 140, IsLit), 100);
     EXPECT_EQ(picture->Count(250, 90, kWidth, 150, IsLit), 0);
     EXPECT_EQ(picture->Count(0, 90, 100, 150, IsLit), 0);
+}
+
+// A round clip inside a rectangular one (an avatar in a scrolled list): only what both let through
+// shows; an inverted round clip shows only what lies outside its circle.
+TEST_F(RenderTest, NestedAndInvertedClips) {
+    auto strip = engine::Sprite::Create();
+    strip->SetTextureRect(engine::Rect(0, 0, 200, 100));
+    strip->SetAnchorPoint({0, 0});
+    auto outer = engine::ClippingNode::Create(strip.get());
+    outer->SetPosition(50, 50);
+    GetScene().AddChild(outer.get());
+    auto circle = engine::DrawNode::Create();
+    circle->DrawSolidCircle({0, 0}, 40, engine::Color4F(1, 1, 1, 1));
+    auto inner = engine::ClippingNode::Create(circle.get());
+    inner->SetPosition(100, 90);  // the circle reaches 30 pixels above the strip
+    outer->AddChild(inner.get());
+    inner->AddChild(engine::LayerColor::Create(engine::Color4B(255, 255, 255, 255), {100, 100}).get());
+    inner->GetChildren().back()->SetPosition(-50, -50);
+
+    auto hole = engine::DrawNode::Create();
+    hole->DrawSolidCircle({0, 0}, 30, engine::Color4F(1, 1, 1, 1));
+    auto inverted = engine::ClippingNode::Create(hole.get());
+    inverted->SetInverted(true);
+    inverted->SetPosition(450, 250);
+    auto fill = engine::LayerColor::Create(engine::Color4B(0, 255, 0, 255), {100, 100});
+    fill->SetPosition(-50, -50);
+    inverted->AddChild(fill.get());
+    GetScene().AddChild(inverted.get());
+
+    const auto picture = DrawAndCapture("desktop-render-nested-clips.png");
+    EXPECT_TRUE(IsLit(picture->At(150, 140)));         // in the circle and the strip
+    EXPECT_TRUE(IsBackground(picture->At(150, 160)));  // in the circle, above the strip
+    EXPECT_TRUE(IsBackground(picture->At(105, 95)));   // in the strip, outside the circle
+    EXPECT_EQ(picture->Count(0, 151, kWidth, 200, IsLit), 0);
+    EXPECT_TRUE(IsBackground(picture->At(450, 250)));     // the hole
+    EXPECT_TRUE(Near(picture->At(410, 210), 0, 255, 0));  // a corner, outside the hole
+    EXPECT_TRUE(IsBackground(picture->At(390, 250)));     // outside the filled square
+}
+
+// Pictures that arrive as bytes (downloaded avatars) are drawn from their pixels.
+TEST_F(RenderTest, PictureDecodedFromBytesIsDrawn) {
+    const std::string file = MakeSolidPicture("avatar.png", 20, 10, SDL_Color{10, 200, 30, 255});
+    std::FILE* in = std::fopen(file.c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    std::vector<uint8_t> bytes(4096);
+    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in));
+    std::fclose(in);
+    engine::Image image;
+    ASSERT_TRUE(image.DecodeFromMemory(bytes));
+    auto sprite = engine::Sprite::CreateWithTexture(engine::Texture::CreateWithImage(image));
+    ASSERT_TRUE(sprite);
+    sprite->SetScale(3);
+    sprite->SetPosition(300, 200);
+    GetScene().AddChild(sprite.get());
+
+    const auto picture = DrawAndCapture("desktop-render-bytes.png");
+    EXPECT_TRUE(Near(picture->At(300, 200), 10, 200, 30));
+    EXPECT_TRUE(Near(picture->At(271, 186), 10, 200, 30));
+    EXPECT_TRUE(IsBackground(picture->At(268, 200)));
 }
 
 }  // namespace
