@@ -42,11 +42,11 @@ std::vector<SDL_Vertex> ClipEdge(const std::vector<SDL_Vertex>& in, int axis, fl
     return out;
 }
 
-// False when the polygon has a coordinate that is not a number (nothing sensible can be drawn).
+// False when the polygon has a coordinate that is not a finite number (nothing sensible can be drawn).
 bool ClipToGuard(std::vector<SDL_Vertex>& vertices) {
     bool inside = true;
     for (const SDL_Vertex& v : vertices) {
-        if (std::isnan(v.position.x) || std::isnan(v.position.y)) {
+        if (!std::isfinite(v.position.x) || !std::isfinite(v.position.y)) {
             return false;
         }
         inside = inside && InGuard(v.position.x) && InGuard(v.position.y);
@@ -223,7 +223,7 @@ void Painter::FillConvex(const std::vector<SDL_FPoint>& points, SDL_Color color)
     float minY = points[0].y;
     float maxY = points[0].y;
     for (const SDL_FPoint& p : points) {
-        if (std::isnan(p.x) || std::isnan(p.y)) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) {
             return;
         }
         minY = std::min(minY, p.y);

@@ -255,18 +255,24 @@ void SdlRenderer::AddStencilRect(const Rect& rect, const AffineTransform& toCanv
     if (rect.size.width <= 0 || rect.size.height <= 0) {
         return;
     }
+    const size_t before = stencilShapes_.size();
     AddStencilPolygon({{rect.MinX(), rect.MinY()},
                        {rect.MaxX(), rect.MinY()},
                        {rect.MaxX(), rect.MaxY()},
                        {rect.MinX(), rect.MaxY()}},
                       toCanvas);
-    stencilShapes_.back().axisAlignedRect = toCanvas.b == 0 && toCanvas.c == 0;
+    if (stencilShapes_.size() > before) {
+        stencilShapes_.back().axisAlignedRect = toCanvas.b == 0 && toCanvas.c == 0;
+    }
 }
 
 void SdlRenderer::AddStencilPolygon(const std::vector<Vec2>& points, const AffineTransform& toCanvas) {
     ClipShape shape;
     for (const Vec2& p : points) {
         const Vec2 q = toCanvas.Apply(p);
+        if (!std::isfinite(q.x) || !std::isfinite(q.y)) {
+            return;  // a degenerate transform: the shape covers nothing
+        }
         shape.points.push_back({q.x, q.y});
     }
     if (shape.points.size() >= 3) {

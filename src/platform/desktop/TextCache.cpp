@@ -1,10 +1,34 @@
 #include "platform/desktop/TextCache.h"
 
+#include <vector>
+
+#include "platform/engine/Utf8.h"
+
 namespace desktop {
 namespace {
 
 // Frames a line survives without being drawn: long enough for a text that blinks or scrolls back.
 constexpr uint64_t kKeepFrames = 120;
+// A line wider than this is cut: far wider than any screen, and a chat line from the network can be
+// arbitrarily long, so its picture must not take arbitrary memory.
+constexpr int kMaxLineWidth = 8192;
+
+// `text` cut at a character boundary so that it renders at most kMaxLineWidth pixels wide.
+std::string FitLine(TTF_Font* font, const std::string& text) {
+    int width = 0;
+    int height = 0;
+    if (TTF_SizeUTF8(font, text.c_str(), &width, &height) != 0 || width <= kMaxLineWidth) {
+        return text;
+    }
+    const std::vector<char32_t> points = engine::DecodeUtf8(text);
+    size_t keep = points.size() * kMaxLineWidth / static_cast<size_t>(width);
+    std::string cut = engine::EncodeUtf8(points, 0, keep);
+    while (keep > 0 && TTF_SizeUTF8(font, cut.c_str(), &width, &height) == 0 && width > kMaxLineWidth) {
+        keep = keep * 9 / 10;
+        cut = engine::EncodeUtf8(points, 0, keep);
+    }
+    return cut;
+}
 
 }  // namespace
 
@@ -59,7 +83,11 @@ int TextCache::PrefixWidth(const std::string& fontName, float fontSize, const st
 
 SdlImage TextCache::Render(TTF_Font* font, const std::string& text) {
     SdlImage image;
-    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+    const std::string line = FitLine(font, text);
+    if (line.empty()) {
+        return image;
+    }
+    SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255});
     if (surface == nullptr) {
         return image;
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "RenderFixture.h"
 #include "platform/engine/ClippingNode.h"
@@ -359,6 +360,37 @@ TEST_F(RenderTest, PictureDecodedFromBytesIsDrawn) {
     EXPECT_TRUE(Near(picture->At(300, 200), 10, 200, 30));
     EXPECT_TRUE(Near(picture->At(271, 186), 10, 200, 30));
     EXPECT_TRUE(IsBackground(picture->At(268, 200)));
+}
+
+// Placements no layout means to make (infinite or not-a-number scales, zero sizes, a text of a million
+// letters from the network) must neither crash the frame nor paint outside what is sane.
+TEST_F(RenderTest, DegenerateNodesAndHugeTextAreSurvived) {
+    const std::string white = MakeSolidPicture("white.png", 10, 10, SDL_Color{255, 255, 255, 255});
+    const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    const Vec2 placements[] = {{nan, 10}, {inf, 1}, {1e30f, 1}, {0, 1}, {1, nan}};
+    for (const Vec2& p : placements) {
+        auto sprite = engine::Sprite::Create(white);
+        sprite->SetScale(p.x);
+        sprite->SetRotation(p.y);
+        sprite->SetPosition(320, 200);
+        GetScene().AddChild(sprite.get());
+        auto circle = engine::DrawNode::Create();
+        circle->DrawSolidCircle({0, 0}, p.x, engine::Color4F(1, 1, 1, 1));
+        circle->DrawSegment({0, 0}, {p.x, p.y}, 3, engine::Color4F(1, 1, 1, 1));
+        auto clip = engine::ClippingNode::Create(circle.get());
+        clip->SetScale(p.y);
+        clip->AddChild(engine::Sprite::Create(white).get());
+        GetScene().AddChild(clip.get());
+    }
+    auto chat = engine::Label::CreateWithSystemFont(std::string(1000000, 'W'), "", 30);
+    chat->SetAnchorPoint({0, 0.5f});
+    chat->SetPosition(0, 380);
+    GetScene().AddChild(chat.get());
+
+    const auto picture = DrawAndCapture("desktop-render-degenerate.png");
+    EXPECT_TRUE(picture->IsLoaded());
+    EXPECT_GT(picture->Count(0, 360, kWidth, kHeight, IsLit), 0);  // the start of the long line shows
 }
 
 }  // namespace
