@@ -14,7 +14,9 @@
 #include "platform/engine/NineSliceSprite.h"
 #include "platform/engine/ProgressTimer.h"
 #include "platform/engine/Sprite.h"
+#include "platform/engine/SpriteFrame.h"
 #include "platform/engine/Texture.h"
+#include "platform/engine/TextureCache.h"
 
 namespace desktop_test {
 namespace {
@@ -391,6 +393,36 @@ TEST_F(RenderTest, DegenerateNodesAndHugeTextAreSurvived) {
     const auto picture = DrawAndCapture("desktop-render-degenerate.png");
     EXPECT_TRUE(picture->IsLoaded());
     EXPECT_GT(picture->Count(0, 360, kWidth, kHeight, IsLit), 0);  // the start of the long line shows
+}
+
+// A sheet frame stored turned a quarter clockwise comes out upright, and a flipped sprite mirrored:
+// the picture is red on its left half and blue on its right half.
+TEST_F(RenderTest, RotatedSheetFramesAndFlipsShowThePictureTheRightWayRound) {
+    const std::string sheet =
+        MakePicture("sheet.png", 10, 20, [](int, int y) { return y < 10 ? kRed : kBlue; });
+    auto texture = engine::TextureCache::Instance().AddImage(sheet);
+    ASSERT_TRUE(texture);
+    auto frame = engine::SpriteFrame::Create(texture, engine::Rect(0, 0, 20, 10), true, {0, 0}, {20, 10});
+    auto turned = engine::Sprite::CreateWithSpriteFrame(frame.get());
+    ASSERT_TRUE(turned);
+    turned->SetScale(4);
+    turned->SetPosition(150, 200);
+    GetScene().AddChild(turned.get());
+
+    const std::string plain =
+        MakePicture("plain.png", 20, 10, [](int x, int) { return x < 10 ? kRed : kBlue; });
+    auto flipped = engine::Sprite::Create(plain);
+    flipped->SetFlippedX(true);
+    flipped->SetScale(4);
+    flipped->SetPosition(450, 200);
+    GetScene().AddChild(flipped.get());
+
+    const auto picture = DrawAndCapture("desktop-render-sheet-frames.png");
+    EXPECT_EQ(turned->GetContentSize(), engine::Size(20, 10));
+    EXPECT_TRUE(Near(picture->At(120, 200), 255, 0, 0));
+    EXPECT_TRUE(Near(picture->At(180, 200), 0, 0, 255));
+    EXPECT_TRUE(Near(picture->At(420, 200), 0, 0, 255));
+    EXPECT_TRUE(Near(picture->At(480, 200), 255, 0, 0));
 }
 
 }  // namespace
