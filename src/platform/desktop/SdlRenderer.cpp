@@ -75,6 +75,32 @@ SDL_FPoint SourceAt(const QuadSource& s, float fx, float fy) {
     return {p.x, p.y};
 }
 
+// The outline of a drawing-node primitive in node space; `pixelScale` chooses how round circles are.
+std::vector<Vec2> PrimitiveOutline(const engine::DrawNode::Primitive& primitive, float pixelScale) {
+    const auto& p = primitive.points;
+    const int segments = CircleSegments(primitive.radius * pixelScale);
+    switch (primitive.type) {
+        case engine::DrawNode::PrimitiveType::Segment:
+            if (p.size() >= 2) {
+                return CapsulePolygon(p[0], p[1], primitive.radius, std::max(4, segments / 2));
+            }
+            break;
+        case engine::DrawNode::PrimitiveType::SolidCircle:
+            if (!p.empty()) {
+                return CirclePolygon(p[0], primitive.radius, segments);
+            }
+            break;
+        case engine::DrawNode::PrimitiveType::SolidRect:
+            if (p.size() >= 2) {
+                return {p[0], {p[1].x, p[0].y}, p[1], {p[0].x, p[1].y}};
+            }
+            break;
+        case engine::DrawNode::PrimitiveType::SolidPolygon:
+            return p;
+    }
+    return {};
+}
+
 std::string BaseName(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -84,7 +110,6 @@ std::string BaseName(const std::string& path) {
 
 SdlRenderer::SdlRenderer(Canvas& canvas, std::shared_ptr<FontCache> fonts)
     : canvas_(canvas),
-      fonts_(fonts),
       painter_(canvas.GetRenderer(), canvas.GetHeight()),
       clips_(painter_, canvas.GetWidth(), canvas.GetHeight()),
       textures_(canvas.GetRenderer()),
@@ -213,32 +238,7 @@ void SdlRenderer::CollectStencil(engine::Node& node, const engine::DrawContext& 
             AddStencilRect(static_cast<engine::Sprite&>(node).GetQuadRect(), m);
             break;
         case engine::NodeKind::Drawing:
-            for (const auto& primitive : static_cast<engine::DrawNode&>(node).GetPrimitives()) {
-                const auto& p = primitive.points;
-                const int segments = CircleSegments(primitive.radius * PixelScale(m));
-                switch (primitive.type) {
-                    case engine::DrawNode::PrimitiveType::SolidCircle:
-                        if (!p.empty()) {
-                            AddStencilPolygon(CirclePolygon(p[0], primitive.radius, segments), m);
-                        }
-                        break;
-                    case engine::DrawNode::PrimitiveType::Segment:
-                        if (p.size() >= 2) {
-                            AddStencilPolygon(CapsulePolygon(p[0], p[1], primitive.radius, segments / 2), m);
-                        }
-                        break;
-                    case engine::DrawNode::PrimitiveType::SolidRect:
-                        if (p.size() >= 2) {
-                            AddStencilRect(Rect(std::min(p[0].x, p[1].x), std::min(p[0].y, p[1].y),
-                                                std::fabs(p[1].x - p[0].x), std::fabs(p[1].y - p[0].y)),
-                                           m);
-                        }
-                        break;
-                    case engine::DrawNode::PrimitiveType::SolidPolygon:
-                        AddStencilPolygon(p, m);
-                        break;
-                }
-            }
+            AddShapesStencil(static_cast<engine::DrawNode&>(node), m);
             break;
         case engine::NodeKind::NineSlice:
         case engine::NodeKind::LayerColor:
@@ -248,6 +248,16 @@ void SdlRenderer::CollectStencil(engine::Node& node, const engine::DrawContext& 
             break;
         default:
             break;
+    }
+}
+
+void SdlRenderer::AddShapesStencil(engine::DrawNode& shapes, const AffineTransform& m) {
+    for (const auto& primitive : shapes.GetPrimitives()) {
+        const size_t before = stencilShapes_.size();
+        AddStencilPolygon(PrimitiveOutline(primitive, PixelScale(m)), m);
+        if (stencilShapes_.size() > before && primitive.type == engine::DrawNode::PrimitiveType::SolidRect) {
+            stencilShapes_.back().axisAlignedRect = m.b == 0 && m.c == 0;
+        }
     }
 }
 
@@ -357,29 +367,7 @@ void SdlRenderer::DrawShapes(engine::DrawNode& shapes, const engine::DrawContext
         const SDL_Color color{
             Mul(ToByte(primitive.color.r), context.color.r), Mul(ToByte(primitive.color.g), context.color.g),
             Mul(ToByte(primitive.color.b), context.color.b), Mul(ToByte(primitive.color.a), context.opacity)};
-        const auto& p = primitive.points;
-        const int segments = CircleSegments(primitive.radius * pixelScale);
-        switch (primitive.type) {
-            case engine::DrawNode::PrimitiveType::Segment:
-                if (p.size() >= 2) {
-                    FillNodePolygon(CapsulePolygon(p[0], p[1], primitive.radius, std::max(4, segments / 2)),
-                                    m, color);
-                }
-                break;
-            case engine::DrawNode::PrimitiveType::SolidCircle:
-                if (!p.empty()) {
-                    FillNodePolygon(CirclePolygon(p[0], primitive.radius, segments), m, color);
-                }
-                break;
-            case engine::DrawNode::PrimitiveType::SolidRect:
-                if (p.size() >= 2) {
-                    FillNodePolygon({p[0], {p[1].x, p[0].y}, p[1], {p[0].x, p[1].y}}, m, color);
-                }
-                break;
-            case engine::DrawNode::PrimitiveType::SolidPolygon:
-                FillNodePolygon(p, m, color);
-                break;
-        }
+        FillNodePolygon(PrimitiveOutline(primitive, pixelScale), m, color);
     }
 }
 

@@ -59,6 +59,7 @@ private:
     void BeginBoundsClip(engine::Node& node, const engine::DrawContext& context) override;
     void EndBoundsClip(engine::Node& node, const engine::DrawContext& context) override;
     void CollectStencil(engine::Node& node, const engine::DrawContext& context);
+    void AddShapesStencil(engine::DrawNode& shapes, const engine::AffineTransform& toCanvas);
     void AddStencilRect(const engine::Rect& rect, const engine::AffineTransform& toCanvas);
     void AddStencilPolygon(const std::vector<engine::Vec2>& points, const engine::AffineTransform& toCanvas);
 
@@ -81,7 +82,6 @@ private:
                          const engine::DrawContext& context);
 
     Canvas& canvas_;
-    std::shared_ptr<FontCache> fonts_;
     Painter painter_;
     ClipStack clips_;
     TextureStore textures_;
