@@ -1,0 +1,25 @@
+#include "platform/sfs2x/Requests/SubscribeRoomGroupRequest.h"
+
+#include "platform/sfs2x/Entities/Data/SFSObject.h"
+#include "platform/sfs2x/Entities/Room.h"
+#include "platform/sfs2x/Entities/User.h"
+#include "platform/sfs2x/Util/PasswordUtil.h"
+
+namespace Sfs2X {
+namespace Requests {
+
+using Entities::Data::SFSObject;
+
+bool SubscribeRoomGroupRequest::Build(const RequestContext& context, Message& message,
+                                      std::string& error) const {
+    if (groupId_.empty() || !context.loggedIn) {
+        error = groupId_.empty() ? "subscribe without a group id" : "subscribe before login";
+        return false;
+    }
+    InitSystemMessage(message, Action::kSubscribeRoomGroup);
+    message.params->PutUtfString("g", groupId_);
+    return true;
+}
+
+}  // namespace Requests
+}  // namespace Sfs2X
