@@ -181,7 +181,7 @@ TEST_F(GameUserFriendTest, FriendListAnswerFillsTheList) {
     EXPECT_EQ(friends.IsFriend("1"), 1);
     EXPECT_EQ(friends.IsFriend("2"), 1);
     EXPECT_EQ(friends.IsFriend("3"), 2);
-    const UserEntity& a = friends.GetFriendsByRelationType(1).at(0);
+    const UserEntity a = friends.GetFriendsByRelationType(1).at(0);
     EXPECT_EQ(a.username, "a-again");
 
     friends.CleanFriendList();
