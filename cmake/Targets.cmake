@@ -127,6 +127,12 @@ endfunction()
 # fuzz/<name>.cpp becomes the libFuzzer program fuzz_<name>.
 function(lumo24_fuzzers dir)
     file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+    # The libraries carry the coverage instrumentation too, or the fuzzer would see only its own file.
+    foreach(lib IN LISTS LUMO24_ALL_LIBS)
+        if(TARGET ${lib})
+            target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link)
+        endif()
+    endforeach()
     foreach(src IN LISTS srcs)
         get_filename_component(name ${src} NAME_WE)
         add_executable(fuzz_${name} ${src})

@@ -19,7 +19,9 @@
 
 #include <string>
 
-class CGameUserData {
+#include "app/CGlobal.h"
+
+class CGameUserData : public CGlobal {
 public:
     // Texts shown when the stored text is empty.
     static constexpr const char* DEFAULT_QUICK_SMS_VT = "MW 10000 TP6 NAP [userId]/[currency]";

@@ -17,9 +17,10 @@
 #include <functional>
 #include <string>
 
+#include "app/CGlobal.h"
 #include "platform/sfs2x/SmartFox.h"
 
-class CNetwork {
+class CNetwork : public CGlobal {
 public:
     using Listener = boost::shared_ptr<Sfs2X::Util::EventListenerDelegate>;
 

@@ -2,12 +2,21 @@
 
 #include <algorithm>
 
+#include "app/CGlobal.h"
+#include "net/CGameUserData.h"
+#include "net/CNetwork.h"
 #include "platform/bridge/DesktopActivity.h"
 #include "platform/bridge/MessageBridge.h"
+#include "platform/engine/Audio.h"
+#include "platform/engine/Device.h"
+#include "platform/engine/Director.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/HttpClient.h"
+#include "platform/engine/Image.h"
 #include "platform/engine/KeyValueStore.h"
 #include "platform/engine/Log.h"
+#include "screens/CGui.h"
+#include "ui/CImage.h"
 #include "util/Helpers.h"
 
 namespace {
@@ -184,4 +193,128 @@ bool CFunction::IsSafeFileName(const std::string& name) {
         return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
                ch == '_' || ch == '-' || ch == '.';
     });
+}
+
+// ---- start-up
+
+void CFunction::Init() {
+    soundOn = CGlobal::GameUserData.IsSoundOn();
+    vibrateOn = CGlobal::GameUserData.IsVibrateOn();
+    blockInvite = CGlobal::GameUserData.IsBlockInvite();
+    bridge::DesktopActivity::Instance().SetEntryPoints(&JavaGetDeviceInfoSuccess,
+                                                       &JavaCheckNetworkConnectionSuccess);
+}
+
+// ---- sound and vibration
+
+void CFunction::PlaySound(const std::string& file, bool loop) {
+    if (soundOn) {
+        engine::Audio::Instance().PlayEffect(file, loop, 1.0f, 0.0f, 1.0f);
+    }
+}
+
+void CFunction::PauseSound() {
+    if (soundOn) {
+        engine::Audio::Instance().PauseAllEffects();
+    }
+}
+
+void CFunction::StopSound() {
+    if (soundOn) {
+        engine::Audio::Instance().StopAllEffects();
+    }
+}
+
+void CFunction::Vibrate() {
+    Vibrate(VIBRATE_SECONDS);
+}
+
+void CFunction::Vibrate(float seconds) {
+    if (vibrateOn) {
+        engine::Device::Vibrate(seconds);
+    }
+}
+
+// ---- other device services
+
+void CFunction::OpenURL(const std::string& url) {
+    // Only web addresses leave the program; the engine refuses (and logs) anything else too.
+    if (!engine::Device::IsOpenableUrl(url)) {
+        engine::Log("CFunction::OpenURL - refused: not an http or https address");
+        return;
+    }
+    engine::Device::OpenUrl(url);
+}
+
+void CFunction::CaptureScreen() {
+    const std::string path = engine::FileUtils::Instance().GetWritablePath() + CAPTURE_FILE;
+    engine::Director::Instance().CaptureScreen(
+        path, [this, alive = std::weak_ptr<bool>(alive_)](bool ok, const std::string& file) {
+            if (alive.lock()) {
+                CaptureScreenCallback(ok, file);
+            }
+        });
+}
+
+void CFunction::CaptureScreenCallback(bool, const std::string&) {}
+
+// ---- pictures
+
+void CFunction::DownloadAvatar(const std::string& url, const std::string& tag, CImage* image, CNode* owner) {
+    if (image == nullptr) {
+        return;
+    }
+    engine::HttpRequest request;
+    request.url = url;
+    request.tag = tag;
+    // The ticket voids any earlier download into this image: only the latest may paint it.
+    request.callback = [this, alive = std::weak_ptr<bool>(alive_), ticket = image->TakeDownloadTicket(),
+                        image, owner](const engine::HttpResponse& response) {
+        if (alive.lock() && !ticket.expired()) {
+            OnDownloadAvatarCompleted(response, image, owner);
+        }
+    };
+    engine::HttpClient::Instance().Send(std::move(request));
+}
+
+void CFunction::OnDownloadAvatarCompleted(const engine::HttpResponse& response, CImage* image, CNode* owner) {
+    if (response.status != 200) {
+        const float sx = image->GetScaleX();
+        const float sy = image->GetScaleY();
+        image->SetTexture(DEFAULT_AVATAR);
+        image->SetScale(sx, sy);
+        return;
+    }
+    const bool wanted =
+        response.tag == TAG_GET_AVATAR || (response.tag == TAG_GET_AVATAR_CHAN && owner != nullptr);
+    if (!wanted) {
+        return;
+    }
+    engine::Image picture;
+    if (!picture.DecodeFromMemory(reinterpret_cast<const uint8_t*>(response.body.data()),
+                                  response.body.size()) ||
+        picture.GetWidth() <= 0 || picture.GetHeight() <= 0) {
+        return;  // the engine has logged why; the image keeps what it shows
+    }
+    image->SetTexture(engine::Texture::CreateWithImage(picture));
+    image->SetScale(AVATAR_SIZE / picture.GetWidth(), AVATAR_SIZE / picture.GetHeight());
+}
+
+// ---- the Java side's answers
+
+void JavaGetDeviceInfoSuccess(const std::string& os, const std::string& model, const std::string& deviceId,
+                              const std::string& /*unused*/, const std::string& carrier) {
+    CFunction& function = CGlobal::Function;
+    function.os = os;
+    function.deviceModel = model;
+    function.deviceId = deviceId;
+    function.carrier = carrier;
+}
+
+void JavaCheckNetworkConnectionSuccess(int connected) {
+    if (connected == 1) {
+        CGlobal::Network.DoConnect();
+    } else {
+        CGlobal::Gui.ShowMessage(CFunction::NO_NETWORK_TEXT, 0, "");
+    }
 }

@@ -43,6 +43,11 @@ public:
     // The text of a failed reward-exchange order, shown by its failure route.
     static constexpr const char* TRADE_ERROR_TEXT =
         "Có lỗi trong quá trình giao dịch. Mời bạn thử lại sau!!!";
+    static constexpr const char* NO_NETWORK_TEXT = "Không có kết nối mạng";
+    static constexpr const char* TAG_GET_AVATAR = "GET_AVATAR";
+    static constexpr const char* TAG_GET_AVATAR_CHAN = "GET_AVATAR_CHAN";
+    static constexpr const char* CAPTURE_FILE = "capture.png";
+    static constexpr float VIBRATE_SECONDS = 0.1f;
     // The picture a failed avatar download shows.
     static constexpr const char* DEFAULT_AVATAR = "gui/avatar/avatar.png";
     // Downloaded avatars are shown at this size in pixels.

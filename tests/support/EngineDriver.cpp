@@ -1,6 +1,7 @@
 #include "support/EngineDriver.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +101,20 @@ std::string TestOutputDir() {
     if (dir.back() != '/') {
         dir += '/';
     }
+    ::mkdir(dir.c_str(), 0755);
+    return dir;
+}
+
+std::string UniqueTestDir() {
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name =
+        info != nullptr ? std::string(info->test_suite_name()) + "." + info->name() : "no-test";
+    for (char& c : name) {
+        if (c == '/') {
+            c = '_';
+        }
+    }
+    const std::string dir = TestOutputDir() + name + "-" + std::to_string(::getpid()) + "/";
     ::mkdir(dir.c_str(), 0755);
     return dir;
 }

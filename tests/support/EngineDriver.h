@@ -61,6 +61,10 @@ private:
 // created when missing; ends with '/'.
 std::string TestOutputDir();
 
+// A fresh folder below TestOutputDir() for the running test alone (ctest runs tests in parallel),
+// named after the test and the process; ends with '/'.
+std::string UniqueTestDir();
+
 // Base fixture: a reset Director with a 1280 x 720 window and a running empty scene.
 class EngineTest : public ::testing::Test {
 protected:

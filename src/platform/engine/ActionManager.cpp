@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/engine/Log.h"
 #include "platform/engine/Node.h"
 
 namespace engine {
@@ -10,6 +11,14 @@ namespace engine {
 void ActionManager::AddAction(const RefPtr<Action>& action, Node* target) {
     if (!action || target == nullptr) {
         return;
+    }
+    // One action object drives one node at a time; running it again while it is still listed would
+    // restart it under the running copy's feet.
+    for (const auto& existing : entries_) {
+        if (existing.action == action) {
+            Log("ActionManager::AddAction - the action is already running; run a Clone() instead");
+            return;
+        }
     }
     Entry entry;
     entry.action = action;

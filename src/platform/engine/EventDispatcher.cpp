@@ -17,7 +17,7 @@ void NumberInDrawOrder(Node* node, const std::unordered_set<const Node*>& wanted
     node->SortAllChildren();
     node->SortProtectedChildren();
     std::vector<Node*> children;
-    for (const auto& child : node->GetChildren()) {
+    for (const auto& child : node->GetOwnChildren()) {
         children.push_back(child.get());
     }
     for (const auto& child : node->GetProtectedChildren()) {

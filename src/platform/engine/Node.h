@@ -109,6 +109,9 @@ public:
     // Sets only the parent link, for nodes that a subclass holds outside its child list.
     void SetParent(Node* parent) { parent_ = parent; }
     void SortAllChildren();
+    // The children held by this very node, whatever a subclass lists in GetChildren (a scroll view lists
+    // its container's); tree walks use this.
+    const std::vector<RefPtr<Node>>& GetOwnChildren() const { return children_; }
     // Engine-owned children (a scroll view's container, an edit box's text) that are drawn with the
     // children but are not listed, counted or removed by the child operations above.
     const std::vector<RefPtr<Node>>& GetProtectedChildren() const { return protectedChildren_; }

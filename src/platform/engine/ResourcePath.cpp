@@ -1,18 +1,12 @@
 #include "platform/engine/ResourcePath.h"
 
-#include "platform/engine/Settings.h"
+#include "platform/engine/FileUtils.h"
 
 namespace engine {
 
+// One resource root for the whole engine: the file utilities own it (setting, command line, tests).
 std::string ResolveResourcePath(const std::string& relativePath) {
-    if (!relativePath.empty() && relativePath.front() == '/') {
-        return relativePath;
-    }
-    std::string root = GetSetting("LUMO24_RESOURCES", "./resources");
-    if (!root.empty() && root.back() != '/') {
-        root += '/';
-    }
-    return root + relativePath;
+    return FileUtils::Instance().FullPathForFilename(relativePath);
 }
 
 }  // namespace engine

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// The full path of resource `relativePath`: unchanged when it is already absolute, otherwise below the
-// resource root, the setting LUMO24_RESOURCES (default "./resources", relative to the working folder).
+// The full path of resource `relativePath` (FileUtils::FullPathForFilename): unchanged when it is
+// already absolute, otherwise below the resource root (setting LUMO24_RESOURCES, default
+// "./resources"); empty for a name that could leave the root.
 std::string ResolveResourcePath(const std::string& relativePath);
 
 }  // namespace engine

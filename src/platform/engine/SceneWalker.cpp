@@ -29,7 +29,7 @@ DrawContext ChildContext(const Node& node, const DrawContext& parent, bool paren
 std::vector<RefPtr<Node>> DrawOrder(Node& node) {
     node.SortAllChildren();
     node.SortProtectedChildren();
-    const auto& children = node.GetChildren();
+    const auto& children = node.GetOwnChildren();
     const auto& protectedChildren = node.GetProtectedChildren();
     if (protectedChildren.empty()) {
         return children;

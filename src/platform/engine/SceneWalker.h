@@ -7,8 +7,9 @@
 // BeginStencil, its stencil subtree visited with `inStencil` set (its geometry, not its colour, defines
 // the visible area; an invisible stencil shows nothing), EndStencil, its children, EndClip. A node whose
 // ClipsChildrenToBounds() is true (scroll views) brackets its children with BeginBoundsClip/EndBoundsClip
-// over its content rectangle. The walk holds each node it visits, so a visitor that changes the tree
-// cannot make it read freed nodes.
+// over its content rectangle. In stencil mode a sprite without a texture still counts as its quad
+// rectangle (the toolkit's clipping strips are such sprites at opacity 0). The walk holds each node it
+// visits, so a visitor that changes the tree cannot make it read freed nodes.
 
 #include <cstdint>
 

@@ -1,5 +1,7 @@
 #include "platform/engine/Sprite.h"
 
+#include <algorithm>
+
 #include "platform/engine/Log.h"
 #include "platform/engine/SpriteFrameCache.h"
 #include "platform/engine/TextureCache.h"
@@ -73,10 +75,11 @@ void Sprite::SetTexture(const RefPtr<Texture>& texture) {
 }
 
 void Sprite::SetTextureRect(const Rect& rect) {
-    rect_ = rect;
+    rect_ =
+        Rect(rect.origin.x, rect.origin.y, std::max(0.0f, rect.size.width), std::max(0.0f, rect.size.height));
     rotated_ = false;
     frameOffset_ = Vec2();
-    SetContentSize(rect.size);
+    SetContentSize(rect_.size);
 }
 
 void Sprite::SetSpriteFrame(SpriteFrame* frame) {

@@ -25,14 +25,6 @@ namespace {
 // Pause between two reconnection attempts while the server's window is open.
 constexpr int kRetryPauseMs = 500;
 
-boost::shared_ptr<ISFSObject> Envelope(const Requests::Message& message) {
-    auto packet = SFSObject::NewInstance();
-    packet->PutByte("c", message.controller);
-    packet->PutShort("a", message.action);
-    packet->PutSFSObject("p", message.params ? message.params : SFSObject::NewInstance());
-    return packet;
-}
-
 }  // namespace
 
 SmartFox::~SmartFox() {
@@ -69,7 +61,7 @@ void SmartFox::OpenLink(const std::string& reconnectionToken, int delayMs) {
     Requests::Message message;
     std::string error;
     Requests::HandshakeRequest(reconnectionToken).Build(Context(), message, error);
-    const auto packet = Envelope(message);
+    const auto packet = Requests::ToEnvelope(message);
     LogMessage("Sending", *packet);
     int timeout = config_->ConnectTimeoutSeconds;
     if (retrying_) {
@@ -149,7 +141,7 @@ void SmartFox::Send(boost::shared_ptr<Requests::IRequest> request) {
         Util::Log("Request refused: " + error);
         return;
     }
-    const auto packet = Envelope(message);
+    const auto packet = Requests::ToEnvelope(message);
     try {
         auto bytes = Protocol::EncodePacket(*packet, state_.compressionThreshold, state_.maxMessageSize);
         LogMessage("Sending", *packet);

@@ -559,7 +559,8 @@ Outcome ServerMessageHandler::UserLost(const Params& p, Events& events) {
     if (!user) {
         return Outcome();
     }
-    for (const auto& room : *state_.rooms->GetJoinedRooms()) {
+    const auto joined = state_.rooms->GetJoinedRooms();
+    for (const auto& room : *joined) {
         if (room->ContainsUser(userId)) {
             room->RemoveUser(userId);
             user->RemovePlayerId(room->Id());

@@ -230,6 +230,7 @@ public:
         // Each entry needs at least a 2-byte key length and a type byte.
         Need(count * 3);
         auto object = boost::make_shared<SFSObject>();
+        object->Reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
             const std::size_t keyLength = U16();
             if (keyLength > SFSDataSerializer::kMaxKeyLength) {
@@ -246,6 +247,7 @@ public:
         const std::size_t count = SignedCount16("SFS_ARRAY count");
         Need(count);
         auto array = boost::make_shared<SFSArray>();
+        array->Reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
             array->Add(Value(depth));
         }

@@ -65,6 +65,9 @@ constexpr std::int16_t kClientDisconnection = 1005;
 // Starts a system message (controller 0) with an empty parameter object.
 void InitSystemMessage(Message& message, std::int16_t action);
 
+// The packet's root object {c: BYTE, a: SHORT, p: SFS_OBJECT}, keys in the protocol's order.
+boost::shared_ptr<Entities::Data::ISFSObject> ToEnvelope(const Message& message);
+
 class IRequest {
 public:
     virtual ~IRequest() = default;

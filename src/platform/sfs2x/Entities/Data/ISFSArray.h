@@ -26,6 +26,8 @@ public:
     const SFSDataWrapper* GetElementAt(std::size_t index) const;
     const std::vector<SFSDataWrapper>& Elements() const { return elements_; }
     bool RemoveElementAt(std::size_t index);
+    // Makes room for `count` elements (the decoder knows the count first).
+    void Reserve(std::size_t count) { elements_.reserve(count); }
 
     // --- Typed getters
     boost::shared_ptr<bool> GetBool(std::size_t i) const { return Copy<SFSDataType::Bool>(i); }

@@ -17,16 +17,15 @@ long ISFSObject::FindIndex(const std::string& key) const {
         }
         return -1;
     }
-    if (!indexed_) {
-        index_.clear();
-        index_.reserve(entries_.size() * 2);
+    if (!index_) {
+        index_ = std::make_unique<std::unordered_map<std::string, std::size_t>>();
+        index_->reserve(entries_.size() * 2);
         for (std::size_t i = 0; i < entries_.size(); ++i) {
-            index_.emplace(entries_[i].key, i);
+            index_->emplace(entries_[i].key, i);
         }
-        indexed_ = true;
     }
-    const auto found = index_.find(key);
-    return found == index_.end() ? -1 : static_cast<long>(found->second);
+    const auto found = index_->find(key);
+    return found == index_->end() ? -1 : static_cast<long>(found->second);
 }
 
 const SFSDataWrapper* ISFSObject::Find(const std::string& key) const {
@@ -40,10 +39,10 @@ void ISFSObject::Put(std::string key, SFSDataWrapper value) {
         entries_[static_cast<std::size_t>(i)].value = std::move(value);
         return;
     }
-    if (indexed_) {
-        index_.emplace(key, entries_.size());
+    if (index_) {
+        index_->emplace(key, entries_.size());
     }
-    entries_.push_back(Entry{std::move(key), std::move(value)});
+    entries_.emplace_back(std::move(key), std::move(value));
 }
 
 bool ISFSObject::RemoveElement(const std::string& key) {
@@ -53,8 +52,7 @@ bool ISFSObject::RemoveElement(const std::string& key) {
     }
     entries_.erase(entries_.begin() + i);
     // Positions after the removed entry moved; the index is rebuilt on the next lookup.
-    indexed_ = false;
-    index_.clear();
+    index_.reset();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <boost/make_shared.hpp>
 #include <boost/shared_ptr.hpp>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,6 +23,7 @@ namespace Data {
 class ISFSObject {
 public:
     struct Entry {
+        Entry(std::string&& k, SFSDataWrapper&& v) : key(std::move(k)), value(std::move(v)) {}
         std::string key;
         SFSDataWrapper value;
     };
@@ -42,6 +44,8 @@ public:
     boost::shared_ptr<SFSDataWrapper> GetData(const std::string& key) const;
     // Entries in insertion order.
     const std::vector<Entry>& Entries() const { return entries_; }
+    // Makes room for `count` entries (the decoder knows the count before the entries).
+    void Reserve(std::size_t count) { entries_.reserve(count); }
 
     // --- Typed getters
     boost::shared_ptr<bool> GetBool(const std::string& key) const { return Copy<SFSDataType::Bool>(key); }
@@ -144,6 +148,12 @@ public:
 
 protected:
     ISFSObject() = default;
+    ISFSObject(const ISFSObject& other) : entries_(other.entries_) {}
+    ISFSObject& operator=(const ISFSObject& other) {
+        entries_ = other.entries_;
+        index_.reset();
+        return *this;
+    }
 
 private:
     template <SFSDataType T>
@@ -162,8 +172,8 @@ private:
     // Small objects are searched linearly; larger ones build a key index on first lookup.
     static constexpr std::size_t kIndexThreshold = 12;
     std::vector<Entry> entries_;
-    mutable std::unordered_map<std::string, std::size_t> index_;
-    mutable bool indexed_ = false;
+    // Allocated only for large objects, so that the many small ones stay small and cheap to make.
+    mutable std::unique_ptr<std::unordered_map<std::string, std::size_t>> index_;
 };
 
 }  // namespace Data

@@ -63,10 +63,7 @@ public:
     // A value of wire type T.
     template <SFSDataType T>
     static SFSDataWrapper Make(typename SFSValueOf<T>::type value) {
-        SFSDataWrapper wrapper;
-        wrapper.type_ = T;
-        wrapper.value_.template emplace<typename SFSValueOf<T>::type>(std::move(value));
-        return wrapper;
+        return SFSDataWrapper(T, std::in_place_type<typename SFSValueOf<T>::type>, std::move(value));
     }
 
     SFSDataType Type() const { return type_; }
@@ -87,6 +84,10 @@ public:
     bool GetInteger(std::int64_t& out) const;
 
 private:
+    template <typename V>
+    SFSDataWrapper(SFSDataType type, std::in_place_type_t<V> tag, V&& value)
+        : type_(type), value_(tag, std::move(value)) {}
+
     SFSDataType type_ = SFSDataType::Null;
     Storage value_;
 };

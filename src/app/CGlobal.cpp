@@ -1,0 +1,35 @@
+#include "app/CGlobal.h"
+
+#include "games/betting/CGameStageBaCay.h"
+#include "games/betting/CGameStageLieng.h"
+#include "games/betting/CGameStageXiTo.h"
+#include "games/chan/CGameStageChan.h"
+#include "games/chess/CGameStageCoTuong.h"
+#include "games/chess/CGameStageCoUp.h"
+#include "games/maubinh/CGameStageBinh.h"
+#include "games/shedding/CGameStageSam.h"
+#include "games/shedding/CGameStageTLMN.h"
+#include "games/tala/CGameStageTaLa.h"
+#include "games/xocdia/CGameStageXocDia.h"
+#include "net/CClient.h"
+#include "net/CGameUserData.h"
+#include "net/CNetwork.h"
+#include "screens/CGui.h"
+#include "util/CFunction.h"
+
+CFunction CGlobal::Function;
+CGameUserData CGlobal::GameUserData;
+CNetwork CGlobal::Network;
+CClient CGlobal::Client;
+CGameStageTLMN CGlobal::GameStageTLMN;
+CGameStageXiTo CGlobal::GameStageXiTo;
+CGameStageCoTuong CGlobal::GameStageCoTuong;
+CGameStageCoUp CGlobal::GameStageCoUp;
+CGameStageChan CGlobal::GameStageChan;
+CGameStageXocDia CGlobal::GameStageXocDia;
+CGameStageBinh CGlobal::GameStageBinh;
+CGameStageSam CGlobal::GameStageSam;
+CGameStageLieng CGlobal::GameStageLieng;
+CGameStageTaLa CGlobal::GameStageTaLa;
+CGameStageBaCay CGlobal::GameStageBaCay;
+CGui CGlobal::Gui;

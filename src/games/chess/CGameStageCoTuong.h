@@ -1,0 +1,17 @@
+#pragma once
+// The Co Tuong table stage (stage 5): one single object, CGlobal::GameStageCoTuong, a frame shown and
+// hidden by the stage switch. Its table view and game manager are built with the table itself; until
+// then the stage is an empty frame that pumps the server's events while it is visible.
+
+#include "app/CGlobal.h"
+#include "ui/CFrame.h"
+
+class CGameStageCoTuong : public CGlobal, public CFrame {
+public:
+    // Creates the stage's engine node, hidden; called once by the root layer at start-up.
+    void Init();
+    // The per-frame step of the visible stage.
+    void OnUpdate(float dt);
+    // Shows or hides the stage.
+    void SetVisible(bool visible);
+};

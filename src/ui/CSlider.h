@@ -1,0 +1,49 @@
+#pragma once
+// A slider over the engine's slider that snaps to a list of amounts and shows the chosen amount above
+// its thumb (the bet picker). An optional text elsewhere mirrors the choice.
+
+#include <string>
+#include <vector>
+
+#include "ui/CNode.h"
+#include "ui/CText.h"
+
+namespace engine {
+class Slider;
+}
+
+class CSlider : public CNode {
+public:
+    int level = 0;
+
+    CSlider() = default;
+    ~CSlider() override = default;
+    CSlider(const CSlider&) = delete;
+    CSlider& operator=(const CSlider&) = delete;
+
+    // The bar and thumb pictures, the label's text size (not scaled) and the slider's scale.
+    void Load(const std::string& bar, const std::string& thumb, int textSize, float scale);
+    // The amounts to choose from; the first is chosen. `mirror` (may be null) shows each later choice.
+    void SetLevelList(const std::vector<double>& levels, CText* mirror = nullptr);
+    // Chooses amount i; an index outside the list changes nothing.
+    void SetLevel(int i);
+
+    // The level a thumb at `percent` snaps to, with `step` percent per level.
+    static int SnapLevel(float percent, float step);
+
+    float GetStep() const { return step_; }
+    const std::vector<double>& GetLevels() const { return levels_; }
+    CText& GetValueLabel() { return label_; }
+    engine::Slider* GetEngineSlider() const;
+    // What the slider does when the player moves its thumb (the engine calls it).
+    void OnPercentChanged();
+
+private:
+    void PlaceLabel(float percent);
+
+    float scale_ = 1.0f;
+    float step_ = 100.0f;
+    CText label_;
+    CText* mirror_ = nullptr;
+    std::vector<double> levels_;
+};

@@ -1,0 +1,166 @@
+#include "ui/CText.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+#include "platform/engine/Label.h"
+#include "util/Helpers.h"
+
+namespace {
+
+engine::TextHAlignment HorizontalOf(int code) {
+    switch (code) {
+        case 1:
+            return engine::TextHAlignment::Left;
+        case 2:
+            return engine::TextHAlignment::Right;
+        default:
+            return engine::TextHAlignment::Center;
+    }
+}
+
+engine::TextVAlignment VerticalOf(int code) {
+    switch (code) {
+        case 1:
+            return engine::TextVAlignment::Top;
+        case 2:
+            return engine::TextVAlignment::Bottom;
+        default:
+            return engine::TextVAlignment::Center;
+    }
+}
+
+// The anchor fraction of an alignment code: the edge the position lies on.
+float AnchorOf(int code) {
+    switch (code) {
+        case 1:
+            return 0.0f;
+        case 2:
+            return 1.0f;
+        default:
+            return 0.5f;
+    }
+}
+
+const char* BitmapFontOf(int kind) {
+    return kind == 3 ? CText::BMFONT_EFFECT : CText::BMFONT_NORMAL;
+}
+
+}  // namespace
+
+engine::Label* CText::GetLabel() const {
+    return dynamic_cast<engine::Label*>(GetEngineNode());
+}
+
+void CText::Create(int size, int hAlign, int vAlign, int alternativeFont, int kind, int color) {
+    const std::string font = alternativeFont != 0 ? FONT_ALTERNATIVE : FONT_NORMAL;
+    fontKind_ = kind;
+    fontSize_ = size;
+    const float points = static_cast<float>(size);
+    if (kind == 0 || kind == 1) {
+        SetEngineNode(engine::Label::CreateWithSystemFont("", font, points));
+    } else {
+        SetEngineNode(engine::Label::CreateWithTTF("", font, points));
+    }
+    Move(0, 0);
+    SetColor(color);
+    SetAlign(hAlign, vAlign);
+}
+
+void CText::CreateWithBMFont(int size, int hAlign, int kind) {
+    fontKind_ = kind;
+    fontSize_ = size;
+    hAlign_ = hAlign;
+    engine::RefPtr<engine::Label> label =
+        engine::Label::CreateWithBMFont(BitmapFontOf(kind), "", HorizontalOf(hAlign));
+    if (!label) {
+        // Without the font file the text still shows, in the normal font.
+        label = engine::Label::CreateWithTTF("", FONT_NORMAL, static_cast<float>(size));
+        label->SetHorizontalAlignment(HorizontalOf(hAlign));
+        label->SetAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    } else {
+        label->SetBMFontSize(static_cast<float>(size));
+    }
+    SetEngineNode(label);
+}
+
+void CText::SetBMFFilePath(int kind) {
+    if (engine::Label* label = GetLabel()) {
+        label->SetBMFontFilePath(kind == 2 || kind == 3 ? BitmapFontOf(kind) : "");
+    }
+}
+
+void CText::SetText(const std::string& text) {
+    if (engine::Label* label = GetLabel()) {
+        label->SetString(text);
+    }
+}
+
+void CText::SetText(const char* format, ...) {
+    char buffer[TEXT_LIMIT + 1];
+    va_list args;
+    va_start(args, format);
+    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    if (length < 0) {
+        return;
+    }
+    if (static_cast<size_t>(length) <= TEXT_LIMIT) {
+        SetText(std::string(buffer, static_cast<size_t>(length)));
+        return;
+    }
+    std::vector<char> full(static_cast<size_t>(length) + 1);
+    va_start(args, format);
+    std::vsnprintf(full.data(), full.size(), format, args);
+    va_end(args);
+    SetText(e::CutUtf8(std::string(full.data(), static_cast<size_t>(length)), TEXT_LIMIT));
+}
+
+void CText::SetText(int number) {
+    SetText(std::to_string(number));
+}
+
+std::string CText::GetText() const {
+    engine::Label* label = GetLabel();
+    return label != nullptr ? label->GetString() : std::string();
+}
+
+void CText::SetColor(int rgb) {
+    CNode::SetColor((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff);
+}
+
+void CText::SetLetterColor(int index, int rgb) {
+    if (engine::Label* label = GetLabel()) {
+        label->SetLetterColor(index, engine::Color3B::FromRgb(rgb));
+    }
+}
+
+void CText::SetAlign(int hAlign, int vAlign) {
+    hAlign_ = hAlign;
+    vAlign_ = vAlign;
+    engine::Label* label = GetLabel();
+    if (label == nullptr) {
+        return;
+    }
+    label->SetAlignment(HorizontalOf(hAlign), VerticalOf(vAlign));
+    SetAnchorPointScale(AnchorOf(hAlign), AnchorOf(vAlign));
+}
+
+void CText::SetWidth(int w, bool wrapAtSpaces) {
+    engine::Label* label = GetLabel();
+    if (label == nullptr) {
+        return;
+    }
+    label->SetLineBreakWithoutSpace(!wrapAtSpaces);
+    label->SetDimensions(static_cast<float>(w), wrapAtSpaces ? 0.0f : 1.0f);
+}
+
+bool CText::IsContaintPoint(int x, int y) const {
+    if (!IsCreated()) {
+        return false;
+    }
+    // The label's own content rectangle, wherever its anchor puts it.
+    const engine::Size& size = GetEngineNode()->GetContentSize();
+    return engine::Rect(0, 0, size.width, size.height).ContainsPoint(ToNodeSpace(x, y));
+}

@@ -1,0 +1,35 @@
+#pragma once
+// A resource folder of stand-in pictures for widget tests: each picture is a PNG header with the size a
+// test needs, which is all the headless engine reads of a picture. LUMO24_RESOURCES points at the
+// folder while the object lives.
+//
+//     support::TestPictures pictures;
+//     pictures.Add("gui/button_close.png", 60, 40);
+
+#include <string>
+
+#include "support/TempFolder.h"
+
+namespace support {
+
+class TestPictures {
+public:
+    TestPictures();
+    ~TestPictures();
+    TestPictures(const TestPictures&) = delete;
+    TestPictures& operator=(const TestPictures&) = delete;
+
+    // Writes the picture `name` (a resource path such as "gui/a.png") of w by h pixels.
+    void Add(const std::string& name, int w, int h);
+    // Writes a text file below the resource folder (descriptors, effect files).
+    void AddText(const std::string& name, const std::string& text);
+    const std::string& Root() const { return folder_.Path(); }
+
+    // The bytes of a complete, decodable w by h PNG picture (opaque grey), as a web server sends it.
+    static std::string PngBytes(int w, int h);
+
+private:
+    TempFolder folder_;
+};
+
+}  // namespace support
