@@ -7,6 +7,7 @@
 #include "platform/engine/KeyValueStore.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/Settings.h"
+#include "util/CFunction.h"
 #include "util/Helpers.h"
 
 namespace {
@@ -327,6 +328,10 @@ void CGameUserData::SetSmsNetwork(int network) {
 }
 
 // ---- device and registration limit
+
+std::string CGameUserData::GetIOSUUID() {
+    return GetIOSUUID(Function.deviceId);
+}
 
 std::string CGameUserData::GetIOSUUID(const std::string& reportedDeviceId) {
     if (GetString(kDeviceId).empty()) {

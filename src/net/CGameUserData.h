@@ -111,8 +111,9 @@ public:
     void SetSmsNetwork(int network);
 
     // ---- device and registration limit
-    // The stored device id; when none is stored yet, `reportedDeviceId` (the id the Java side
-    // reported) is stored first.
+    // The stored device id; when none is stored yet, the id the Java side reported
+    // (CGlobal::Function.deviceId, or `reportedDeviceId`) is stored first.
+    std::string GetIOSUUID();
     std::string GetIOSUUID(const std::string& reportedDeviceId);
     void SetIOSUUID(std::string id);
     // Today's local date as "%d/%d/%d" of day, month and year.

@@ -10,6 +10,7 @@
 #include "net/CGameUserData.h"
 #include "net/ConstantCommon.h"
 #include "platform/engine/Log.h"
+#include "util/CFunction.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ UserEntity Listed(const std::string& userId, const std::string& userName, const 
 // ---- account and counter
 
 void CGameUserFriend::SyncAccount() {
-    const std::string current = CGameUserData().GetUserID();
+    const std::string current = GameUserData.GetUserID();
     if (current != accountId_) {
         friends_.clear();
         accountId_ = current;
@@ -133,22 +134,22 @@ const std::string& CGameUserFriend::ServiceBase() {
 }
 
 void CGameUserFriend::Send(const SocialRequest& request, bool hideBusy) {
-    if (!sender_) {
-        engine::Log("friends: no web sender; request with tag %s dropped", request.tag.c_str());
-        return;
+    Function.HttpRequest(request.url, request.tag, request.headers, &request.body, false,
+                         CSocialService::USER_DATA);
+    if (hideBusy) {
+        Function.HideBusy();
     }
-    sender_(request, hideBusy);
 }
 
 void CGameUserFriend::ChangeState(int state, const std::string& serverId) {
-    CGameUserData data;
+    CGameUserData& data = GameUserData;
     Send(CSocialService::UpdateUserState(ServiceBase(), data.GetUserToken(), data.GetUserID(), state,
                                          serverId),
          true);
 }
 
 void CGameUserFriend::FriendsAction(const std::string& userId, const std::string& partnerUserId, int action) {
-    Send(CSocialService::ChangeRelState(ServiceBase(), CGameUserData().GetUserToken(), userId, partnerUserId,
+    Send(CSocialService::ChangeRelState(ServiceBase(), GameUserData.GetUserToken(), userId, partnerUserId,
                                         action),
          true);
     ChangeUserRelation(partnerUserId, action);
@@ -157,15 +158,15 @@ void CGameUserFriend::FriendsAction(const std::string& userId, const std::string
 void CGameUserFriend::AddFriends(const std::string& userId, const std::string& userName,
                                  const std::string& otherUserId, const std::string& otherUserName,
                                  const std::string& displayName, float star, const std::string& avatar) {
-    Send(CSocialService::AddFriend(ServiceBase(), CGameUserData().GetUserToken(), userId, userName,
-                                   otherUserId, otherUserName),
+    Send(CSocialService::AddFriend(ServiceBase(), GameUserData.GetUserToken(), userId, userName, otherUserId,
+                                   otherUserName),
          true);
     SyncAccount();
     friends_[otherUserId] = Listed(otherUserId, otherUserName, displayName, star, avatar, REQUEST_SENT);
 }
 
 void CGameUserFriend::LoadFriends() {
-    Send(CSocialService::ListFriend(ServiceBase(), CGameUserData().GetUserID()), true);
+    Send(CSocialService::ListFriend(ServiceBase(), GameUserData.GetUserID()), true);
 }
 
 void CGameUserFriend::GetFriends() {

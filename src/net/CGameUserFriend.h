@@ -8,8 +8,8 @@
 // The list belongs to one account: when the stored user id changes (another account logged in),
 // the next operation finds the list emptied, so one account never sees another's friends.
 //
-// The main menu shows the list's size: it registers a counter listener, which runs with the new size
-// whenever an operation sets the counter.
+// The single instance is CGlobal::GameUserFriend. The main menu shows the list's size: it registers a counter
+// listener, which runs with the new size whenever an operation sets the counter.
 
 #include <rapidjson/fwd.h>
 
@@ -18,15 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "app/CGlobal.h"
 #include "net/CSocialService.h"
 #include "net/UserEntity.h"
 
-class CGameUserFriend {
+class CGameUserFriend : public CGlobal {
 public:
     using CountListener = std::function<void(int count)>;
-    // Sends one request; `hideBusy`: hide the busy overlay right after handing it over, since
-    // nothing waits for that answer.
-    using Sender = std::function<void(const SocialRequest& request, bool hideBusy)>;
 
     // Relation types.
     static constexpr int FRIEND = 0;
@@ -70,8 +68,6 @@ public:
 
     size_t Size();
     void SetCountListener(CountListener listener) { countListener_ = std::move(listener); }
-    // Where the social requests go (the device services' web requests by default).
-    void SetSender(Sender sender) { sender_ = std::move(sender); }
     // The social service's base address (the setting by default).
     void SetServiceBase(std::string base) { serviceBase_ = std::move(base); }
 
@@ -84,6 +80,5 @@ private:
     std::map<std::string, UserEntity> friends_;
     std::string accountId_;  // the user id the list belongs to
     CountListener countListener_;
-    Sender sender_;
     std::string serviceBase_;
 };

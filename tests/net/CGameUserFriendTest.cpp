@@ -2,35 +2,53 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "net/CGameUserData.h"
+#include "platform/engine/HttpClient.h"
 #include "support/EngineDriver.h"
+#include "support/HttpFixtureServer.h"
 #include "support/IsolatedStorage.h"
+#include "util/CFunction.h"
 
 namespace {
 
+// The friend list with its requests going the real road: the device services' web requests to a
+// loopback social service, with a recording busy overlay.
 class GameUserFriendTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        CGameUserData().SetUserID("42");
-        CGameUserData().SetUserToken("secret-token");
+        CGlobal::GameUserData.SetUserID("42");
+        CGlobal::GameUserData.SetUserToken("secret-token");
+        CGlobal::Function.SetBusyOverlay([this] { busy = true; }, [this] { busy = false; });
         friends.SetCountListener([this](int count) { counts.push_back(count); });
-        friends.SetServiceBase("http://social.test/");
-        friends.SetSender([this](const SocialRequest& request, bool hideBusy) {
-            // The list has not waited for any answer when the request leaves.
-            sent.push_back(request);
-            hides.push_back(hideBusy);
-        });
+        friends.SetServiceBase(server.Url("/api/"));
+    }
+    void TearDown() override {
+        Settle();
+        CGlobal::Function.SetBusyOverlay(nullptr, nullptr);
+    }
+
+    // Runs the web answers until none is open.
+    void Settle() {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (engine::HttpClient::Instance().PendingCount() > 0 &&
+               std::chrono::steady_clock::now() < limit) {
+            engine::HttpClient::Instance().DispatchCompleted();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
     }
 
     support::IsolatedStorage storage;
+    support::HttpFixtureServer server;
     CGameUserFriend friends;
     std::vector<int> counts;
-    std::vector<SocialRequest> sent;
-    std::vector<bool> hides;
+    bool busy = false;  // the busy overlay is shown
 };
 
 // A sequence of operations and, after it, the relation of user "77" and the last counter value
@@ -125,29 +143,52 @@ TEST_F(GameUserFriendTest, RecordsKeepTheGivenValuesAndStateOne) {
 }
 
 TEST_F(GameUserFriendTest, ActionsSendTheirRequestsWithTheStoredToken) {
-    friends.ChangeState(1, "s1");
-    friends.FriendsAction("42", "77", 1);
-    friends.AddFriends("42", "an", "77", "binh", "Bình", 1, "5");
-    friends.LoadFriends();
-    friends.CheckInviteFriend("77");
-    ASSERT_EQ(sent.size(), 5u);
-    EXPECT_EQ(sent[0].url, "http://social.test/update-user-state");
-    EXPECT_EQ(sent[0].body, R"({"userId":"42","state":1,"serverId":"s1"})");
-    EXPECT_EQ(sent[0].headers.at(1), "Authorization:Bearer secret-token");
-    EXPECT_EQ(sent[1].url, "http://social.test/change-rel-state");
-    EXPECT_EQ(sent[2].url, "http://social.test/add-friend");
-    EXPECT_EQ(sent[3].url, "http://social.test/list-friend?userId=42");
-    EXPECT_EQ(sent[4].url, "http://social.test/user-info/77");
-    // Nothing waits for these answers, so the busy overlay goes at once; the user information
-    // request keeps it until its answer is dispatched.
-    EXPECT_EQ(hides, (std::vector<bool>{true, true, true, true, false}));
-}
-
-TEST_F(GameUserFriendTest, TheTokenIsNeverLogged) {
     test_support::LogCapture log;
-    friends.SetSender(nullptr);
+    friends.AddFriendRequest("77", "binh", "Bình", 2.5f, "3", 0);
     friends.ChangeState(1, "s1");
     friends.FriendsAction("42", "77", 1);
+    // The relation changed before any answer came.
+    EXPECT_EQ(friends.IsFriend("77"), 0);
+    friends.AddFriends("42", "an", "78", "chi", "Chi", 1, "5");
+    friends.LoadFriends();
+    // Nothing waits for those answers, so each hid the busy overlay at once.
+    EXPECT_FALSE(busy);
+    friends.CheckInviteFriend("7 7");
+    EXPECT_TRUE(busy) << "the user information keeps the overlay until its answer";
+    ASSERT_TRUE(server.WaitForRequests(5));
+    Settle();
+
+    std::vector<support::RecordedRequest> requests = server.Requests();
+    std::sort(requests.begin(), requests.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
+    ASSERT_EQ(requests.size(), 5u);
+    struct Expected {
+        const char* method;
+        const char* path;
+        const char* query;
+        const char* body;
+    };
+    const Expected expected[] = {
+        {"POST", "/api/add-friend", "",
+         R"({"from":{"userId":"42","username":"an"},"to":[{"userId":"78","username":"chi"}]})"},
+        {"POST", "/api/change-rel-state", "", R"({"userId":"42","partnerUserId":"77","action":1})"},
+        {"GET", "/api/list-friend", "userId=42", ""},
+        {"POST", "/api/update-user-state", "", R"({"userId":"42","state":1,"serverId":"s1"})"},
+        {"GET", "/api/user-info/7%207", "", ""},
+    };
+    for (size_t i = 0; i < requests.size(); ++i) {
+        const support::RecordedRequest& r = requests[i];
+        EXPECT_EQ(r.method, expected[i].method) << r.path;
+        EXPECT_EQ(r.path, expected[i].path);
+        EXPECT_EQ(r.query, expected[i].query) << r.path;
+        EXPECT_EQ(r.body, expected[i].body) << r.path;
+        if (r.method == "POST") {
+            EXPECT_EQ(r.Header("Content-Type"), "application/json") << r.path;
+            EXPECT_EQ(r.Header("Authorization"), "Bearer secret-token") << r.path;
+        } else {
+            EXPECT_FALSE(r.HasHeader("Authorization")) << r.path;
+        }
+    }
+    EXPECT_FALSE(busy) << "every answer hid the overlay";
     for (const std::string& line : log.Lines()) {
         EXPECT_EQ(line.find("secret-token"), std::string::npos) << line;
     }
@@ -155,12 +196,12 @@ TEST_F(GameUserFriendTest, TheTokenIsNeverLogged) {
 
 TEST_F(GameUserFriendTest, AnotherAccountStartsWithAnEmptyList) {
     friends.AddFriendRequest("77", "binh", "Bình", 2.5f, "3", 0);
-    CGameUserData().SetUserID("43");
+    CGlobal::GameUserData.SetUserID("43");
     EXPECT_EQ(friends.IsFriend("77"), -1);
     EXPECT_EQ(friends.Size(), 0u);
     // The same account logging in again keeps what was listed since.
     friends.AddFriendRequest("78", "c", "C", 0, "", 1);
-    CGameUserData().SetUserID("43");
+    CGlobal::GameUserData.SetUserID("43");
     EXPECT_EQ(friends.IsFriend("78"), 2);
 }
 
