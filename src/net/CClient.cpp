@@ -58,7 +58,10 @@ CStageSwitch::Targets CClient::StageTargets() {
 }
 
 void CClient::SetStage(int stage) {
-    stageSwitch_.SetTargets(StageTargets());
+    if (!targetsSet_) {
+        stageSwitch_.SetTargets(StageTargets());
+        targetsSet_ = true;
+    }
     stageSwitch_.Switch(stage);
 }
 

@@ -71,4 +71,5 @@ private:
     CStageSwitch::Targets StageTargets();
 
     CStageSwitch stageSwitch_;
+    bool targetsSet_ = false;
 };

@@ -1,8 +1,10 @@
 #include "net/CStageSwitch.h"
 
 bool CStageSwitch::Apply(const Show& show, bool visible, unsigned generation) {
-    if (show) {
-        show(visible);
+    // A copy runs: a nested switch may replace the targets while this one is running.
+    const Show run = show;
+    if (run) {
+        run(visible);
     }
     return generation == generation_;
 }
