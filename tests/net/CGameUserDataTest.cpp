@@ -12,6 +12,7 @@
 #include "platform/engine/KeyValueStore.h"
 #include "support/EngineDriver.h"
 #include "support/IsolatedStorage.h"
+#include "util/CFunction.h"
 
 namespace {
 
@@ -68,6 +69,23 @@ TEST_F(GameUserDataTest, FirstRunTexts) {
         {"GetInActiveNapPurelMsg", [](CGameUserData& d) { return d.GetInActiveNapPurelMsg(); }, ""},
         {"GetAgeIconText", [](CGameUserData& d) { return d.GetAgeIconText(); }, ""},
         {"GetIOSUUID without a report", [](CGameUserData& d) { return d.GetIOSUUID(""); }, ""},
+        {"GetSocialID", [](CGameUserData& d) { return d.GetSocialID(); }, ""},
+        {"GetSocialName", [](CGameUserData& d) { return d.GetSocialName(); }, ""},
+        {"GetGameServerId", [](CGameUserData& d) { return d.GetGameServerId(); }, ""},
+        {"GetLastJoinZone", [](CGameUserData& d) { return d.GetLastJoinZone(); }, ""},
+        {"GetFanPage", [](CGameUserData& d) { return d.GetFanPage(); }, ""},
+        {"GetSmsForgotPasswordContent", [](CGameUserData& d) { return d.GetSmsForgotPasswordContent(); }, ""},
+        {"GetSmsForgotPasswordNumber", [](CGameUserData& d) { return d.GetSmsForgotPasswordNumber(); }, ""},
+        {"GetCSKHNumber", [](CGameUserData& d) { return d.GetCSKHNumber(); }, ""},
+        {"GetGoogleProjectCode", [](CGameUserData& d) { return d.GetGoogleProjectCode(); }, ""},
+        {"GetPlayerName", [](CGameUserData& d) { return d.GetPlayerName(); }, ""},
+        {"GetPlayerGoldAsString", [](CGameUserData& d) { return d.GetPlayerGoldAsString(); }, "0"},
+        {"GetServerPing",
+         [](CGameUserData& d) { return std::string(d.GetServerPing().empty() ? "" : "set"); }, "set"},
+        {"GetFBShareLink",
+         [](CGameUserData& d) { return std::string(d.GetFBShareLink().empty() ? "" : "set"); }, "set"},
+        {"GetFBIcon", [](CGameUserData& d) { return std::string(d.GetFBIcon().empty() ? "" : "set"); },
+         "set"},
     };
     for (const TextCase& c : cases) {
         EXPECT_EQ(c.get(data), c.expected) << c.name;
@@ -112,6 +130,12 @@ TEST_F(GameUserDataTest, FirstRunNumbersAndSwitches) {
         {"IsActiveNapTienInApp", [](CGameUserData& d) { return int(d.IsActiveNapTienInApp()); }, 1},
         {"IsActiveNapPurel", [](CGameUserData& d) { return int(d.IsActiveNapPurel()); }, 1},
         {"IsFBShareEnable", [](CGameUserData& d) { return int(d.IsFBShareEnable()); }, 0},
+        {"IsFBInviteEnable", [](CGameUserData& d) { return int(d.IsFBInviteEnable()); }, 0},
+        {"IsFBLikeEnable", [](CGameUserData& d) { return int(d.IsFBLikeEnable()); }, 0},
+        {"IsGameMiniTaiXiuEnable", [](CGameUserData& d) { return int(d.IsGameMiniTaiXiuEnable()); }, 0},
+        {"IsGameMiniQuaySoEnable", [](CGameUserData& d) { return int(d.IsGameMiniQuaySoEnable()); }, 0},
+        {"IsGameMiniTheCaoEnable", [](CGameUserData& d) { return int(d.IsGameMiniTheCaoEnable()); }, 0},
+        {"IsChatPopupEnable", [](CGameUserData& d) { return int(d.IsChatPopupEnable()); }, 0},
         {"IsAgeIconVisible", [](CGameUserData& d) { return int(d.IsAgeIconVisible()); }, 0},
         {"IsRegisterActive", [](CGameUserData& d) { return int(d.IsRegisterActive()); }, 1},
     };
@@ -319,8 +343,11 @@ TEST_F(GameUserDataTest, BonusLoginNeedsAStoredCountOfAtLeastOne) {
 }
 
 TEST_F(GameUserDataTest, DeviceIdIsStoredOnceFromTheReport) {
-    EXPECT_EQ(data.GetIOSUUID("dev-a"), "dev-a");
-    EXPECT_EQ(data.GetIOSUUID("dev-b"), "dev-a");
+    CGlobal::Function.deviceId = "dev-a";
+    EXPECT_EQ(data.GetIOSUUID(), "dev-a");
+    CGlobal::Function.deviceId = "dev-b";
+    EXPECT_EQ(data.GetIOSUUID(), "dev-a");
+    CGlobal::Function.deviceId.clear();
 }
 
 TEST_F(GameUserDataTest, NewPlayerGold) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ struct ApplyCase {
     bool accepted;
     std::vector<std::pair<std::string, std::string>> stored;
 };
+
+// Parameters print as their names.
+void PrintTo(const ApplyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RemoteConfigApply : public ::testing::TestWithParam<ApplyCase> {
 protected:

@@ -4,6 +4,7 @@
 
 #include <rapidjson/document.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ struct BuilderCase {
     std::vector<std::string> headers;
     std::string body;
 };
+
+// Parameters print as their names.
+void PrintTo(const BuilderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SocialRequestBuilders : public ::testing::TestWithParam<BuilderCase> {};
 
