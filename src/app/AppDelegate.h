@@ -9,6 +9,17 @@ class AppDelegate : public engine::ApplicationDelegate {
 public:
     static constexpr const char* VIEW_NAME = "Lumo 24";
 
+    // The drawing surface the application asks its host for, in bits per channel.
+    struct GLContextAttrs {
+        int red = 8;
+        int green = 8;
+        int blue = 8;
+        int alpha = 8;
+        int depth = 24;
+        int stencil = 8;
+    };
+    static GLContextAttrs GetGLContextAttrs() { return GLContextAttrs(); }
+
     bool ApplicationDidFinishLaunching() override;
     void ApplicationDidEnterBackground() override;
     void ApplicationWillEnterForeground() override;

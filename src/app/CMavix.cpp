@@ -49,6 +49,8 @@ void ToolkitPosition(const engine::Touch* touch, float& x, float& y) {
 
 }  // namespace
 
+int64_t (*CMavix::clock)() = &e::GetTime;
+
 engine::RefPtr<engine::Scene> CMavix::createScene() {
     engine::RefPtr<engine::Scene> scene = engine::Scene::Create();
     engine::RefPtr<CMavix> layer = engine::Make<CMavix>();
@@ -135,7 +137,7 @@ void CMavix::update(float dt) {
 
 void CMavix::RepeatHeldTouch(int id) {
     CTouchSlot& slot = CNode::TouchList[id];
-    switch (slot.Step(e::GetTime())) {
+    switch (slot.Step(clock())) {
         case CTouchSlot::Repeat::Press:
             OfferPress(id, slot.x, slot.y, true);
             break;
@@ -173,7 +175,7 @@ void CMavix::OnTouchBegin(const std::vector<engine::Touch*>& touches, engine::Ev
         float x = 0;
         float y = 0;
         ToolkitPosition(touch, x, y);
-        CNode::TouchList[id].Press(x, y, e::GetTime());
+        CNode::TouchList[id].Press(x, y, clock());
         IEventHandle::pEvent = event;
         IEventHandle::pTouch = touch;
         OfferPress(id, x, y, false);

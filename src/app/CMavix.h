@@ -8,6 +8,7 @@
 // stage; moves pass on only once a touch has travelled more than 15 pixels; moves and releases go to
 // the screen manager and to all eleven stages, visible or not. Key 142 (the letter S) shows stage 3.
 
+#include <cstdint>
 #include <vector>
 
 #include "app/CGlobal.h"
@@ -20,6 +21,9 @@
 
 class CMavix : public CGlobal, public engine::Layer {
 public:
+    // Whole seconds for the held-touch repeat: e::GetTime, unless a test sets its own clock.
+    static int64_t (*clock)();
+
     // The key that shows the Tien Len table.
     static constexpr engine::KeyCode KEY_SHOW_TABLE = engine::KeyCode::S;
     static constexpr int TABLE_STAGE = 3;

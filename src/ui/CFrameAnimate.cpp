@@ -10,10 +10,11 @@ void CFrameAnimate::LoadImage(const std::string& file) {
         // Resource names are lower case on the device's case-sensitive storage.
         engine::Log("CImage::Load - UPPERCASE - %s", file.c_str());
     }
-    auto sprite = engine::Sprite::Create(file);
+    engine::RefPtr<engine::Sprite> sprite = engine::Sprite::Create(file);
     if (!sprite) {
+        // The frame still exists, empty, so that its children and tweens work without the picture.
         engine::Log("CImage::Load - NULL - %s", file.c_str());
-        return;
+        sprite = engine::Sprite::Create();
     }
     SetEngineNode(sprite);
     CNode::SetAnchorPointScale(0.0f, 0.0f);

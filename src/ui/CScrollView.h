@@ -24,6 +24,9 @@ public:
 
     CScrollView() = default;
     ~CScrollView() override = default;
+    // The engine view reports to this object, so a view is never copied.
+    CScrollView(const CScrollView&) = delete;
+    CScrollView& operator=(const CScrollView&) = delete;
 
     // A w by h view scrolling horizontally or vertically; magnify enlarges the item nearest the middle.
     void Create(int w, int h, bool horizontal, bool magnify = false, bool tint = false);

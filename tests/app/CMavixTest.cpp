@@ -12,6 +12,7 @@
 #include "support/IsolatedStorage.h"
 #include "support/TestPictures.h"
 #include "util/CFunction.h"
+#include "util/Helpers.h"
 #include "util/Layout.h"
 
 namespace {
@@ -236,6 +237,39 @@ TEST_F(CMavixTest, FloatingButtonIsDraggedInsideTheWindowEvenWhileHidden) {
     Touch(TouchPhase::Began, 0, 1000, 100);
     EXPECT_FALSE(manager.miniGameHeld);
     Touch(TouchPhase::Ended, 0, 1000, 100);
+}
+
+int64_t fakeNow = 1000;
+int64_t FakeClock() {
+    return fakeNow;
+}
+
+TEST_F(CMavixTest, HeldTouchSendsSyntheticPressesAndReleases) {
+    CMavix::clock = &FakeClock;
+    Touch(TouchPhase::Began, 0, 100, 200);
+    Touch(TouchPhase::Moved, 0, 130, 200);
+    EXPECT_EQ(gui.Kinds(), "bm");
+    fakeNow += 299;
+    test_support::RunFrames(1);
+    EXPECT_EQ(gui.Kinds(), "bm");
+    fakeNow += 1;  // 300 whole seconds after the press
+    test_support::RunFrames(1);
+    using E = CTouchProbe::Event;
+    EXPECT_EQ(gui.events.back(), (E{'b', 0, 130, 200, true}));
+    EXPECT_EQ(table.events.back(), (E{'b', 0, 130, 200, true}));  // the screen manager did not take it
+    EXPECT_EQ(hidden.Kinds(), "m");
+    fakeNow += 60;
+    test_support::RunFrames(1);
+    EXPECT_EQ(gui.events.back(), (E{'e', 0, 130, 200, true}));
+    EXPECT_EQ(hidden.events.back(), (E{'e', 0, 130, 200, true}));  // releases reach every stage
+    fakeNow += 40;
+    test_support::RunFrames(1);
+    EXPECT_EQ(gui.Kinds(), "bmbeb");
+    Touch(TouchPhase::Ended, 0, 130, 200);
+    fakeNow += 1000;
+    test_support::RunFrames(1);
+    EXPECT_EQ(gui.Kinds(), "bmbebe");  // a lifted finger repeats nothing
+    CMavix::clock = &e::GetTime;
 }
 
 TEST_F(CMavixTest, OnlyTheLetterSKeyActs) {

@@ -210,6 +210,7 @@ struct ScriptedGameServer::Impl {
 
     std::int32_t compressionThreshold = 1024;
     std::int32_t maxMessageSize = 500000;
+    bool ignoreHandshakes = false;
     std::int16_t refuseCode = -1;
     std::vector<std::string> refuseParams;
     std::int16_t reconnectionSeconds = 0;
@@ -379,6 +380,9 @@ struct ScriptedGameServer::Impl {
     }
 
     void Handshake(const std::shared_ptr<Connection>& connection, const ISFSObject& p) {
+        if (ignoreHandshakes) {
+            return;
+        }
         if (refuseCode >= 0) {
             auto reply = Object();
             reply->PutShort("ec", refuseCode);
@@ -840,6 +844,10 @@ void ScriptedGameServer::RefuseHandshakes(std::int16_t code, std::vector<std::st
         impl_->refuseCode = code;
         impl_->refuseParams = params;
     });
+}
+
+void ScriptedGameServer::IgnoreHandshakes(bool ignore) {
+    impl_->Run([&] { impl_->ignoreHandshakes = ignore; });
 }
 
 void ScriptedGameServer::SetLoginHandler(const std::string& zone, LoginHandler handler) {

@@ -143,6 +143,8 @@ public:
     void SetLimits(std::int32_t compressionThreshold, std::int32_t maxMessageSize);
     // Answer every handshake with this error (code < 0: accept again).
     void RefuseHandshakes(std::int16_t code, std::vector<std::string> params = {});
+    // Leave every handshake unanswered (a server that accepts and then hangs).
+    void IgnoreHandshakes(bool ignore);
     void SetLoginHandler(const std::string& zone, LoginHandler handler);
     // A zone where every login succeeds with the default answer.
     void AcceptLogins(const std::string& zone);

@@ -74,6 +74,7 @@ void SmartFox::OpenLink(const std::string& reconnectionToken, int delayMs) {
                                                        Protocol::kDefaultMaxMessageSize),
                                 timeout, delayMs);
     linkState_ = LinkState::Connecting;
+    handshakeDeadline_ = Clock::now() + std::chrono::milliseconds(delayMs) + std::chrono::seconds(timeout);
 }
 
 bool SmartFox::IsConnected() const {
@@ -172,6 +173,7 @@ void SmartFox::ProcessEvents() {
         ~Flag() { flag = false; }
     } flag{processing_ = true};
     CheckRetryDeadline();
+    CheckHandshakeDeadline();
     // News that arrives while delivering waits for the next call, so that one call always ends.
     std::size_t budget = transport_->PendingCount();
     while (!disposed_) {
@@ -332,6 +334,24 @@ void SmartFox::CheckRetryDeadline() {
         CloseLink();
         Lost("unknown");
     }
+}
+
+void SmartFox::CheckHandshakeDeadline() {
+    const bool waiting = link_ != 0 && (linkState_ == LinkState::Connecting || linkState_ == LinkState::Open);
+    if (!waiting || Clock::now() < handshakeDeadline_) {
+        return;
+    }
+    Util::Log("Connection failed: no handshake reply in time");
+    if (retrying_) {
+        transport_->Close(link_);
+        link_ = 0;
+        return RetryAgainOrGiveUp("no handshake reply in time");
+    }
+    CloseLink();
+    auto event = boost::make_shared<SFSEvent>(*SFSEvent::CONNECTION);
+    event->SetBool("success", false);
+    event->SetString("errorMessage", "no handshake reply in time");
+    Queue(event);
 }
 
 // --- Listeners

@@ -116,6 +116,7 @@ private:
     void StartRetry();
     void RetryAgainOrGiveUp(const std::string& reason);
     void CheckRetryDeadline();
+    void CheckHandshakeDeadline();
     void CloseLink();
     void Lost(const std::string& reason);
     void Queue(boost::shared_ptr<Core::BaseEvent> event);
@@ -136,6 +137,9 @@ private:
     unsigned link_ = 0;
     bool retrying_ = false;
     Clock::time_point retryDeadline_;
+    // A server that accepts the socket but never answers the handshake must not leave the caller
+    // waiting for ever.
+    Clock::time_point handshakeDeadline_;
     // Declared last: its destructor stops the network thread before the rest goes.
     std::unique_ptr<Core::SocketTransport> transport_ = std::make_unique<Core::SocketTransport>();
 };

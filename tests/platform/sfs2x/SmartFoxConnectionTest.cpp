@@ -130,6 +130,21 @@ TEST_F(ConnectionTest, NoServerReportsAFailedConnection) {
     EXPECT_FALSE(client->IsConnected());
 }
 
+TEST_F(ConnectionTest, AServerThatNeverAnswersTheHandshakeFailsTheConnection) {
+    server.IgnoreHandshakes(true);
+    auto config = boost::make_shared<Util::ConfigData>();
+    config->Host = server.Host();
+    config->Port = server.Port();
+    config->ConnectTimeoutSeconds = 1;
+    client->Connect(config);
+    const auto connection = events.WaitFor(SFSEvent::CONNECTION);
+    ASSERT_TRUE(connection);
+    EXPECT_FALSE(*connection->GetBool("success"));
+    EXPECT_EQ(*connection->GetString("errorMessage"), "no handshake reply in time");
+    EXPECT_FALSE(client->IsConnected());
+    EXPECT_TRUE(events.PumpUntil([&] { return server.ConnectionCount() == 0; }));
+}
+
 TEST_F(ConnectionTest, DisconnectRaisesManualLossOnceAndClosesTheSocket) {
     server.AcceptLogins("TestZone");
     ASSERT_TRUE(sfstest::ConnectAndLogin(events, server.Host(), server.Port(), "TestZone", "alice"));

@@ -236,8 +236,10 @@ public:
             if (keyLength > SFSDataSerializer::kMaxKeyLength) {
                 Fail("key longer than 255 bytes");
             }
-            std::string key = Chars(keyLength);
-            object->Put(std::move(key), Value(depth));
+            Need(keyLength);
+            const char* key = reinterpret_cast<const char*>(p_);
+            p_ += keyLength;
+            ValueInto(object->SlotForKey(key, keyLength), depth);
         }
         return object;
     }
@@ -249,7 +251,7 @@ public:
         auto array = boost::make_shared<SFSArray>();
         array->Reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
-            array->Add(Value(depth));
+            ValueInto(array->AppendSlot(), depth);
         }
         return array;
     }
@@ -263,53 +265,68 @@ public:
     }
 
 private:
-    SFSDataWrapper Value(int depth) {
+    // Decodes one value straight into its slot, so that strings and arrays are built once, in place.
+    void ValueInto(SFSDataWrapper& out, int depth) {
         const std::uint8_t code = U8();
         if (!IsValidSFSDataType(code)) {
             Fail("unknown type code " + std::to_string(code));
         }
         switch (static_cast<SFSDataType>(code)) {
             case SFSDataType::Null:
-                return SFSDataWrapper();
+                return out.Reset();
             case SFSDataType::Bool:
-                return SFSDataWrapper::Make<SFSDataType::Bool>(BoolByte());
+                out.Emplace<SFSDataType::Bool>(BoolByte());
+                return;
             case SFSDataType::Byte:
-                return SFSDataWrapper::Make<SFSDataType::Byte>(U8());
+                out.Emplace<SFSDataType::Byte>(U8());
+                return;
             case SFSDataType::Short:
-                return SFSDataWrapper::Make<SFSDataType::Short>(Num<std::int16_t>());
+                out.Emplace<SFSDataType::Short>(Num<std::int16_t>());
+                return;
             case SFSDataType::Int:
-                return SFSDataWrapper::Make<SFSDataType::Int>(Num<std::int32_t>());
+                out.Emplace<SFSDataType::Int>(Num<std::int32_t>());
+                return;
             case SFSDataType::Long:
-                return SFSDataWrapper::Make<SFSDataType::Long>(Num<std::int64_t>());
+                out.Emplace<SFSDataType::Long>(Num<std::int64_t>());
+                return;
             case SFSDataType::Float:
-                return SFSDataWrapper::Make<SFSDataType::Float>(Num<float>());
+                out.Emplace<SFSDataType::Float>(Num<float>());
+                return;
             case SFSDataType::Double:
-                return SFSDataWrapper::Make<SFSDataType::Double>(Num<double>());
-            case SFSDataType::UtfString:
-                return SFSDataWrapper::Make<SFSDataType::UtfString>(
-                    Chars(SignedCount16("UTF_STRING length")));
-            case SFSDataType::Text:
-                return SFSDataWrapper::Make<SFSDataType::Text>(Chars(SignedCount32("TEXT length")));
+                out.Emplace<SFSDataType::Double>(Num<double>());
+                return;
+            case SFSDataType::UtfString: {
+                const std::size_t n = SignedCount16("UTF_STRING length");
+                out.Emplace<SFSDataType::UtfString>(Chars(n), n);
+                return;
+            }
+            case SFSDataType::Text: {
+                const std::size_t n = SignedCount32("TEXT length");
+                out.Emplace<SFSDataType::Text>(Chars(n), n);
+                return;
+            }
             case SFSDataType::BoolArray:
-                return SFSDataWrapper::Make<SFSDataType::BoolArray>(Bools());
+                return Bools(out.Emplace<SFSDataType::BoolArray>());
             case SFSDataType::ByteArray:
-                return SFSDataWrapper::Make<SFSDataType::ByteArray>(Bytes());
+                return Bytes(out.Emplace<SFSDataType::ByteArray>());
             case SFSDataType::ShortArray:
-                return SFSDataWrapper::Make<SFSDataType::ShortArray>(Nums<std::int16_t>());
+                return Nums(out.Emplace<SFSDataType::ShortArray>());
             case SFSDataType::IntArray:
-                return SFSDataWrapper::Make<SFSDataType::IntArray>(Nums<std::int32_t>());
+                return Nums(out.Emplace<SFSDataType::IntArray>());
             case SFSDataType::LongArray:
-                return SFSDataWrapper::Make<SFSDataType::LongArray>(Nums<std::int64_t>());
+                return Nums(out.Emplace<SFSDataType::LongArray>());
             case SFSDataType::FloatArray:
-                return SFSDataWrapper::Make<SFSDataType::FloatArray>(Nums<float>());
+                return Nums(out.Emplace<SFSDataType::FloatArray>());
             case SFSDataType::DoubleArray:
-                return SFSDataWrapper::Make<SFSDataType::DoubleArray>(Nums<double>());
+                return Nums(out.Emplace<SFSDataType::DoubleArray>());
             case SFSDataType::UtfStringArray:
-                return SFSDataWrapper::Make<SFSDataType::UtfStringArray>(Strings());
+                return Strings(out.Emplace<SFSDataType::UtfStringArray>());
             case SFSDataType::SFSArray:
-                return SFSDataWrapper::Make<SFSDataType::SFSArray>(Array(depth + 1));
+                out.Emplace<SFSDataType::SFSArray>(Array(depth + 1));
+                return;
             case SFSDataType::SFSObject:
-                return SFSDataWrapper::Make<SFSDataType::SFSObject>(Object(depth + 1));
+                out.Emplace<SFSDataType::SFSObject>(Object(depth + 1));
+                return;
         }
         Fail("unknown type code " + std::to_string(code));
     }
@@ -322,45 +339,41 @@ private:
         return b == 1;
     }
 
-    std::vector<bool> Bools() {
+    void Bools(std::vector<bool>& values) {
         const std::size_t count = U16();
         Need(count);
-        std::vector<bool> values(count);
+        values.resize(count);
         for (std::size_t i = 0; i < count; ++i) {
             values[i] = BoolByte();
         }
-        return values;
     }
 
-    ByteArray Bytes() {
+    void Bytes(ByteArray& bytes) {
         const std::size_t count = SignedCount32("BYTE_ARRAY length");
         Need(count);
-        ByteArray bytes(p_, p_ + count);
+        bytes.assign(p_, p_ + count);
         p_ += count;
-        return bytes;
     }
 
     template <typename T>
-    std::vector<T> Nums() {
+    void Nums(std::vector<T>& values) {
         const std::size_t count = U16();
         Need(count * sizeof(T));
-        std::vector<T> values(count);
+        values.resize(count);
         for (std::size_t i = 0; i < count; ++i) {
             values[i] = Num<T>();
         }
-        return values;
     }
 
-    std::vector<std::string> Strings() {
+    void Strings(std::vector<std::string>& values) {
         const std::size_t count = U16();
         // Each element needs at least its 2-byte length.
         Need(count * 2);
-        std::vector<std::string> values;
         values.reserve(count);
         for (std::size_t i = 0; i < count; ++i) {
-            values.push_back(Chars(SignedCount16("UTF_STRING_ARRAY element length")));
+            const std::size_t n = SignedCount16("UTF_STRING_ARRAY element length");
+            values.emplace_back(Chars(n), n);
         }
-        return values;
     }
 
     template <typename T>
@@ -400,9 +413,10 @@ private:
         return static_cast<std::size_t>(n);
     }
 
-    std::string Chars(std::size_t n) {
+    // The next `n` bytes as characters (checked to be there), consumed.
+    const char* Chars(std::size_t n) {
         Need(n);
-        std::string text(reinterpret_cast<const char*>(p_), n);
+        const char* text = reinterpret_cast<const char*>(p_);
         p_ += n;
         return text;
     }

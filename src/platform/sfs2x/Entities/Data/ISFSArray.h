@@ -28,6 +28,8 @@ public:
     bool RemoveElementAt(std::size_t index);
     // Makes room for `count` elements (the decoder knows the count first).
     void Reserve(std::size_t count) { elements_.reserve(count); }
+    // For decoders: appends a NULL element and gives it for filling (valid until the array changes).
+    SFSDataWrapper& AppendSlot() { return elements_.emplace_back(); }
 
     // --- Typed getters
     boost::shared_ptr<bool> GetBool(std::size_t i) const { return Copy<SFSDataType::Bool>(i); }

@@ -1,5 +1,7 @@
 #include "platform/sfs2x/Entities/Data/ISFSObject.h"
 
+#include <cstring>
+
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
 #include "platform/sfs2x/Protocol/SFSDataDump.h"
 #include "platform/sfs2x/Protocol/SFSDataSerializer.h"
@@ -43,6 +45,25 @@ void ISFSObject::Put(std::string key, SFSDataWrapper value) {
         index_->emplace(key, entries_.size());
     }
     entries_.emplace_back(std::move(key), std::move(value));
+}
+
+SFSDataWrapper& ISFSObject::SlotForKey(const char* key, std::size_t length) {
+    // Small objects, the common case, compare the raw bytes without building a string first.
+    if (entries_.size() < kIndexThreshold) {
+        for (Entry& entry : entries_) {
+            if (entry.key.size() == length && std::memcmp(entry.key.data(), key, length) == 0) {
+                return entry.value;
+            }
+        }
+        return entries_.emplace_back(key, length).value;
+    }
+    std::string name(key, length);
+    const long i = FindIndex(name);
+    if (i >= 0) {
+        return entries_[static_cast<std::size_t>(i)].value;
+    }
+    Put(std::move(name), SFSDataWrapper());
+    return entries_.back().value;
 }
 
 bool ISFSObject::RemoveElement(const std::string& key) {

@@ -24,6 +24,7 @@ class ISFSObject {
 public:
     struct Entry {
         Entry(std::string&& k, SFSDataWrapper&& v) : key(std::move(k)), value(std::move(v)) {}
+        Entry(const char* k, std::size_t length) : key(k, length) {}
         std::string key;
         SFSDataWrapper value;
     };
@@ -44,8 +45,11 @@ public:
     boost::shared_ptr<SFSDataWrapper> GetData(const std::string& key) const;
     // Entries in insertion order.
     const std::vector<Entry>& Entries() const { return entries_; }
-    // Makes room for `count` entries (the decoder knows the count before the entries).
+    // For decoders: makes room for `count` entries, and gives the value slot of a key (a new NULL
+    // entry, or the existing one, which the last duplicate on the wire then overwrites). The slot
+    // stays valid until this object changes.
     void Reserve(std::size_t count) { entries_.reserve(count); }
+    SFSDataWrapper& SlotForKey(const char* key, std::size_t length);
 
     // --- Typed getters
     boost::shared_ptr<bool> GetBool(const std::string& key) const { return Copy<SFSDataType::Bool>(key); }

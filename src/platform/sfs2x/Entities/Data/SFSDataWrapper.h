@@ -66,6 +66,17 @@ public:
         return SFSDataWrapper(T, std::in_place_type<typename SFSValueOf<T>::type>, std::move(value));
     }
 
+    // Replaces the value with one of wire type T built in place from `args`; returns it for filling.
+    template <SFSDataType T, typename... Args>
+    typename SFSValueOf<T>::type& Emplace(Args&&... args) {
+        type_ = T;
+        return value_.template emplace<typename SFSValueOf<T>::type>(std::forward<Args>(args)...);
+    }
+    void Reset() {
+        type_ = SFSDataType::Null;
+        value_.template emplace<std::monostate>();
+    }
+
     SFSDataType Type() const { return type_; }
     bool IsNull() const { return type_ == SFSDataType::Null; }
 
