@@ -13,12 +13,14 @@
 #include "games/xocdia/CGameStageXocDia.h"
 #include "net/CClient.h"
 #include "net/CGameUserData.h"
+#include "net/CGameUserFriend.h"
 #include "net/CNetwork.h"
 #include "screens/CGui.h"
 #include "util/CFunction.h"
 
 CFunction CGlobal::Function;
 CGameUserData CGlobal::GameUserData;
+CGameUserFriend CGlobal::GameUserFriend;
 CNetwork CGlobal::Network;
 CClient CGlobal::Client;
 CGameStageTLMN CGlobal::GameStageTLMN;

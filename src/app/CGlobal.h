@@ -9,6 +9,7 @@ class CClient;
 class CNetwork;
 class CFunction;
 class CGameUserData;
+class CGameUserFriend;
 class CGameStageTLMN;
 class CGameStageXiTo;
 class CGameStageCoTuong;
@@ -25,6 +26,7 @@ class CGlobal {
 public:
     static CFunction Function;
     static CGameUserData GameUserData;
+    static CGameUserFriend GameUserFriend;
     static CNetwork Network;
     static CClient Client;
     static CGameStageTLMN GameStageTLMN;

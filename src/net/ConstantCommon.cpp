@@ -7,6 +7,8 @@ namespace {
 
 // The social web service of a local development set-up.
 constexpr const char* kLoopbackSocialService = "http://127.0.0.1:8080/api/";
+// The resource server of a local development set-up.
+constexpr const char* kLoopbackStaticService = "http://127.0.0.1:8080/static/";
 
 }  // namespace
 
@@ -17,6 +19,11 @@ const std::string& DefaultServerHost() {
 
 const std::string& SocialServiceBase() {
     static const std::string base = engine::GetSetting("LUMO24_SOCIAL_URL", kLoopbackSocialService);
+    return base;
+}
+
+const std::string& StaticServiceBase() {
+    static const std::string base = engine::GetSetting("LUMO24_STATIC_URL", kLoopbackStaticService);
     return base;
 }
 

@@ -35,6 +35,10 @@ const std::string& DefaultServerHost();
 // production or the development service together with the game-server host.
 const std::string& SocialServiceBase();
 
+// The resource server's base address, ending in '/' (setting LUMO24_STATIC_URL): the remote
+// configuration document lives below it.
+const std::string& StaticServiceBase();
+
 }  // namespace ConstantCommon
 
 // Extension command names.

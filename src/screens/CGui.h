@@ -2,15 +2,18 @@
 // The screen manager (CGlobal::Gui): one frame above the table stages that owns every screen and
 // window, the busy overlay and the floating mini-game button.
 //
-// Start-up stand-in: the frame itself, the mini-game button and panel the root layer drags, and a
-// message box that only logs. The screens, windows and header are filled in with the account, menu
-// and lobby screens.
+// Start-up stand-in: the frame itself, the mini-game button and panel the root layer drags, a
+// message box that only logs, and what the stage switch shows and hides: the screen background, the
+// header bar with its event button, and plain frames in the places of the login, main-menu and lobby
+// screens. The screens, windows and the header's contents are filled in with the account, menu and
+// lobby screens.
 
 #include <string>
 
 #include "app/CGlobal.h"
 #include "ui/CButton.h"
 #include "ui/CFrame.h"
+#include "ui/CImage.h"
 
 class CGui : public CGlobal, public CFrame {
 public:
@@ -19,6 +22,14 @@ public:
     // The floating mini-game button and the panel that follows it.
     CButton btnMiniGame;
     CFrame frameMiniGame;
+
+    // What the stage switch shows and hides.
+    CImage imgBackground;  // the screen background: login, main menu and lobby
+    CFrame frameHeader;    // the header bar: main menu and lobby
+    CButton btnEvent;      // the header's event button: main menu only
+    CFrame frameLogin;     // stage 0
+    CFrame frameMainMenu;  // stage 1
+    CFrame frameLobby;     // stage 2
 
     // Builds the user interface once.
     void Init();

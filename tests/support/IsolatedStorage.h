@@ -1,8 +1,9 @@
 #pragma once
-// Gives a test its own writable folder and an empty key-value store in it, so that nothing a test
-// saves reaches the real data folder or another test. On destruction the folder is removed and the
-// file utilities go back to the settings; the program's store is left open on an empty, missing
-// file, so a later test never sees this one's values.
+// Gives a test its own writable folder with an empty key-value store in it, and its own configuration
+// folder for the credential store's key, so that nothing a test saves reaches the real data or
+// configuration folders or another test. On destruction the folder is removed and the file utilities
+// and the credential store go back to the settings; the program's store is left open on an empty,
+// missing file, so a later test never sees this one's values.
 //
 //     support::IsolatedStorage storage;
 //     engine::KeyValueStore::Instance().SetInt("mavix_sound", 1);
@@ -24,6 +25,8 @@ public:
     std::string WritablePath() const { return folder_.Path() + "/"; }
     // The store's file.
     std::string StoreFile() const;
+    // The credential store's folder (made when a key is first saved), without a trailing '/'.
+    std::string ConfigPath() const;
 
 private:
     TempFolder folder_;

@@ -21,6 +21,8 @@ protected:
 TEST_F(CFunctionDeviceTest, SwitchesComeFromTheSettingsStore) {
     engine::KeyValueStore::Instance().SetInt("mavix_sound", 1);
     engine::KeyValueStore::Instance().SetInt("mavix_vibrate", 0);
+    // Invitations are blocked while the store review is not finished.
+    engine::KeyValueStore::Instance().SetInt("mavix_appreviewfinished", 1);
     function.Init();
     EXPECT_TRUE(function.soundOn);
     EXPECT_FALSE(function.vibrateOn);
