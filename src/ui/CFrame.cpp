@@ -12,6 +12,18 @@ bool TakesTouches(CNode* node) {
 
 }  // namespace
 
+CFrame::~CFrame() {
+    for (CNode* child : touchList_) {
+        if (child->touchOwner_.frame == this) {
+            child->touchOwner_.frame = nullptr;
+        }
+    }
+}
+
+void CFrame::ForgetTouchChild(CNode* node) {
+    touchList_.erase(std::remove(touchList_.begin(), touchList_.end(), node), touchList_.end());
+}
+
 void CFrame::AddChild(CNode* child) {
     // A child without its engine node yet cannot be placed or hit; it is added once it is loaded.
     if (child == nullptr || !child->IsCreated() || !IsCreated()) {
@@ -20,6 +32,7 @@ void CFrame::AddChild(CNode* child) {
     CNode::AddChild(child);
     if (TakesTouches(child)) {
         touchList_.push_back(child);
+        child->touchOwner_.frame = this;
     }
 }
 
@@ -32,6 +45,9 @@ void CFrame::RemoveHandleTouch(CNode* node) {
     const auto found = std::find(touchList_.begin(), touchList_.end(), node);
     if (found != touchList_.end()) {
         touchList_.erase(found);
+        if (node->touchOwner_.frame == this) {
+            node->touchOwner_.frame = nullptr;
+        }
     }
     auto* frame = dynamic_cast<CFrame*>(node);
     if (frame == nullptr || frame == this) {

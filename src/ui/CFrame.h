@@ -14,7 +14,8 @@ public:
     static constexpr size_t REMOVE_WALK_LIMIT = 500;
 
     CFrame() = default;
-    ~CFrame() override = default;
+    // Children still listed for touches outlive their frame without a link back to it.
+    ~CFrame() override;
     CFrame(const CFrame&) = default;
     CFrame& operator=(const CFrame&) = default;
 
@@ -39,4 +40,9 @@ protected:
     bool WalkVisibleFromLast(Visit visit);
 
     std::vector<CNode*> touchList_;
+
+private:
+    friend class CNode;
+    // Drops `node` from the touch list without touching its own list (the node is being destroyed).
+    void ForgetTouchChild(CNode* node);
 };

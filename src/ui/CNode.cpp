@@ -5,9 +5,16 @@
 
 #include "platform/engine/DrawNode.h"
 #include "platform/engine/Sprite.h"
+#include "ui/CFrame.h"
 #include "util/Layout.h"
 
 CTouchSlot CNode::TouchList[2];
+
+CNode::~CNode() {
+    if (touchOwner_.frame != nullptr) {
+        touchOwner_.frame->ForgetTouchChild(this);
+    }
+}
 
 void CNode::Create() {
     x_ = 0;

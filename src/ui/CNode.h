@@ -19,13 +19,16 @@
 #include "ui/IEventHandle.h"
 #include "util/CVec2.h"
 
+class CFrame;
+
 class CNode : public IEventHandle {
 public:
     // The two touch slots of the root layer, indexed by touch id.
     static CTouchSlot TouchList[2];
 
     CNode() = default;
-    ~CNode() override = default;
+    // A widget that dies while a frame still lists it for touches leaves that list first.
+    ~CNode() override;
     CNode(const CNode&) = default;
     CNode& operator=(const CNode&) = default;
 
@@ -115,4 +118,17 @@ protected:
     float scaleY_ = 1.0f;
     engine::RefPtr<engine::Node> node_;
     CNode* parent_ = nullptr;
+
+private:
+    friend class CFrame;
+
+    // The frame whose touch list holds this widget. A copy is in no touch list, so the link is never
+    // copied.
+    struct TouchOwnerLink {
+        CFrame* frame = nullptr;
+        TouchOwnerLink() = default;
+        TouchOwnerLink(const TouchOwnerLink&) {}
+        TouchOwnerLink& operator=(const TouchOwnerLink&) { return *this; }
+    };
+    TouchOwnerLink touchOwner_;
 };

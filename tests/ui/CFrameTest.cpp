@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "ui/CImage.h"
 #include "ui/CText.h"
 #include "ui/WidgetTest.h"
@@ -145,6 +147,34 @@ TEST_F(CFrameTest, ChildrenThatEmptyTheListDuringAWalkAreSafe) {
     EXPECT_EQ(rows[0]->presses, 1);
     EXPECT_EQ(rows[1]->presses, 0);
     EXPECT_EQ(frame.GetTouchList().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CFrameTest, AWidgetDestroyedWhileListedLeavesTheTouchList) {
+    CProbe kept(false);
+    kept.Create();
+    frame.AddChild(&kept);
+    {
+        CProbe gone(true);
+        gone.Create();
+        frame.AddChild(&gone);
+        ASSERT_EQ(frame.GetTouchList().size(), 2u);
+    }
+    ASSERT_EQ(frame.GetTouchList().size(), 1u);
+    EXPECT_FALSE(frame.OnTouchBegin(0, 1, 1, false));  // reaches only the live child
+    EXPECT_EQ(kept.presses, 1);
+
+    // A frame that dies first leaves its children with no link back to it.
+    auto outer = std::make_unique<CFrame>();
+    outer->Create();
+    CProbe child(false);
+    child.Create();
+    outer->AddChild(&child);
+    outer.reset();
+    SUCCEED();  // child's destructor must not reach the destroyed frame (checked under ASan)
 }
 
 }  // namespace
