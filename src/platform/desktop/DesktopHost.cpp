@@ -8,6 +8,7 @@
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/Log.h"
 #include "platform/engine/TextMetrics.h"
+#include "platform/engine/TextureCache.h"
 
 namespace desktop {
 namespace {
@@ -28,6 +29,7 @@ DesktopHost::~DesktopHost() {
     if (attached_) {
         engine::Director& director = engine::Director::Instance();
         director.SetRenderer(nullptr);
+        engine::TextureCache::Instance().SetPlaceholdersForMissingFiles(false);
         // The scene and its nodes go now, while the rest of the program still stands.
         director.Reset();
         engine::SetTextMetrics(nullptr);
@@ -65,6 +67,7 @@ bool DesktopHost::Start() {
     director.SetWindowSize(
         engine::Size(static_cast<float>(canvas_->GetWidth()), static_cast<float>(canvas_->GetHeight())));
     director.SetRenderer(renderer_.get());
+    engine::TextureCache::Instance().SetPlaceholdersForMissingFiles(true);
     attached_ = true;
     engine::Log("DesktopHost - %s %dx%d", canvas_->HasWindow() ? "window" : "off-screen", canvas_->GetWidth(),
                 canvas_->GetHeight());

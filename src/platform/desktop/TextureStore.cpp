@@ -38,6 +38,9 @@ void TextureStore::Destroy(SdlImage& image) {
 }
 
 const SdlImage* TextureStore::Get(const engine::Texture& texture) {
+    if (texture.IsPlaceholder()) {
+        return nullptr;  // the engine has already reported the missing file
+    }
     if (!texture.GetPath().empty()) {
         return GetFile(texture.GetPath());
     }

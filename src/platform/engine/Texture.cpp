@@ -23,6 +23,12 @@ RefPtr<Texture> Texture::CreateForFile(const std::string& fullPath, int width, i
     return Make<Texture>(fullPath, width, height, std::vector<uint8_t>());
 }
 
+RefPtr<Texture> Texture::CreatePlaceholder(const std::string& fullPath, int width, int height) {
+    RefPtr<Texture> texture = Make<Texture>(fullPath, width, height, std::vector<uint8_t>());
+    texture->placeholder_ = true;
+    return texture;
+}
+
 RefPtr<Texture> Texture::CreateWithImage(const Image& image) {
     if (image.IsEmpty()) {
         return nullptr;

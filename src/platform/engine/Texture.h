@@ -18,6 +18,9 @@ class Texture : public Ref {
 public:
     // A texture of the picture file at `fullPath` of the given pixel size.
     static RefPtr<Texture> CreateForFile(const std::string& fullPath, int width, int height);
+    // Stands for the picture file at `fullPath` that could not be read: it has a size for layout and
+    // no pixels, and the renderer draws it as a placeholder.
+    static RefPtr<Texture> CreatePlaceholder(const std::string& fullPath, int width, int height);
     // A texture holding a copy of `image`'s pixels; null for an empty image.
     static RefPtr<Texture> CreateWithImage(const Image& image);
 
@@ -30,6 +33,7 @@ public:
     Size GetContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
     // RGBA rows top to bottom for textures made from pixels; empty for file textures.
     const std::vector<uint8_t>& GetPixels() const { return pixels_; }
+    bool IsPlaceholder() const { return placeholder_; }
 
     Texture(std::string path, int width, int height, std::vector<uint8_t> pixels);
 
@@ -39,6 +43,7 @@ private:
     int width_;
     int height_;
     std::vector<uint8_t> pixels_;
+    bool placeholder_ = false;
 };
 
 }  // namespace engine

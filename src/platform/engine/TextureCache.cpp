@@ -24,7 +24,13 @@ RefPtr<Texture> TextureCache::AddImage(const std::string& file) {
     ImageSize size;
     if (!ReadImageFileSize(path, size)) {
         Log("TextureCache::AddImage - cannot read a PNG or JPEG picture from %s", path.c_str());
-        return nullptr;
+        if (!placeholders_ || path.empty()) {
+            return nullptr;
+        }
+        // Cached like a real picture, so the file is reported once, not on every use.
+        RefPtr<Texture> placeholder = Texture::CreatePlaceholder(path, kPlaceholderSize, kPlaceholderSize);
+        textures_[path] = placeholder;
+        return placeholder;
     }
     RefPtr<Texture> texture = Texture::CreateForFile(path, size.width, size.height);
     textures_[path] = texture;

@@ -213,6 +213,33 @@ TEST_F(RenderTest, MissingPictureIsAFramedPlaceholderLoggedOnce) {
     EXPECT_TRUE(IsBackground(picture->At(162, 140)));
 }
 
+// On the desktop a picture file that is not there still gives a sprite: a placeholder of the default
+// size, reported once however often it is used.
+TEST_F(RenderTest, MissingPictureFilesBecomePlaceholdersWhenTheHostDraws) {
+    engine::TextureCache::Instance().SetPlaceholdersForMissingFiles(true);
+    test_support::LogCapture log;
+    auto first = engine::Sprite::Create("gui/no_such_button.png");
+    auto second = engine::Sprite::Create("gui/no_such_button.png");
+    engine::TextureCache::Instance().SetPlaceholdersForMissingFiles(false);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(first->GetContentSize().width, engine::TextureCache::kPlaceholderSize);
+    first->SetAnchorPoint({0, 0});
+    first->SetPosition(100, 100);
+    GetScene().AddChild(first.get());
+
+    const auto picture = DrawAndCapture("desktop-render-missing-file.png");
+    int lines = 0;
+    for (const std::string& line : log.Lines()) {
+        lines += line.find("no_such_button.png") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 1);
+    EXPECT_TRUE(Near(picture->At(100, 150), 210, 210, 220));  // left frame
+    EXPECT_FALSE(IsBackground(picture->At(110, 110)));        // the box's fill
+    EXPECT_FALSE(engine::Sprite::Create("gui/no_such_button_either.png")) << "off again: missing is null";
+    engine::TextureCache::Instance().RemoveAllTextures();
+}
+
 // Pictures drawn at one size frame after frame are stretched once and reused: the frames must not
 // change when that starts.
 TEST_F(RenderTest, StretchedPicturesLookTheSameOnceCopiesAreReused) {
