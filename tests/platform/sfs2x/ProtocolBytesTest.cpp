@@ -17,6 +17,7 @@
 #include "platform/sfs2x/Protocol/PacketCodec.h"
 #include "platform/sfs2x/Requests/Requests.h"
 #include "platform/sfs2x/Util/SFSErrorCodes.h"
+#include "support/HexBytes.h"
 
 using namespace Sfs2X;
 using Core::SFSEvent;
@@ -26,13 +27,7 @@ using Bytes = std::vector<std::uint8_t>;
 namespace {
 
 Bytes Hex(const std::string& text) {
-    Bytes out;
-    std::istringstream in(text);
-    std::string byte;
-    while (in >> byte) {
-        out.push_back(static_cast<std::uint8_t>(std::stoul(byte, nullptr, 16)));
-    }
-    return out;
+    return support::HexBytes(text);
 }
 
 // The session of the recording: token abc123token, user 7 "alice", room 1 "Lobby".

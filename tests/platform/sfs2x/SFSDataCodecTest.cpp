@@ -10,6 +10,7 @@
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
 #include "platform/sfs2x/Exceptions/SFSError.h"
+#include "support/HexBytes.h"
 
 using namespace Sfs2X::Entities::Data;
 using Bytes = std::vector<std::uint8_t>;
@@ -17,13 +18,7 @@ using Bytes = std::vector<std::uint8_t>;
 namespace {
 
 Bytes Hex(const std::string& text) {
-    Bytes out;
-    std::istringstream in(text);
-    std::string byte;
-    while (in >> byte) {
-        out.push_back(static_cast<std::uint8_t>(std::stoul(byte, nullptr, 16)));
-    }
-    return out;
+    return support::HexBytes(text);
 }
 
 boost::shared_ptr<ISFSObject> Decode(const Bytes& bytes, std::string* error = nullptr) {

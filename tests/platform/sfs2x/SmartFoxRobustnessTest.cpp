@@ -11,6 +11,7 @@
 #include "platform/sfs2x/Protocol/PacketCodec.h"
 #include "platform/sfs2x/Requests/Requests.h"
 #include "platform/sfs2x/Util/Logger.h"
+#include "support/HexBytes.h"
 #include "support/ScriptedGameServer.h"
 #include "support/SfsEventRecorder.h"
 
@@ -27,13 +28,7 @@ using Bytes = std::vector<std::uint8_t>;
 namespace {
 
 Bytes Hex(const std::string& text) {
-    Bytes out;
-    std::istringstream in(text);
-    std::string byte;
-    while (in >> byte) {
-        out.push_back(static_cast<std::uint8_t>(std::stoul(byte, nullptr, 16)));
-    }
-    return out;
+    return support::HexBytes(text);
 }
 
 Bytes Plain(const Bytes& payload) {
