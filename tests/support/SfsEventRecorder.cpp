@@ -16,38 +16,8 @@ SfsEventRecorder::SfsEventRecorder(boost::shared_ptr<Sfs2X::SmartFox> client, bo
     }
 }
 
-const std::vector<boost::shared_ptr<std::string>>& SfsEventRecorder::AllTypes() {
-    static const std::vector<boost::shared_ptr<std::string>> types = {
-        SFSEvent::CONNECTION,
-        SFSEvent::CONNECTION_LOST,
-        SFSEvent::CONNECTION_RETRY,
-        SFSEvent::CONNECTION_RESUME,
-        SFSEvent::LOGIN,
-        SFSEvent::LOGIN_ERROR,
-        SFSEvent::LOGOUT,
-        SFSEvent::EXTENSION_RESPONSE,
-        SFSEvent::PUBLIC_MESSAGE,
-        SFSEvent::ROOM_JOIN,
-        SFSEvent::ROOM_JOIN_ERROR,
-        SFSEvent::USER_ENTER_ROOM,
-        SFSEvent::USER_EXIT_ROOM,
-        SFSEvent::USER_COUNT_CHANGE,
-        SFSEvent::USER_VARIABLES_UPDATE,
-        SFSEvent::ROOM_ADD,
-        SFSEvent::ROOM_REMOVE,
-        SFSEvent::ROOM_CREATION_ERROR,
-        SFSEvent::ROOM_VARIABLES_UPDATE,
-        SFSEvent::ROOM_GROUP_SUBSCRIBE,
-        SFSEvent::ROOM_GROUP_UNSUBSCRIBE,
-        SFSEvent::ROOM_GROUP_SUBSCRIBE_ERROR,
-        SFSEvent::ROOM_GROUP_UNSUBSCRIBE_ERROR,
-        SFSEvent::INVITATION,
-    };
-    return types;
-}
-
 void SfsEventRecorder::Listen() {
-    for (const auto& type : AllTypes()) {
+    for (const auto& type : SFSEvent::AllTypes()) {
         client_->AddEventListener(type, boost::make_shared<Sfs2X::Util::EventListenerDelegate>(
                                             [this](EventPtr event) { Record(event); }));
     }

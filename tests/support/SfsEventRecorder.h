@@ -37,8 +37,6 @@ public:
     // Runs `action` inside the next delivery of `type`, before it is recorded.
     void OnNext(const boost::shared_ptr<std::string>& type, std::function<void(const EventPtr&)> action);
 
-    static const std::vector<boost::shared_ptr<std::string>>& AllTypes();
-
 private:
     void Record(const EventPtr& event);
 

@@ -94,36 +94,6 @@ Outcome React(Sfs2X::SmartFox& client, const Arguments& args, const EventPtr& ev
     return Outcome::Waiting;
 }
 
-const std::vector<boost::shared_ptr<std::string>>& AllTypes() {
-    static const std::vector<boost::shared_ptr<std::string>> types = {
-        SFSEvent::CONNECTION,
-        SFSEvent::CONNECTION_LOST,
-        SFSEvent::CONNECTION_RETRY,
-        SFSEvent::CONNECTION_RESUME,
-        SFSEvent::LOGIN,
-        SFSEvent::LOGIN_ERROR,
-        SFSEvent::LOGOUT,
-        SFSEvent::EXTENSION_RESPONSE,
-        SFSEvent::PUBLIC_MESSAGE,
-        SFSEvent::ROOM_JOIN,
-        SFSEvent::ROOM_JOIN_ERROR,
-        SFSEvent::USER_ENTER_ROOM,
-        SFSEvent::USER_EXIT_ROOM,
-        SFSEvent::USER_COUNT_CHANGE,
-        SFSEvent::USER_VARIABLES_UPDATE,
-        SFSEvent::ROOM_ADD,
-        SFSEvent::ROOM_REMOVE,
-        SFSEvent::ROOM_CREATION_ERROR,
-        SFSEvent::ROOM_VARIABLES_UPDATE,
-        SFSEvent::ROOM_GROUP_SUBSCRIBE,
-        SFSEvent::ROOM_GROUP_UNSUBSCRIBE,
-        SFSEvent::ROOM_GROUP_SUBSCRIBE_ERROR,
-        SFSEvent::ROOM_GROUP_UNSUBSCRIBE_ERROR,
-        SFSEvent::INVITATION,
-    };
-    return types;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,7 +103,7 @@ int main(int argc, char** argv) {
     }
     auto client = boost::make_shared<Sfs2X::SmartFox>();
     Outcome outcome = Outcome::Waiting;
-    for (const auto& type : AllTypes()) {
+    for (const auto& type : SFSEvent::AllTypes()) {
         client->AddEventListener(type,
                                  boost::make_shared<Sfs2X::Util::EventListenerDelegate>([&](EventPtr event) {
                                      if (outcome == Outcome::Waiting) {

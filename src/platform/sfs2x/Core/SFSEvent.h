@@ -30,6 +30,7 @@
 
 #include <boost/shared_ptr.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/sfs2x/Core/BaseEvent.h"
 
@@ -64,6 +65,9 @@ public:
     static const boost::shared_ptr<std::string> ROOM_GROUP_SUBSCRIBE_ERROR;
     static const boost::shared_ptr<std::string> ROOM_GROUP_UNSUBSCRIBE_ERROR;
     static const boost::shared_ptr<std::string> INVITATION;
+
+    // Every event type above, in this order (for tools and tests that listen to everything).
+    static const std::vector<boost::shared_ptr<std::string>>& AllTypes();
 };
 
 }  // namespace Core
