@@ -57,6 +57,7 @@
 #include "support/TestPictures.h"
 #include "ui/CImage.h"
 #include "util/CFunction.h"
+#include "util/Helpers.h"
 
 namespace {
 
@@ -229,6 +230,12 @@ const char* const kZones[] = {ZONE_INIT,     ZONE_TLMN,    ZONE_SAM,     ZONE_XI
 const char* const kKeys[] = {"userId",     "userName", "displayName", "star", "avatar", "state", "action",
                              "cardInHand", "betCash",  "zone_name",   "",     "cmd",    "p"};
 
+// The held-touch repeat's clock: the monkey moves it, now and then by minutes or backwards.
+int64_t monkeyNow = 1000;
+int64_t MonkeyClock() {
+    return monkeyNow;
+}
+
 std::vector<unsigned> Seeds() {
     std::vector<unsigned> seeds = {kCommittedSeed};
     if (const char* extra = std::getenv("LUMO24_MONKEY_SEEDS")) {
@@ -278,6 +285,7 @@ protected:
         CGlobal::Client.configAddress = web.Url("/config/info.json");
         CGlobal::GameUserFriend.SetServiceBase(web.Url("/api/"));
         CGlobal::GameUserData.SetUserID("42");
+        CMavix::clock = &MonkeyClock;
     }
 
     void TearDown() override {
@@ -293,6 +301,7 @@ protected:
         CGlobal::Network.RemoveAllEventListeners();
         CGlobal::Network.Disconnect();
         CGlobal::Network.Init();
+        CMavix::clock = &e::GetTime;
         CGlobal::Client.configAddress = savedConfigAddress;
         CGlobal::GameUserFriend.SetServiceBase("");
         CGlobal::GameUserFriend.SetCountListener(nullptr);
@@ -598,8 +607,64 @@ protected:
         server.SendExtension(userId, command, params, Chance(80) ? -1 : Between(-5, 100));
     }
 
+    // Room traffic around the pushes: tables appear, the player is put in them, others come and go.
+    void RandomRoomEvent() {
+        if (userId == 0) {
+            return;
+        }
+        const std::int32_t room = Between(1, 4);
+        switch (Pick(6)) {
+            case 0: {
+                sfstest::RoomSpec spec;
+                spec.id = room;
+                spec.name = Chance(80) ? "table" + std::to_string(room) : OddText().substr(0, 40);
+                spec.isGame = Chance(50);
+                spec.maxUsers = static_cast<std::int16_t>(Between(-1, 9));
+                spec.variables = {sfstest::IntVar("state", Between(INT_MIN, INT_MAX)),
+                                  sfstest::StringVar("name", OddText().substr(0, 40))};
+                Note("room add " + std::to_string(room));
+                server.AddRoom(spec);
+                break;
+            }
+            case 1:
+                Note("room join " + std::to_string(room));
+                server.JoinRoom(userId, room);
+                break;
+            case 2:
+                Note("room remove " + std::to_string(room));
+                server.RemoveRoom(room);
+                break;
+            case 3:
+                Note("user enter " + std::to_string(room));
+                server.UserEnter(room, sfstest::UserSpec(Between(1000, 1003), OddText().substr(0, 30), 1,
+                                                         static_cast<std::int16_t>(Between(-1, 9)),
+                                                         {sfstest::DoubleVar("UserCash", -1e300)}));
+                break;
+            case 4:
+                Note("user exit " + std::to_string(room));
+                server.UserExit(room, Between(1000, 1003));
+                break;
+            default:
+                Note("room push " + std::to_string(room));
+                server.SendExtensionToRoom(room, kCommands[Pick(static_cast<int>(std::size(kCommands)))],
+                                           RandomObject());
+                break;
+        }
+    }
+
     void RandomFault() {
-        switch (Pick(5)) {
+        switch (Pick(6)) {
+            case 4: {
+                Note("raw bytes");
+                if (userId != 0) {
+                    std::vector<std::uint8_t> bytes(static_cast<size_t>(Between(1, 64)));
+                    for (std::uint8_t& byte : bytes) {
+                        byte = static_cast<std::uint8_t>(Between(0, 255));
+                    }
+                    server.SendRaw(userId, std::move(bytes));
+                }
+                break;
+            }
             case 0:
                 Note("drop");
                 if (userId != 0) {
@@ -718,8 +783,10 @@ protected:
             RandomKey();
         } else if (what < 65) {
             RandomStage();
-        } else if (what < 83) {
+        } else if (what < 78) {
             RandomPush();
+        } else if (what < 83) {
+            RandomRoomEvent();
         } else if (what < 87) {
             RandomFault();
         } else if (what < 94) {
@@ -782,6 +849,7 @@ protected:
             for (int n = Pick(4); n > 0; --n) {
                 RandomMove();
             }
+            monkeyNow += Chance(1) ? Between(-1000, 1000) : Between(0, 5);
             const uint64_t before = director.GetFrameCount();
             test_support::RunFrames(1);
             ASSERT_EQ(director.GetFrameCount(), before + 1) << Context(seed, frame);
@@ -822,6 +890,8 @@ TEST_F(CMavixMonkeyTest, SurvivesRandomInputServerAndWebAnswers) {
         EXPECT_GT(pushesSeen, 0);
         EXPECT_GT(web.RequestCount(), 0u);
         // Still sane: a valid switch shows exactly that stage, the frames run, touches and keys act.
+        // The monkey's own owner would send a table that lost its connection back to the login stage.
+        CGlobal::Network.RemoveAllEventListeners();
         CGlobal::Client.SetStage(StageType::Login);
         test_support::RunFrames(2);
         EXPECT_EQ(StageProblem(), "");
