@@ -11,6 +11,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/ImageHeader.h"
 #include "platform/engine/NineSliceSprite.h"
+#include "platform/engine/PropertyList.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrameCache.h"
 #include "platform/engine/TextureCache.h"
@@ -205,6 +206,29 @@ TEST_F(SpriteTest, AnUnknownSheetFormatReadsAsFormat2) {
         ASSERT_NE(frame, nullptr);
         EXPECT_EQ(frame->GetRect(), Rect(1, 2, 3, 4));
     }
+}
+
+// The XML parser recurses per element: a sheet nested a million levels deep is refused before it
+// runs out of stack, while the nesting a real sheet has still loads.
+TEST_F(SpriteTest, ADeeplyNestedSheetIsRefusedBeforeParsing) {
+    std::string deep = "<plist>";
+    for (int i = 0; i < 1000000; ++i) {
+        deep += "<array>";
+    }
+    WriteText(root_ + "gui/deep.plist", deep);
+    test_support::LogCapture log;
+    EXPECT_FALSE(SpriteFrameCache::Instance().AddSpriteFramesWithFile("gui/deep.plist", "gui/wide.png"));
+    EXPECT_TRUE(log.Contains("nested too deeply"));
+
+    PropertyList list;
+    std::string error;
+    ASSERT_TRUE(
+        PropertyList::Parse("<plist><!-- <a><a><a> --><array><array><string a=\"<b>\">x</string>"
+                            "</array><![CDATA[<c><c>]]></array></plist>",
+                            list, error))
+        << error;
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_EQ(list.items[0].items.size(), 1u);
 }
 
 TEST_F(SpriteTest, MalformedSheetsLoadNothingAndSayWhy) {
