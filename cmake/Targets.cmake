@@ -131,6 +131,17 @@ function(lumo24_fuzzers dir)
     foreach(lib IN LISTS LUMO24_ALL_LIBS)
         if(TARGET ${lib})
             target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link)
+            get_target_property(lib_srcs ${lib} SOURCES)
+            list(APPEND srcs_with_json ${lib_srcs})
+        endif()
+    endforeach()
+    # Debian's rapidjson 1.1.0 adds an offset to a null pointer in its parser stack on every parse
+    # (internal/stack.h), which clang's pointer-overflow check stops on. Only the files that include it
+    # are built without that one check; every other check stays on for them too.
+    foreach(src IN LISTS srcs_with_json srcs)
+        file(STRINGS ${src} json_includes REGEX "#include <rapidjson/")
+        if(json_includes)
+            set_source_files_properties(${src} PROPERTIES COMPILE_OPTIONS -fno-sanitize=pointer-overflow)
         endif()
     endforeach()
     foreach(src IN LISTS srcs)

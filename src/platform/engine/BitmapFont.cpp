@@ -129,8 +129,12 @@ bool BitmapFont::ParseLine(const std::string& line, const std::string& folder, s
             error = "too many glyphs";
             return false;
         }
+        // A page number that is not one (or beyond the metric range) leaves the glyph without a page:
+        // it still advances the text, and the renderer draws nothing for it.
         double page = 0;
-        Number(f, "page", page, false);
+        if (!Number(f, "page", page, false)) {
+            page = -1;
+        }
         BitmapGlyph glyph;
         glyph.rect =
             Rect(static_cast<float>(b), static_cast<float>(c), static_cast<float>(d), static_cast<float>(e));

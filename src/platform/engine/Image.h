@@ -9,8 +9,9 @@ namespace engine {
 
 class Image {
 public:
-    // Decodes PNG, JPEG or any other format SDL2_image reads. On failure it logs the reason and returns
-    // false, leaving the image empty; broken or hostile bytes never crash it.
+    // Decodes PNG, JPEG, GIF, WEBP or BMP (other formats are refused). Pictures above 16384 pixels a
+    // side or 2^24 pixels in all are refused, PNG and JPEG ones before decoding. On failure it logs
+    // the reason and returns false, leaving the image empty; broken or hostile bytes never crash it.
     bool DecodeFromMemory(const uint8_t* data, size_t size);
     bool DecodeFromMemory(const std::vector<uint8_t>& bytes) {
         return DecodeFromMemory(bytes.data(), bytes.size());

@@ -57,7 +57,8 @@ std::string Serialize(const std::map<std::string, std::string>& values) {
 // Reads the JSON object of texts; false when the text is not such an object.
 bool Parse(const std::string& json, std::map<std::string, std::string>& values, std::string& error) {
     rapidjson::Document document;
-    document.Parse(json.data(), json.size());
+    // The iterative parser: a corrupt file nested deeply must not exhaust the stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(json.data(), json.size());
     if (document.HasParseError()) {
         error = std::string(rapidjson::GetParseError_En(document.GetParseError())) + " at byte " +
                 std::to_string(document.GetErrorOffset());

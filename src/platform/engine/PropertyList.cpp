@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 namespace engine {
 namespace {
@@ -16,6 +17,58 @@ using boost::property_tree::ptree;
 
 // Property lists of the application are shallow; deeper nesting means a broken or hostile file.
 constexpr int kMaxDepth = 64;
+
+// The XML parser recurses once per nested element, so a file nested a million levels deep would
+// exhaust the stack before kMaxDepth is ever checked. The elements are counted first: opening tags
+// minus closing ones, skipping comments, CDATA, declarations and quoted attribute values.
+constexpr int kMaxXmlDepth = 4 * kMaxDepth;
+
+size_t SkipPast(const std::string& xml, size_t from, const char* end) {
+    const size_t found = xml.find(end, from);
+    return found == std::string::npos ? xml.size() : found + std::char_traits<char>::length(end);
+}
+
+bool NestedTooDeeply(const std::string& xml) {
+    int depth = 0;
+    size_t i = xml.find('<');
+    while (i != std::string::npos && i + 1 < xml.size()) {
+        const char next = xml[i + 1];
+        if (xml.compare(i, 4, "<!--") == 0) {
+            i = SkipPast(xml, i + 4, "-->");
+        } else if (xml.compare(i, 9, "<![CDATA[") == 0) {
+            i = SkipPast(xml, i + 9, "]]>");
+        } else if (next == '?') {
+            i = SkipPast(xml, i + 2, "?>");
+        } else if (next == '!') {
+            i = SkipPast(xml, i + 2, ">");
+        } else if (next == '/') {
+            depth = depth > 0 ? depth - 1 : 0;
+            i = SkipPast(xml, i + 2, ">");
+        } else {
+            size_t k = i + 1;
+            char quote = 0;
+            for (; k < xml.size(); ++k) {
+                const char c = xml[k];
+                if (quote != 0) {
+                    quote = c == quote ? 0 : quote;
+                } else if (c == '"' || c == '\'') {
+                    quote = c;
+                } else if (c == '>') {
+                    break;
+                }
+            }
+            if (k >= xml.size()) {
+                return false;  // unfinished: the parser refuses it anyway
+            }
+            if (xml[k - 1] != '/' && ++depth > kMaxXmlDepth) {
+                return true;
+            }
+            i = k + 1;
+        }
+        i = xml.find('<', i);
+    }
+    return false;
+}
 
 bool Convert(const std::string& tag, const ptree& node, PropertyList& out, int depth, std::string& error);
 
@@ -157,6 +210,10 @@ bool PropertyList::GetBool(const std::string& key, bool fallback) const {
 }
 
 bool PropertyList::Parse(const std::string& xml, PropertyList& out, std::string& error) {
+    if (NestedTooDeeply(xml)) {
+        error = "nested too deeply";
+        return false;
+    }
     ptree tree;
     try {
         std::istringstream stream(xml);

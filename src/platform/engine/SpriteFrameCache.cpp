@@ -124,7 +124,10 @@ bool SpriteFrameCache::AddSpriteFramesWithFile(const std::string& plistFile, con
         return false;
     }
     const PropertyList* metadata = root.Find("metadata");
-    const int format = metadata != nullptr ? static_cast<int>(metadata->GetNumber("format", 2)) : 2;
+    // Read as a number so that any text fits; only the formats known here pick a reading, every
+    // other value (including one beyond the int range) reads the frames as format 2 does.
+    const double formatNumber = metadata != nullptr ? metadata->GetNumber("format", 2) : 2;
+    const int format = formatNumber >= 0 && formatNumber <= 3 ? static_cast<int>(formatNumber) : 2;
     size_t loaded = 0;
     for (const auto& entry : frames->entries) {
         FrameData data;

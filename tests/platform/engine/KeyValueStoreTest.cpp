@@ -193,6 +193,8 @@ TEST_F(KeyValueStoreTest, ACorruptFileIsLoggedAndReadAsEmpty) {
         "\"just a string\"",
         std::string("\xff\xfe\0garbage", 10),
         "{\"a\":\"1\"} trailing",
+        // Nested a million levels deep: the parser must not run out of stack.
+        std::string(1 << 20, '['),
     };
     for (const auto& content : cases) {
         SCOPED_TRACE(content);

@@ -146,6 +146,23 @@ TEST_F(BitmapLabelTest, FntMetricsDriveTheLayout) {
     EXPECT_EQ(LineTexts(*label), (std::vector<std::string>{"1 2", "1"}));
 }
 
+// A glyph whose page number is no usable number (here far beyond any int) keeps its metrics but gets
+// no page, so the renderer draws nothing for it instead of reading a page that is not there.
+TEST_F(BitmapLabelTest, AGlyphWithAnUnusablePageHasNone) {
+    Write("font/odd.fnt", std::string(kFont) +
+                              "char id=51 x=0 y=0 width=4 height=4 xadvance=5 page=66666666666666\n"
+                              "char id=52 x=0 y=0 width=4 height=4 xadvance=6 page=x\n");
+    RefPtr<Label> label = Label::CreateWithBMFont("font/odd.fnt", "34");
+    ASSERT_TRUE(label);
+    const BitmapFont* font = label->GetBitmapFont();
+    for (char32_t cp : {U'3', U'4'}) {
+        ASSERT_NE(font->FindGlyph(cp), nullptr);
+        EXPECT_EQ(font->FindGlyph(cp)->page, -1);
+    }
+    EXPECT_EQ(font->FindGlyph('1')->page, 0);
+    EXPECT_EQ(label->GetContentSize().width, 11);
+}
+
 TEST_F(BitmapLabelTest, MalformedFontFilesAreLoggedNotCrashed) {
     struct Case {
         const char* name;

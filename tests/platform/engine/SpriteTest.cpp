@@ -11,6 +11,7 @@
 #include "platform/engine/Image.h"
 #include "platform/engine/ImageHeader.h"
 #include "platform/engine/NineSliceSprite.h"
+#include "platform/engine/PropertyList.h"
 #include "platform/engine/Sprite.h"
 #include "platform/engine/SpriteFrameCache.h"
 #include "platform/engine/TextureCache.h"
@@ -190,6 +191,46 @@ TEST_F(SpriteTest, SheetFormat3AndAnExplicitTexture) {
     EXPECT_EQ(king->GetTexture()->GetContentSize(), Size(37, 11));
 }
 
+// A format number no sheet writer uses, even one beyond the int range, reads the frames as format 2.
+TEST_F(SpriteTest, AnUnknownSheetFormatReadsAsFormat2) {
+    for (const char* format : {"1e300", "-1e300", "7", "-3"}) {
+        SCOPED_TRACE(format);
+        SpriteFrameCache::Instance().RemoveSpriteFrames();
+        WriteText(root_ + "gui/odd.plist",
+                  std::string("<plist><dict><key>frames</key><dict><key>a.png</key><dict><key>frame</key>"
+                              "<string>{{1,2},{3,4}}</string></dict></dict><key>metadata</key><dict>"
+                              "<key>format</key><real>") +
+                      format + "</real></dict></dict></plist>");
+        ASSERT_TRUE(SpriteFrameCache::Instance().AddSpriteFramesWithFile("gui/odd.plist", "gui/wide.png"));
+        SpriteFrame* frame = SpriteFrameCache::Instance().GetSpriteFrameByName("a.png");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->GetRect(), Rect(1, 2, 3, 4));
+    }
+}
+
+// The XML parser recurses per element: a sheet nested a million levels deep is refused before it
+// runs out of stack, while the nesting a real sheet has still loads.
+TEST_F(SpriteTest, ADeeplyNestedSheetIsRefusedBeforeParsing) {
+    std::string deep = "<plist>";
+    for (int i = 0; i < 1000000; ++i) {
+        deep += "<array>";
+    }
+    WriteText(root_ + "gui/deep.plist", deep);
+    test_support::LogCapture log;
+    EXPECT_FALSE(SpriteFrameCache::Instance().AddSpriteFramesWithFile("gui/deep.plist", "gui/wide.png"));
+    EXPECT_TRUE(log.Contains("nested too deeply"));
+
+    PropertyList list;
+    std::string error;
+    ASSERT_TRUE(
+        PropertyList::Parse("<plist><!-- <a><a><a> --><array><array><string a=\"<b>\">x</string>"
+                            "</array><![CDATA[<c><c>]]></array></plist>",
+                            list, error))
+        << error;
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_EQ(list.items[0].items.size(), 1u);
+}
+
 TEST_F(SpriteTest, MalformedSheetsLoadNothingAndSayWhy) {
     struct Case {
         const char* name;
@@ -254,6 +295,42 @@ TEST_F(SpriteTest, PicturesDecodeFromMemoryAndBadBytesFailCleanly) {
     }
     EXPECT_FALSE(Texture::CreateWithImage(image));
     EXPECT_TRUE(log.Contains("Image::DecodeFromMemory"));
+}
+
+// Bytes from the web: only raster picture formats are decoded, and a header's hostile size is refused
+// before the decoder allocates for it.
+TEST_F(SpriteTest, DecodingRefusesOtherFormatsAndHugeSizes) {
+    Image image;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    const std::string bmpPath = root_ + "gui/small.bmp";
+    ASSERT_EQ(SDL_SaveBMP(surface, bmpPath.c_str()), 0);
+    SDL_FreeSurface(surface);
+    ASSERT_TRUE(image.DecodeFromMemory(ReadBytes(bmpPath)));
+    EXPECT_EQ(image.GetWidth(), 5);
+
+    const std::vector<uint8_t> png = ReadBytes(root_ + "gui/wide.png");
+    const auto withSize = [&png](uint32_t w, uint32_t h) {
+        std::vector<uint8_t> bytes = png;
+        for (int i = 0; i < 4; ++i) {
+            bytes[16 + i] = static_cast<uint8_t>(w >> (24 - 8 * i));
+            bytes[20 + i] = static_cast<uint8_t>(h >> (24 - 8 * i));
+        }
+        return bytes;
+    };
+    const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"><rect/>";
+    const std::vector<std::vector<uint8_t>> refused = {
+        std::vector<uint8_t>(svg.begin(), svg.end()),
+        withSize(40000, 40000),  // beyond what the header reader accepts
+        withSize(16384, 16384),  // each side fits, the pixel count does not
+    };
+    for (const auto& bytes : refused) {
+        test_support::LogCapture log;
+        EXPECT_FALSE(image.DecodeFromMemory(bytes));
+        EXPECT_TRUE(image.IsEmpty());
+        EXPECT_TRUE(log.Contains("refused") || log.Contains("not a PNG"))
+            << ::testing::PrintToString(log.Lines());
+    }
 }
 
 TEST_F(SpriteTest, NineSliceDefaultsToThirdsAndStretchesToItsSize) {
