@@ -167,46 +167,27 @@ void CMavix::SendRelease(int id, float x, float y, bool repeat) {
 }
 
 void CMavix::OnTouchBegin(const std::vector<engine::Touch*>& touches, engine::Event* event) {
-    for (engine::Touch* touch : touches) {
-        const int id = touch->GetId();
-        if (id < 0 || id >= kTouchSlots) {
-            continue;
-        }
-        float x = 0;
-        float y = 0;
-        ToolkitPosition(touch, x, y);
+    ForEachRoutedTouch(touches, event, [this](int id, float x, float y) {
         CNode::TouchList[id].Press(x, y, clock());
-        IEventHandle::pEvent = event;
-        IEventHandle::pTouch = touch;
         OfferPress(id, x, y, false);
         // The floating button is dragged even while hidden: the test looks at its area only.
         if (Gui.btnMiniGame.IsContaintPoint(static_cast<int>(x), static_cast<int>(y))) {
             Gui.miniGameHeld = true;
         }
-    }
+    });
 }
 
 void CMavix::OnTouchMove(const std::vector<engine::Touch*>& touches, engine::Event* event) {
-    for (engine::Touch* touch : touches) {
-        const int id = touch->GetId();
-        if (id < 0 || id >= kTouchSlots) {
-            continue;
-        }
-        float x = 0;
-        float y = 0;
-        ToolkitPosition(touch, x, y);
-        const bool moved = CNode::TouchList[id].Move(x, y);
-        IEventHandle::pEvent = event;
-        IEventHandle::pTouch = touch;
-        if (!moved) {
-            continue;
+    ForEachRoutedTouch(touches, event, [this](int id, float x, float y) {
+        if (!CNode::TouchList[id].Move(x, y)) {
+            return;
         }
         Gui.OnTouchMove(id, x, y);
         ForEachStage([&](auto& stage) { stage.OnTouchMove(id, x, y); });
         if (Gui.miniGameHeld) {
             DragMiniGame(x, y);
         }
-    }
+    });
 }
 
 void CMavix::DragMiniGame(float x, float y) {
@@ -236,6 +217,19 @@ void CMavix::KeepInsideWindow(int& x, int& y, int w, int h) {
 }
 
 void CMavix::OnTouchEnd(const std::vector<engine::Touch*>& touches, engine::Event* event) {
+    ForEachRoutedTouch(touches, event, [this](int id, float x, float y) {
+        SendRelease(id, x, y, false);
+        Gui.miniGameHeld = false;
+        CNode::TouchList[id].Release();
+    });
+}
+
+// Only touch ids 0 and 1 are routed. Each one is turned into top-left coordinates, and the widgets
+// that pass touches on to the engine's own controls find the real touch and its event in
+// IEventHandle while `route` runs.
+template <typename Route>
+void CMavix::ForEachRoutedTouch(const std::vector<engine::Touch*>& touches, engine::Event* event,
+                                Route route) {
     for (engine::Touch* touch : touches) {
         const int id = touch->GetId();
         if (id < 0 || id >= kTouchSlots) {
@@ -246,9 +240,7 @@ void CMavix::OnTouchEnd(const std::vector<engine::Touch*>& touches, engine::Even
         ToolkitPosition(touch, x, y);
         IEventHandle::pEvent = event;
         IEventHandle::pTouch = touch;
-        SendRelease(id, x, y, false);
-        Gui.miniGameHeld = false;
-        CNode::TouchList[id].Release();
+        route(id, x, y);
     }
 }
 

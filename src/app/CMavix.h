@@ -52,6 +52,8 @@ public:
     static void KeepInsideWindow(int& x, int& y, int w, int h);
 
 private:
+    template <typename Route>
+    void ForEachRoutedTouch(const std::vector<engine::Touch*>& touches, engine::Event* event, Route route);
     void RepeatHeldTouch(int id);
     void OfferPress(int id, float x, float y, bool repeat);
     void SendRelease(int id, float x, float y, bool repeat);

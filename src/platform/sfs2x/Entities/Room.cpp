@@ -60,23 +60,15 @@ void Room::UpdateFrom(const Room& other) {
 
 bool Room::ReadVariables(const Data::ISFSArray& list, std::vector<boost::shared_ptr<RoomVariable>>& out,
                          std::string& error) {
-    for (std::size_t i = 0; i < list.Size(); ++i) {
-        const auto item = list.GetSFSArray(i);
-        std::string name;
-        Variables::VariableType type = Variables::VariableType::Null;
-        Data::SFSDataWrapper value;
-        if (!item || !Variables::Variable::Decode(*item, name, type, value, error)) {
-            if (error.empty()) {
-                error = "room variable is not an array";
-            }
-            return false;
-        }
-        const auto isPrivate = item->GetBool(3);
-        const auto isPersistent = item->GetBool(4);
-        out.push_back(boost::make_shared<RoomVariable>(name, type, value, isPrivate && *isPrivate,
-                                                       isPersistent && *isPersistent));
-    }
-    return true;
+    return ReadVariableList(list, "room variable", out, error,
+                            [](const std::string& name, Variables::VariableType type,
+                               const Data::SFSDataWrapper& value, const Data::ISFSArray& item) {
+                                const auto isPrivate = item.GetBool(3);
+                                const auto isPersistent = item.GetBool(4);
+                                return boost::make_shared<RoomVariable>(name, type, value,
+                                                                        isPrivate && *isPrivate,
+                                                                        isPersistent && *isPersistent);
+                            });
 }
 
 boost::shared_ptr<Room> Room::FromArray(const Data::ISFSArray& array, std::string& error) {

@@ -17,21 +17,13 @@ std::int16_t User::GetPlayerId(std::int32_t roomId) const {
 
 bool User::ReadVariables(const Data::ISFSArray& list, std::vector<boost::shared_ptr<UserVariable>>& out,
                          std::string& error) {
-    for (std::size_t i = 0; i < list.Size(); ++i) {
-        const auto item = list.GetSFSArray(i);
-        std::string name;
-        Variables::VariableType type = Variables::VariableType::Null;
-        Data::SFSDataWrapper value;
-        if (!item || !Variables::Variable::Decode(*item, name, type, value, error)) {
-            if (error.empty()) {
-                error = "user variable is not an array";
-            }
-            return false;
-        }
-        const auto isPrivate = item->GetBool(3);
-        out.push_back(boost::make_shared<UserVariable>(name, type, value, isPrivate && *isPrivate));
-    }
-    return true;
+    return ReadVariableList(list, "user variable", out, error,
+                            [](const std::string& name, Variables::VariableType type,
+                               const Data::SFSDataWrapper& value, const Data::ISFSArray& item) {
+                                const auto isPrivate = item.GetBool(3);
+                                return boost::make_shared<UserVariable>(name, type, value,
+                                                                        isPrivate && *isPrivate);
+                            });
 }
 
 boost::shared_ptr<User> User::FromArray(const Data::ISFSArray& array, std::int32_t roomId,
