@@ -127,10 +127,9 @@ endfunction()
 # fuzz/<name>.cpp becomes the libFuzzer program fuzz_<name>.
 function(lumo24_fuzzers dir)
     file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
-    # The libraries carry the coverage instrumentation too, or the fuzzer would see only its own file.
+    # (The libraries carry libFuzzer's coverage hooks through the top-level LUMO24_FUZZ option.)
     foreach(lib IN LISTS LUMO24_ALL_LIBS)
         if(TARGET ${lib})
-            target_compile_options(${lib} PRIVATE -fsanitize=fuzzer-no-link)
             get_target_property(lib_srcs ${lib} SOURCES)
             list(APPEND srcs_with_json ${lib_srcs})
         endif()
