@@ -189,6 +189,17 @@ TEST_F(CSliderTest, SnapsToTheAmounts) {
     EXPECT_EQ(slider.level, 2);
 }
 
+TEST_F(CSliderTest, TheFirstAmountShowsWholeEvenPastTheIntRange) {
+    const struct {
+        double first;
+        const char* text;
+    } cases[] = {{1000, "1000"}, {2500.9, "2500"}, {-0.5, "0"}, {5e9, "5000000000"}, {3e12, "3000000000000"}};
+    for (const auto& c : cases) {
+        slider.SetLevelList({c.first, c.first * 2});
+        EXPECT_EQ(slider.GetValueLabel().GetText(), c.text) << c.first;
+    }
+}
+
 TEST_F(CSliderTest, OneOrNoAmount) {
     slider.SetLevelList({2500});
     EXPECT_EQ(slider.GetEngineSlider()->GetPercent(), 100);
