@@ -21,6 +21,12 @@ std::string WholeAmount(double amount) {
 
 }  // namespace
 
+CSlider::~CSlider() {
+    if (engine::Slider* slider = GetEngineSlider()) {
+        slider->onPercentChanged = nullptr;
+    }
+}
+
 engine::Slider* CSlider::GetEngineSlider() const {
     return dynamic_cast<engine::Slider*>(GetEngineNode());
 }
