@@ -226,7 +226,8 @@ void CMavix::OnTouchEnd(const std::vector<engine::Touch*>& touches, engine::Even
 
 // Only touch ids 0 and 1 are routed. Each one is turned into top-left coordinates, and the widgets
 // that pass touches on to the engine's own controls find the real touch and its event in
-// IEventHandle while `route` runs.
+// IEventHandle while `route` runs. They are cleared afterwards: the engine frees a touch once its
+// release has been dispatched, and a later synthetic repeat must not hand that freed touch on.
 template <typename Route>
 void CMavix::ForEachRoutedTouch(const std::vector<engine::Touch*>& touches, engine::Event* event,
                                 Route route) {
@@ -241,6 +242,8 @@ void CMavix::ForEachRoutedTouch(const std::vector<engine::Touch*>& touches, engi
         IEventHandle::pEvent = event;
         IEventHandle::pTouch = touch;
         route(id, x, y);
+        IEventHandle::pEvent = nullptr;
+        IEventHandle::pTouch = nullptr;
     }
 }
 

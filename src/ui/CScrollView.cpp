@@ -11,7 +11,16 @@ engine::ScrollView* CScrollView::GetScrollView() const {
     return dynamic_cast<engine::ScrollView*>(GetEngineNode());
 }
 
+CScrollView::~CScrollView() {
+    if (engine::ScrollView* view = GetScrollView()) {
+        view->onEvent = nullptr;
+    }
+}
+
 void CScrollView::Create(int w, int h, bool horizontal, bool magnify, bool tint) {
+    if (engine::ScrollView* previous = GetScrollView()) {
+        previous->onEvent = nullptr;
+    }
     items_.clear();
     contentWidth_ = contentHeight_ = extraWidth_ = extraHeight_ = 0;
     magnify_ = magnify;

@@ -23,7 +23,8 @@ public:
     static constexpr float SCROLL_SECONDS = 0.5f;
 
     CScrollView() = default;
-    ~CScrollView() override = default;
+    // The engine view may outlive this wrapper in the scene: its callback is unhooked first.
+    ~CScrollView() override;
     // The engine view reports to this object, so a view is never copied.
     CScrollView(const CScrollView&) = delete;
     CScrollView& operator=(const CScrollView&) = delete;

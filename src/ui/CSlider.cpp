@@ -8,6 +8,23 @@
 
 namespace {
 constexpr int kLabelY = -55;
+
+// The whole part of an amount as digits. Bet amounts pass 2^31, so no 32-bit conversion is made (it
+// would show a wrapped or undefined number).
+std::string WholeAmount(double amount) {
+    if (!std::isfinite(amount)) {
+        return "0";
+    }
+    const double whole = std::trunc(amount);
+    return e::Format("%.0f", whole == 0 ? 0.0 : whole);
+}
+
+}  // namespace
+
+CSlider::~CSlider() {
+    if (engine::Slider* slider = GetEngineSlider()) {
+        slider->onPercentChanged = nullptr;
+    }
 }
 
 engine::Slider* CSlider::GetEngineSlider() const {
@@ -41,7 +58,7 @@ void CSlider::SetLevelList(const std::vector<double>& levels, CText* mirror) {
     levels_ = levels;
     mirror_ = mirror;
     // An empty list shows nothing and has nothing to read.
-    label_.SetText(levels_.empty() ? std::string() : e::Format("%d", static_cast<int>(levels_[0])));
+    label_.SetText(levels_.empty() ? std::string() : WholeAmount(levels_[0]));
     engine::Slider* slider = GetEngineSlider();
     if (slider == nullptr) {
         return;

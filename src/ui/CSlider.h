@@ -17,7 +17,8 @@ public:
     int level = 0;
 
     CSlider() = default;
-    ~CSlider() override = default;
+    // The engine slider may outlive this wrapper in the scene: its callback is unhooked first.
+    ~CSlider() override;
     CSlider(const CSlider&) = delete;
     CSlider& operator=(const CSlider&) = delete;
 

@@ -20,7 +20,8 @@ class IEventHandle {
 public:
     // The engine event and touch of the real touch being dispatched; the root layer sets them before
     // it dispatches a real press, move or release, so that the edit box and the scroll view can pass
-    // that touch on to the engine's own controls. Synthetic repeats leave them as they were.
+    // that touch on to the engine's own controls, and clears them when that dispatch returns (the
+    // engine may free the touch then). Synthetic repeats find them null.
     static engine::Event* pEvent;
     static engine::Touch* pTouch;
 

@@ -11,6 +11,7 @@
 #include "support/EngineDriver.h"
 #include "support/IsolatedStorage.h"
 #include "support/TestPictures.h"
+#include "ui/CEditbox.h"
 #include "util/CFunction.h"
 #include "util/Helpers.h"
 #include "util/Layout.h"
@@ -191,6 +192,11 @@ TEST_F(CMavixTest, TouchRoutingTable) {
     }
 }
 
+int64_t fakeNow = 1000;
+int64_t FakeClock() {
+    return fakeNow;
+}
+
 TEST_F(CMavixTest, TouchSlotsFollowTheFingers) {
     Touch(TouchPhase::Began, 1, 300, 400);
     const CTouchSlot& slot = CNode::TouchList[1];
@@ -203,8 +209,44 @@ TEST_F(CMavixTest, TouchSlotsFollowTheFingers) {
     Touch(TouchPhase::Ended, 1, 340, 400);
     EXPECT_FALSE(slot.pressed);
     EXPECT_FALSE(slot.moved);
-    // The engine's touch of a real event is at hand for the engine's own controls.
-    EXPECT_NE(IEventHandle::pTouch, nullptr);
+}
+
+// A widget that notes whether the engine's touch was at hand when a press reached it.
+class CTouchWitness : public CFrame {
+public:
+    std::vector<bool> pressHadTouch;
+    bool OnTouchBegin(int, float, float, bool) override {
+        pressHadTouch.push_back(IEventHandle::pTouch != nullptr);
+        return false;
+    }
+};
+
+TEST_F(CMavixTest, TheEngineTouchIsAtHandOnlyWhileItsEventIsDispatched) {
+    CMavix::clock = &FakeClock;
+    CTouchWitness witness;
+    witness.Create();
+    CGlobal::Gui.AddChild(&witness);
+    pictures.Add("gui/editbox_clear.png", 40, 40);
+    pictures.Add("gui/editbox.png", 40, 40);
+    CEditbox box;
+    box.Create(400, 60, "gui/editbox.png", 24, "font/font.otf");
+    CGlobal::Gui.AddChild(&box);
+    box.Move(100, 100);
+
+    Touch(TouchPhase::Began, 0, 150, 130);  // held on the edit box
+    Touch(TouchPhase::Began, 1, 900, 500);
+    Touch(TouchPhase::Ended, 1, 900, 500);  // the engine frees this touch
+    EXPECT_EQ(IEventHandle::pTouch, nullptr);
+    EXPECT_EQ(IEventHandle::pEvent, nullptr);
+    // The held finger's synthetic press reaches the edit box without a touch of the engine's
+    // (before, it got the freed one of the lifted finger).
+    fakeNow += CTouchSlot::FIRST_REPEAT_SECONDS;
+    test_support::RunFrames(1);
+    EXPECT_EQ(witness.pressHadTouch, (std::vector<bool>{true, true, false}));
+    Touch(TouchPhase::Ended, 0, 150, 130);
+    CGlobal::Gui.RemoveChild(&box);
+    CGlobal::Gui.RemoveChild(&witness);
+    CMavix::clock = &e::GetTime;
 }
 
 TEST_F(CMavixTest, FloatingButtonIsDraggedInsideTheWindowEvenWhileHidden) {
@@ -237,11 +279,6 @@ TEST_F(CMavixTest, FloatingButtonIsDraggedInsideTheWindowEvenWhileHidden) {
     Touch(TouchPhase::Began, 0, 1000, 100);
     EXPECT_FALSE(manager.miniGameHeld);
     Touch(TouchPhase::Ended, 0, 1000, 100);
-}
-
-int64_t fakeNow = 1000;
-int64_t FakeClock() {
-    return fakeNow;
 }
 
 TEST_F(CMavixTest, HeldTouchSendsSyntheticPressesAndReleases) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/Slider.h"
 #include "ui/CEditbox.h"
@@ -144,6 +146,18 @@ TEST_F(CScrollViewTest, ButtonsCountHalfTheirSize) {
     list.ScrollToLeft();
 }
 
+TEST_F(CScrollViewTest, AnEngineViewThatOutlivesItsWrapperReportsToNobody) {
+    auto list = std::make_unique<CScrollView>();
+    list->Create(300, 100, true, true);
+    root.AddChild(list.get());
+    engine::RefPtr<engine::Node> kept = list->GetEngineNode();  // still in the scene, as after a
+    engine::ScrollView* view = list->GetScrollView();           // dialog object is destroyed
+    list.reset();
+    view->SetInnerContainerSize(engine::Size(900, 100));
+    view->JumpToPercentHorizontal(50);  // a moved container used to call the freed wrapper
+    EXPECT_FALSE(view->onEvent);
+}
+
 class CSliderTest : public WidgetTest {
 protected:
     void SetUp() override {
@@ -187,6 +201,28 @@ TEST_F(CSliderTest, SnapsToTheAmounts) {
     EXPECT_EQ(slider.GetEngineSlider()->GetPercent(), 100);
     slider.SetLevel(3);  // no such amount: nothing changes
     EXPECT_EQ(slider.level, 2);
+}
+
+TEST_F(CSliderTest, TheFirstAmountShowsWholeEvenPastTheIntRange) {
+    const struct {
+        double first;
+        const char* text;
+    } cases[] = {{1000, "1000"}, {2500.9, "2500"}, {-0.5, "0"}, {5e9, "5000000000"}, {3e12, "3000000000000"}};
+    for (const auto& c : cases) {
+        slider.SetLevelList({c.first, c.first * 2});
+        EXPECT_EQ(slider.GetValueLabel().GetText(), c.text) << c.first;
+    }
+}
+
+TEST_F(CSliderTest, AnEngineSliderThatOutlivesItsWrapperReportsToNobody) {
+    auto other = std::make_unique<CSlider>();
+    other->Load("gui/slider_bar.png", "gui/slider_thumb.png", 30, 1.0f);
+    other->SetLevelList({1000, 5000});
+    engine::RefPtr<engine::Node> kept = other->GetEngineNode();
+    other.reset();
+    auto* engineSlider = dynamic_cast<engine::Slider*>(kept.get());
+    ASSERT_NE(engineSlider, nullptr);
+    EXPECT_FALSE(engineSlider->onPercentChanged);
 }
 
 TEST_F(CSliderTest, OneOrNoAmount) {
