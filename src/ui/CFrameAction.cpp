@@ -87,9 +87,7 @@ float CFrameAction::Pass::Value(float from, float to) const {
 // ---- fade
 
 CFrameActionFade::CFrameActionFade(CFrameAnimate* target, float from, float to, float delay, float duration)
-    : CFrameAction(target), from_(from), to_(to) {
-    delay_ = delay;
-    duration_ = duration;
+    : CFrameAction(target, delay, duration), from_(from), to_(to) {
     if (delay <= 0) {
         Start();
     }
@@ -129,9 +127,7 @@ void CFrameActionFade::OnUpdate(float dt) {
 // ---- uniform scale
 
 CFrameActionScale::CFrameActionScale(CFrameAnimate* target, float from, float to, float delay, float duration)
-    : CFrameAction(target), from_(from), to_(to) {
-    delay_ = delay;
-    duration_ = duration;
+    : CFrameAction(target, delay, duration), from_(from), to_(to) {
     if (delay <= 0) {
         ApplyFrom();
     }
@@ -162,9 +158,7 @@ void CFrameActionScale::OnUpdate(float dt) {
 
 CFrameActionScaleXY::CFrameActionScaleXY(CFrameAnimate* target, const CVec2& from, const CVec2& to,
                                          float delay, float duration)
-    : CFrameAction(target), from_(from), to_(to) {
-    delay_ = delay;
-    duration_ = duration;
+    : CFrameAction(target, delay, duration), from_(from), to_(to) {
     if (delay <= 0) {
         ApplyFrom();
     }
@@ -198,9 +192,7 @@ void CFrameActionScaleXY::OnUpdate(float dt) {
 // ---- move
 
 CFrameActionMoveTo::CFrameActionMoveTo(CFrameAnimate* target, const CVec2& to, float delay, float duration)
-    : CFrameAction(target), to_(to) {
-    delay_ = delay;
-    duration_ = duration;
+    : CFrameAction(target, delay, duration), to_(to) {
     from_ = CVec2(static_cast<float>(target->GetX()), static_cast<float>(target->GetY()));
     target->SetPosition(from_);
 }
@@ -219,9 +211,8 @@ void CFrameActionMoveTo::OnUpdate(float dt) {
 
 // ---- rotate
 
-CFrameActionRotate::CFrameActionRotate(CFrameAnimate* target, float period) : CFrameAction(target) {
-    duration_ = period;
-}
+CFrameActionRotate::CFrameActionRotate(CFrameAnimate* target, float period)
+    : CFrameAction(target, 0, period) {}
 
 void CFrameActionRotate::OnUpdate(float dt) {
     if (RunPendingCallback() || duration_ <= 0) {

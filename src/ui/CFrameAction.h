@@ -15,7 +15,9 @@ class CFrameAction {
 public:
     using Callback = std::function<void(CFrameAnimate*)>;
 
-    explicit CFrameAction(CFrameAnimate* target) : target_(target) {}
+    // A tween of `duration` seconds on `target` that waits `delay` seconds first.
+    CFrameAction(CFrameAnimate* target, float delay, float duration)
+        : delay_(delay), duration_(duration), target_(target) {}
     virtual ~CFrameAction() = default;
     CFrameAction(const CFrameAction&) = delete;
     CFrameAction& operator=(const CFrameAction&) = delete;
