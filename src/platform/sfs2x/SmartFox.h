@@ -100,6 +100,8 @@ public:
     boost::shared_ptr<Entities::Managers::SFSUserManager> UserManager() const { return state_.users; }
     boost::shared_ptr<Util::ConfigData> Config() const { return config_; }
     std::size_t CompressionThreshold() const { return state_.compressionThreshold; }
+    // The server's limit on a packet the client sends, header included; what it receives is capped
+    // by the client's own limits alone.
     std::size_t MaxMessageSize() const { return state_.maxMessageSize; }
     std::int32_t ReconnectionSeconds() const { return state_.reconnectionSeconds; }
 

@@ -106,7 +106,8 @@ void PrintTo(const MalformedCase& c, std::ostream* out) {
 std::vector<MalformedCase> MalformedCases() {
     return {
         {"empty packet", [] { return Hex("80 00 00"); }, "empty packet"},
-        {"oversized packet (header only)", [] { return Hex("88 00 09 27 c0"); }, "exceeds the limit"},
+        // One byte over the client's 16 MiB cap on a packet.
+        {"oversized packet (header only)", [] { return Hex("88 00 ff ff fc"); }, "exceeds the limit"},
         {"root is an array", [] { return Plain(Hex("11 00 00")); }, "expected type 18"},
         {"BOOL of 2", [] { return Plain(Hex("12 00 01 00 01 6b 01 02")); }, "neither 0 nor 1"},
         {"type code 19", [] { return Plain(Hex("12 00 01 00 01 6b 13")); }, "unknown type code 19"},
@@ -119,10 +120,13 @@ std::vector<MalformedCase> MalformedCases() {
          "bad zlib stream"},
         {"compressed packet inflating beyond the limit",
          [] {
-             const Bytes zeros(2000000, 0);
+             // One byte over the client's 64 MiB cap on an inflated payload.
+             const Bytes zeros(Protocol::kMaxInflatedPayloadSize + 1, 0);
              const Bytes zlib = Protocol::Deflate(zeros.data(), zeros.size());
-             Bytes packet = {0xa0, static_cast<std::uint8_t>(zlib.size() >> 8),
-                             static_cast<std::uint8_t>(zlib.size())};
+             Bytes packet = {0xa8};
+             for (int shift = 24; shift >= 0; shift -= 8) {
+                 packet.push_back(static_cast<std::uint8_t>(zlib.size() >> shift));
+             }
              packet.insert(packet.end(), zlib.begin(), zlib.end());
              return packet;
          },

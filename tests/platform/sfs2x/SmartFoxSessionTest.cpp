@@ -178,6 +178,34 @@ TEST_F(TableTest, UsersEnterAndLeaveTheJoinedRoom) {
     EXPECT_FALSE(client->UserManager()->GetUserById(9));
 }
 
+TEST_F(TableTest, AJoinedGameRoomCountsItsPlayersAndSpectatorsApart) {
+    // Players have a player id above 0, spectators -1; the own user is player 1.
+    server.UserEnter(1, UserSpec{8, "bob", 1, 2});
+    server.UserEnter(1, UserSpec{9, "carol", 1, -1});
+    server.UserEnter(1, UserSpec{10, "dave", 1, -1});
+    ASSERT_TRUE(events.PumpUntil([&] { return room->GetUserList().size() == 4; }));
+    EXPECT_EQ(room->UserCount(), 2);
+    EXPECT_EQ(room->SpectatorCount(), 2);
+
+    server.UserExit(1, 9);
+    ASSERT_TRUE(events.PumpUntil([&] { return !room->ContainsUser(9); }));
+    EXPECT_EQ(room->UserCount(), 2);
+    EXPECT_EQ(room->SpectatorCount(), 1);
+
+    // In a room that is no game every user counts.
+    RoomSpec chat;
+    chat.id = 2;
+    chat.name = "Chat";
+    server.AddRoom(chat);
+    server.JoinRoom(7, 2);
+    ASSERT_TRUE(events.PumpUntil([&] { return client->LastJoinedRoom()->Id() == 2; }));
+    const auto joined = client->LastJoinedRoom();
+    server.UserEnter(2, UserSpec{8, "bob", 1, 0});
+    ASSERT_TRUE(events.PumpUntil([&] { return joined->ContainsUser(8); }));
+    EXPECT_EQ(joined->UserCount(), 2);
+    EXPECT_EQ(joined->SpectatorCount(), 0);
+}
+
 TEST_F(TableTest, LeavingTheRoomClearsTheLastJoinedRoom) {
     client->Send(boost::make_shared<Requests::LeaveRoomRequest>());
     const auto exit = events.WaitFor(SFSEvent::USER_EXIT_ROOM);
@@ -312,5 +340,46 @@ TEST_F(SessionTest, MessagesOverTheServerLimitAreRefusedLocally) {
     client->Send(boost::make_shared<Requests::ExtensionRequest>("BIG", params));
     events.PumpFor(std::chrono::milliseconds(50));
     EXPECT_EQ(server.Requests().size(), before);
+    EXPECT_TRUE(client->IsConnected());
+}
+
+TEST(ServerLimitTest, PacketsFromTheServerMayBeLargerThanTheHandshakeLimit) {
+    // The handshake's limit binds what the client sends; a login with a long room list and a large
+    // lobby answer come compressed and larger than it, on the wire and inflated.
+    ScriptedGameServer server;
+    server.SetLimits(1024, 500);
+    for (std::int32_t id = 100; id < 400; ++id) {
+        server.AddRoom(Table(id, "Bàn " + std::to_string(id), "lobby"));
+    }
+    server.SetLoginHandler("Mavix_TLMN", [](const LoginCall&) {
+        LoginAnswer answer;
+        answer.userId = 7;
+        answer.groups = {"lobby"};
+        return answer;
+    });
+    std::mt19937 random(11);
+    Entities::Data::ByteArray noise(20000);
+    for (auto& byte : noise) {
+        byte = static_cast<std::uint8_t>(random());
+    }
+    server.OnExtension("GET_GAME_LIST", [&noise](const ExtensionCall& call) {
+        auto answer = SFSObject::NewInstance();
+        answer->PutByteArray("noise", noise);
+        call.Reply(answer);
+    });
+    auto client = boost::make_shared<SmartFox>();
+    SfsEventRecorder events{client};
+    ASSERT_TRUE(sfstest::ConnectAndLogin(events, server.Host(), server.Port(), "Mavix_TLMN", "alice", "pw"));
+    EXPECT_EQ(client->MaxMessageSize(), 500u);
+    const auto lobby = client->RoomManager()->GetRoomListFromGroup("lobby");
+    ASSERT_EQ(lobby->size(), 300u);
+    const auto last = client->RoomManager()->GetRoomById(399);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->Name(), "Bàn 399");
+
+    client->Send(boost::make_shared<Requests::ExtensionRequest>("GET_GAME_LIST", SFSObject::NewInstance()));
+    const auto response = events.WaitFor(SFSEvent::EXTENSION_RESPONSE);
+    ASSERT_TRUE(response);
+    EXPECT_EQ(*response->GetSFSObject("params")->GetByteArray("noise"), noise);
     EXPECT_TRUE(client->IsConnected());
 }

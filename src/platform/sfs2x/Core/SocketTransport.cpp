@@ -5,7 +5,6 @@
 #include <boost/asio.hpp>
 
 #include "platform/sfs2x/Entities/Data/ISFSObject.h"
-#include "platform/sfs2x/Entities/EntityRead.h"
 #include "platform/sfs2x/Protocol/PacketCodec.h"
 #include "platform/sfs2x/Util/Logger.h"
 
@@ -187,25 +186,11 @@ private:
                 case Protocol::PacketReader::Status::Packet:
                     break;
             }
-            AdoptServerLimit(*packet);
             TransportEvent event;
             event.kind = TransportEvent::Kind::Packet;
             event.link = id_;
             event.packet = packet;
             inbox_->Push(std::move(event));
-        }
-    }
-
-    // The handshake reply names the server's packet size limit; the packets after it are cut with it.
-    void AdoptServerLimit(const ISFSObject& packet) {
-        std::int64_t controller = -1;
-        std::int64_t action = -1;
-        std::int64_t limit = 0;
-        const auto params = packet.GetSFSObject("p");
-        if (Entities::ReadInteger(packet, "c", controller) && controller == 0 &&
-            Entities::ReadInteger(packet, "a", action) && action == 0 && params &&
-            Entities::ReadInteger(*params, "ms", limit) && limit > 0) {
-            reader_.SetMaxMessageSize(static_cast<std::size_t>(limit));
         }
     }
 

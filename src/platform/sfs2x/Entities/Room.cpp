@@ -13,7 +13,24 @@ namespace Entities {
 using Variables::RoomVariable;
 
 std::int32_t Room::UserCount() const {
-    return isJoined_ ? static_cast<std::int32_t>(users_.size()) : userCount_;
+    if (!isJoined_) {
+        return userCount_;
+    }
+    if (!isGame_) {
+        return static_cast<std::int32_t>(users_.size());
+    }
+    return static_cast<std::int32_t>(
+        std::count_if(users_.begin(), users_.end(),
+                      [this](const boost::shared_ptr<User>& user) { return user->IsPlayerInRoom(id_); }));
+}
+
+std::int32_t Room::SpectatorCount() const {
+    if (!isJoined_ || !isGame_) {
+        return spectatorCount_;
+    }
+    return static_cast<std::int32_t>(
+        std::count_if(users_.begin(), users_.end(),
+                      [this](const boost::shared_ptr<User>& user) { return user->IsSpectatorInRoom(id_); }));
 }
 
 boost::shared_ptr<User> Room::GetUserById(std::int32_t id) const {

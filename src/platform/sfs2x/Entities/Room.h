@@ -29,10 +29,12 @@ public:
     bool IsHidden() const { return isHidden_; }
     bool IsPasswordProtected() const { return isPasswordProtected_; }
     bool IsJoined() const { return isJoined_; }
-    // For a joined room the number of users the client holds, else the server's count.
+    // For a joined room counted from the users the client holds: in a game room its players alone
+    // (player id above 0), in any other room every user. Else the server's count.
     std::int32_t UserCount() const;
     std::int32_t MaxUsers() const { return maxUsers_; }
-    std::int32_t SpectatorCount() const { return spectatorCount_; }
+    // For a joined game room its spectators the client holds, else the server's count.
+    std::int32_t SpectatorCount() const;
     std::int32_t MaxSpectators() const { return maxSpectators_; }
 
     boost::shared_ptr<Variables::RoomVariable> GetVariable(const std::string& name) const {

@@ -128,9 +128,9 @@ PacketReader::Status PacketReader::Next(boost::shared_ptr<ISFSObject>& packet, s
         return Fail(error, "empty packet");
     }
     const std::size_t total = 1 + lengthSize + length;
-    if (total > maxMessageSize_) {
+    if (total > maxPacketSize_) {
         return Fail(error, "packet of " + std::to_string(total) + " bytes exceeds the limit of " +
-                               std::to_string(maxMessageSize_));
+                               std::to_string(maxPacketSize_));
     }
     if (available < total) {
         return Status::NeedMore;
@@ -139,7 +139,7 @@ PacketReader::Status PacketReader::Next(boost::shared_ptr<ISFSObject>& packet, s
     start_ += total;
     std::string why;
     if (flags & PacketFlags::kCompressed) {
-        if (!Inflate(payload, length, maxMessageSize_, inflated_, why)) {
+        if (!Inflate(payload, length, maxInflatedSize_, inflated_, why)) {
             return Fail(error, why);
         }
         packet = SFSDataSerializer::ReadObject(inflated_.data(), inflated_.size(), &why);
