@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -522,6 +525,66 @@ TEST_F(GameUserDataTest, NoKeyNoStoredSecret) {
     EXPECT_EQ(data.GetPassword(), "");
     EXPECT_TRUE(log.Contains("mavix_password"));
     EXPECT_FALSE(log.Contains("new\""));
+}
+
+// ---- a settings file that cannot be read
+
+std::string Contents(const std::string& path) {
+    std::string text;
+    engine::FileUtils::Instance().ReadFile(path, text, 2 * engine::KeyValueStore::kMaxFileBytes);
+    return text;
+}
+
+struct UnreadableCase {
+    const char* name;
+    std::string content;
+};
+
+TEST_F(GameUserDataTest, AnUnreadableSettingsFileIsKeptBesideTheFirstWrite) {
+    const std::string file = storage.StoreFile();
+    const std::string copy = file + engine::KeyValueStore::kUnreadableSuffix;
+    const std::vector<UnreadableCase> cases = {
+        {"cut short", "{\"mavix_playername\":\"Bình\",\"mavix_sound\":\"1"},
+        {"a value that is no text", "{\"mavix_playername\":\"Bình\",\"mavix_sound\":1}"},
+        {"larger than the store reads",
+         "{\"mavix_playername\":\"" + std::string(engine::KeyValueStore::kMaxFileBytes, 'x') + "\"}"},
+    };
+    for (const UnreadableCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << c.content;
+        test_support::LogCapture log;
+        Store().Open(file);
+        EXPECT_EQ(data.GetString("mavix_playername"), "");
+        // A frame that changed nothing leaves the file where it is.
+        ASSERT_TRUE(Store().Flush());
+        EXPECT_EQ(Contents(file), c.content);
+
+        data.SetPlayerName("An");
+        ASSERT_TRUE(Store().Flush());
+        data.SetMaxRoom(30);
+        ASSERT_TRUE(Store().Flush());
+        // One copy, the file as it was; an older copy is replaced and later writes leave it alone.
+        EXPECT_EQ(Contents(copy), c.content);
+        Store().Open(file);
+        EXPECT_EQ(data.GetString("mavix_playername"), "An");
+        EXPECT_EQ(data.GetMaxRoom(), 30);
+        std::vector<std::string> storeLines;
+        for (const std::string& line : log.Lines()) {
+            if (line.find("key-value store") != std::string::npos) {
+                storeLines.push_back(line);
+            }
+        }
+        ASSERT_EQ(storeLines.size(), 1u);
+        EXPECT_NE(storeLines[0].find(copy), std::string::npos) << storeLines[0];
+    }
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(storage.WritablePath())) {
+        if (entry.is_regular_file()) {
+            files.push_back(entry.path().filename().string());
+        }
+    }
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"settings.json", "settings.json.unreadable"}));
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -115,21 +118,46 @@ void KeyValueStore::EnsureOpenLocked() {
 void KeyValueStore::LoadLocked() {
     values_.clear();
     dirty_ = false;
+    unreadable_ = false;
+    keepFailureLogged_ = false;
     if (!FileUtils::Instance().IsFileExist(filePath_)) {
         return;
     }
+    const std::string copy = filePath_ + kUnreadableSuffix;
     std::string json;
     if (!FileUtils::Instance().ReadFile(filePath_, json, kMaxFileBytes)) {
-        Log("key-value store: cannot read %s; starting empty", filePath_.c_str());
+        Log("key-value store: cannot read %s; starting empty, the file is kept as %s", filePath_.c_str(),
+            copy.c_str());
+        unreadable_ = true;
         return;
     }
     std::map<std::string, std::string> loaded;
     std::string error;
     if (!Parse(json, loaded, error)) {
-        Log("key-value store: %s is corrupt (%s); starting empty", filePath_.c_str(), error.c_str());
+        Log("key-value store: %s is corrupt (%s); starting empty, the file is kept as %s", filePath_.c_str(),
+            error.c_str(), copy.c_str());
+        unreadable_ = true;
         return;
     }
     values_ = std::move(loaded);
+}
+
+bool KeyValueStore::KeepUnreadableLocked() {
+    if (!unreadable_) {
+        return true;
+    }
+    const std::string copy = filePath_ + kUnreadableSuffix;
+    // A file gone meanwhile has nothing left to keep.
+    if (std::rename(filePath_.c_str(), copy.c_str()) != 0 && errno != ENOENT) {
+        if (!keepFailureLogged_) {
+            Log("key-value store: cannot keep %s as %s (%s); not writing over it", filePath_.c_str(),
+                copy.c_str(), std::strerror(errno));
+            keepFailureLogged_ = true;
+        }
+        return false;
+    }
+    unreadable_ = false;
+    return true;
 }
 
 bool KeyValueStore::Find(const std::string& key, std::string& text) {
@@ -242,6 +270,9 @@ bool KeyValueStore::Flush() {
     std::lock_guard<std::mutex> lock(mutex_);
     if (!opened_ || !dirty_) {
         return true;
+    }
+    if (!KeepUnreadableLocked()) {
+        return false;
     }
     // The store may hold the player's login token: only the owner may read the file.
     const std::string json = Serialize(values_);

@@ -7,8 +7,11 @@
 // when the key is missing or its text does not fit the type.
 //
 // Setters change the values in memory; `Flush` writes them. The file is replaced atomically, so a
-// crash or a kill mid-write leaves the old file or the new one. A file that cannot be parsed is
-// logged and read as empty. The store flushes itself when it is destroyed at exit.
+// crash or a kill mid-write leaves the old file or the new one. A file that cannot be read or parsed
+// is logged once and read as empty; it stays in place until the store is next written, and is then
+// kept beside it under the name with kUnreadableSuffix (one copy: an older one is replaced), so the
+// player's settings can still be recovered by hand. The store flushes itself when it is destroyed at
+// exit.
 
 #include <cstdint>
 #include <map>
@@ -23,6 +26,8 @@ public:
     static constexpr const char* kFileName = "settings.json";
     // A store file larger than this is treated as corrupt.
     static constexpr size_t kMaxFileBytes = 16u * 1024u * 1024u;
+    // Appended to the file's path for the copy of a file that could not be read.
+    static constexpr const char* kUnreadableSuffix = ".unreadable";
 
     // The program's store, loaded from the writable folder on first use.
     static KeyValueStore& Instance();
@@ -54,8 +59,9 @@ public:
     bool HasKey(const std::string& key);
     void Remove(const std::string& key);
 
-    // Writes the values when they changed since the last load or flush. False when the write failed
-    // (the values stay in memory and the next flush tries again).
+    // Writes the values when they changed since the last load or flush, first moving a file that
+    // could not be read out of the way. False when the move or the write failed (the values stay in
+    // memory and the next flush tries again).
     bool Flush();
 
 private:
@@ -63,12 +69,15 @@ private:
     void Store(const std::string& key, std::string text);
     void EnsureOpenLocked();
     void LoadLocked();
+    bool KeepUnreadableLocked();
 
     mutable std::mutex mutex_;
     bool opened_ = false;  // false: the default file is loaded on first use
     std::string filePath_;
     std::map<std::string, std::string> values_;
     bool dirty_ = false;
+    bool unreadable_ = false;  // the loaded file could not be read and has not been kept yet
+    bool keepFailureLogged_ = false;
 };
 
 }  // namespace engine
