@@ -272,24 +272,29 @@ bool CBanCoModel::CanGeneralMove(const SQuanCo& p, int column, int row) const {
     return between > 0;
 }
 
+// The position after the move decides, whatever piece moves and wherever it lands: a piece that stays
+// on the generals' column may still leave the stretch between them (a cannon jumping over a general).
 bool CBanCoModel::FaceOffAllows(const SQuanCo& p, int column, int row) const {
-    (void)row;
     const SQuanCo& red = m_pieces[0][0];
     const SQuanCo& black = m_pieces[1][0];
-    if (!IsPlaced(red) || !IsPlaced(black) || red.column != black.column || p.column != red.column) {
+    if (!IsPlaced(red) || !IsPlaced(black) || red.column != black.column) {
         return true;
     }
-    const bool linePiece = p.kind == QUAN_TOT || p.kind == QUAN_PHAO || p.kind == QUAN_XE;
-    if (linePiece && column == p.column) {
+    // Taking a general leaves nothing to face.
+    if (Cell(column, row).kind == QUAN_TUONG) {
         return true;
     }
-    int between = OccupiedBetween(SPoint{red.column, red.row}, SPoint{black.column, black.row});
     const int low = red.row < black.row ? red.row : black.row;
     const int high = red.row < black.row ? black.row : red.row;
-    if (p.row > low && p.row < high) {
-        --between;  // the leaving piece no longer screens
+    const auto between = [&](int c, int r) { return c == red.column && r > low && r < high; };
+    int screens = OccupiedBetween(SPoint{red.column, red.row}, SPoint{black.column, black.row});
+    if (between(p.column, p.row)) {
+        --screens;  // the leaving piece no longer screens
     }
-    return between > 0;
+    if (between(column, row) && Empty(column, row)) {
+        ++screens;  // a taken piece's point stays screened by the taker
+    }
+    return screens > 0;
 }
 
 bool CBanCoModel::KindAllows(const SQuanCo& p, int column, int row) const {
