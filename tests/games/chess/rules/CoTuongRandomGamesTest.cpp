@@ -283,4 +283,40 @@ TEST(CoTuongRandomGames, LegalMovesMatchAReferenceFromTheRulesAlone) {
     }
 }
 
+// Co Up along random games, face-down pieces revealed as random kinds on their first move: the
+// offered points are exactly the points of a plain board scan that both one-point checks allow.
+TEST(CoUpRandomGames, OfferedPointsAreThoseBothChecksAllow) {
+    std::mt19937 rng(20261230u);
+    for (int game = 0; game < 60; ++game) {
+        CBanCoModel board = StartPosition(LUAT_CO_UP);
+        int side = PHE_DO;
+        for (int ply = 0; ply < 160; ++ply) {
+            for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+                std::vector<SPoint> scanned;
+                for (int c = 0; c < COLUMN_COUNT; ++c) {
+                    for (int r = 0; r < ROW_COUNT; ++r) {
+                        if (board.IsCanMove(side, slot, c, r) && board.IsKingSafe(side, slot, c, r)) {
+                            scanned.push_back(SPoint{c, r});
+                        }
+                    }
+                }
+                ASSERT_TRUE(board.GetCanMoveTargets(side, slot) == scanned)
+                    << "game " << game << " ply " << ply << " slot " << slot << ":\n"
+                    << Picture(ReadBoard(board));
+            }
+            const std::vector<SCoTuongMove> moves = GenerateMoves(board, side);
+            if (moves.empty()) {
+                break;
+            }
+            const SCoTuongMove& m =
+                moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(rng)];
+            if (board.IsUp(m.side, m.slot)) {
+                board.Reveal(m.side, m.slot, std::uniform_int_distribution<int>(QUAN_TOT, QUAN_SY)(rng));
+            }
+            ASSERT_TRUE(board.MoveTo(m.side, m.slot, m.to.column, m.to.row));
+            side = Opponent(side);
+        }
+    }
+}
+
 }  // namespace
