@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "games/chess/rules/BoardDiagram.h"
 #include "games/chess/rules/CoTuongPerft.h"
 
 using namespace ConStantCoTuong;
@@ -223,28 +224,14 @@ std::string Listed(const std::vector<SRefMove>& moves) {
     return text;
 }
 
-// The start position as the black player's board holds it: placed from server points, turned.
-CBanCoModel BlackPlayersStart() {
-    const CBanCoModel server = StartPosition();
-    CBanCoModel board;
-    board.SetMySide(PHE_DEN);
-    for (int side = PHE_DO; side <= PHE_DEN; ++side) {
-        for (int slot = 0; slot < SLOT_COUNT; ++slot) {
-            const SQuanCo q = server.GetQuan(side, slot);
-            board.SetQuanCo(side, q.kind, q.column, q.row, q.index);
-        }
-    }
-    return board;
-}
-
 constexpr int CENTRAL_SOLDIER = 13;  // the soldier that starts on the generals' column
 
-// Captures are preferred half of the time, so the boards thin out and the generals meet on open
+// Captures are preferred three times in four, so the boards thin out and the generals meet on open
 // columns with a single piece between them.
 TEST(CoTuongRandomGames, LegalMovesMatchAReferenceFromTheRulesAlone) {
     std::mt19937 rng(20261229u);
     for (int game = 0; game < 400; ++game) {
-        CBanCoModel board = game % 2 == 0 ? StartPosition() : BlackPlayersStart();
+        CBanCoModel board = game % 2 == 0 ? StartPosition() : testboard::SeenByBlack(StartPosition());
         // Every other pair of games starts with some pieces already off the board; the central
         // soldiers stay, so the generals start screened.
         if (game % 4 >= 2) {
