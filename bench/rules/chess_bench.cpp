@@ -1,5 +1,5 @@
 // Co Tuong move counting from the start position: how many positions per second the board model's
-// move test (IsCanMove and IsKingSafe over every point, as the selection markers use it) can visit.
+// move test (the points the selection markers show, IsCanMove and IsKingSafe) can visit.
 
 #include <benchmark/benchmark.h>
 

@@ -4,6 +4,9 @@
 
 #include "games/chess/rules/CBanCoModel.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 using namespace ConStantCoTuong;
 
 namespace {
@@ -272,24 +275,29 @@ bool CBanCoModel::CanGeneralMove(const SQuanCo& p, int column, int row) const {
     return between > 0;
 }
 
+// The position after the move decides, whatever piece moves and wherever it lands: a piece that stays
+// on the generals' column may still leave the stretch between them (a cannon jumping over a general).
 bool CBanCoModel::FaceOffAllows(const SQuanCo& p, int column, int row) const {
-    (void)row;
     const SQuanCo& red = m_pieces[0][0];
     const SQuanCo& black = m_pieces[1][0];
-    if (!IsPlaced(red) || !IsPlaced(black) || red.column != black.column || p.column != red.column) {
+    if (!IsPlaced(red) || !IsPlaced(black) || red.column != black.column) {
         return true;
     }
-    const bool linePiece = p.kind == QUAN_TOT || p.kind == QUAN_PHAO || p.kind == QUAN_XE;
-    if (linePiece && column == p.column) {
+    // Taking a general leaves nothing to face.
+    if (Cell(column, row).kind == QUAN_TUONG) {
         return true;
     }
-    int between = OccupiedBetween(SPoint{red.column, red.row}, SPoint{black.column, black.row});
     const int low = red.row < black.row ? red.row : black.row;
     const int high = red.row < black.row ? black.row : red.row;
-    if (p.row > low && p.row < high) {
-        --between;  // the leaving piece no longer screens
+    const auto between = [&](int c, int r) { return c == red.column && r > low && r < high; };
+    int screens = OccupiedBetween(SPoint{red.column, red.row}, SPoint{black.column, black.row});
+    if (between(p.column, p.row)) {
+        --screens;  // the leaving piece no longer screens
     }
-    return between > 0;
+    if (between(column, row) && Empty(column, row)) {
+        ++screens;  // a taken piece's point stays screened by the taker
+    }
+    return screens > 0;
 }
 
 bool CBanCoModel::KindAllows(const SQuanCo& p, int column, int row) const {
@@ -327,6 +335,27 @@ bool CBanCoModel::IsCanMove(int side, int slot, int column, int row) const {
 
 // ---------------------------------------------------------------- attack and safety
 
+// Only the geometry each kind needs to reach the point, before the attacker's full move rule.
+bool CBanCoModel::CouldAttack(const SQuanCo& attacker, int column, int row) const {
+    const int dc = Abs(column - attacker.column);
+    const int dr = Abs(row - attacker.row);
+    switch (attacker.kind) {
+        case QUAN_XE:
+        case QUAN_PHAO:
+            return dc == 0 || dr == 0;
+        case QUAN_MA:
+            return (dc == 1 && dr == 2) || (dc == 2 && dr == 1);
+        case QUAN_TOT:
+            return dc + dr == 1;
+        case QUAN_TINH:
+            return dc == 2 && dr == 2;
+        case QUAN_SY:
+            return dc == 1 && dr == 1;
+        default:
+            return false;
+    }
+}
+
 bool CBanCoModel::ChieuTuong(int side, int column, int row) const {
     if (!IsSide(side) || !InBoard(column, row)) {
         return false;
@@ -335,11 +364,33 @@ bool CBanCoModel::ChieuTuong(int side, int column, int row) const {
     const int firstAttacker = m_luat == LUAT_CO_UP ? 1 : FirstSlot(QUAN_XE);
     const int enemy = Opponent(side);
     for (int slot = firstAttacker; slot < SLOT_COUNT; ++slot) {
-        if (!m_pieces[enemy - 1][slot].dead && IsCanMove(enemy, slot, column, row)) {
+        const SQuanCo& attacker = m_pieces[enemy - 1][slot];
+        if (!attacker.dead && CouldAttack(attacker, column, row) && IsCanMove(enemy, slot, column, row)) {
             return true;
         }
     }
     return false;
+}
+
+bool CBanCoModel::KingSafeOn(CBanCoModel& probe, int side, int slot, int column, int row) {
+    SQuanCo& moved = probe.m_pieces[side - 1][slot];
+    const SPoint from{moved.column, moved.row};
+    const SOCo target = probe.Cell(column, row);
+    SQuanCo* taken = probe.Piece(target.side, probe.SlotAt(column, row));
+    if (taken) {
+        taken->dead = true;
+    }
+    probe.Lift(moved);
+    probe.Place(moved, column, row);
+    const SQuanCo& general = probe.m_pieces[side - 1][0];
+    const bool safe = !probe.IsPlaced(general) || !probe.ChieuTuong(side, general.column, general.row);
+    // Undo: the mover goes back and the taken piece comes back to its point.
+    probe.Place(moved, from.column, from.row);
+    probe.Cell(column, row) = target;
+    if (taken) {
+        taken->dead = false;
+    }
+    return safe;
 }
 
 bool CBanCoModel::IsKingSafe(int side, int slot, int column, int row) const {
@@ -349,32 +400,128 @@ bool CBanCoModel::IsKingSafe(int side, int slot, int column, int row) const {
     }
     // Play the move on a scratch copy, so the position itself is never touched.
     CBanCoModel probe = *this;
-    const SOCo target = probe.Cell(column, row);
-    if (SQuanCo* taken = probe.Piece(target.side, probe.SlotAt(column, row))) {
-        taken->dead = true;
+    return KingSafeOn(probe, side, slot, column, row);
+}
+
+int CBanCoModel::Candidates(const SQuanCo& p, int (&out)[MAX_TARGETS]) const {
+    int count = 0;
+    const auto add = [&](int column, int row) {
+        if (InBoard(column, row)) {
+            out[count++] = column * ROW_COUNT + row;
+        }
+    };
+    const auto steps = [&](std::initializer_list<SPoint> deltas) {
+        for (const SPoint& d : deltas) {
+            add(p.column + d.column, p.row + d.row);
+        }
+    };
+    switch (p.kind) {
+        case QUAN_TOT:
+        case QUAN_TUONG:
+            steps({{0, 1}, {0, -1}, {1, 0}, {-1, 0}});
+            break;
+        case QUAN_MA:
+            steps({{1, 2}, {-1, 2}, {1, -2}, {-1, -2}, {2, 1}, {-2, 1}, {2, -1}, {-2, -1}});
+            break;
+        case QUAN_TINH:
+            steps({{2, 2}, {-2, 2}, {2, -2}, {-2, -2}});
+            break;
+        case QUAN_SY:
+            steps({{1, 1}, {-1, 1}, {1, -1}, {-1, -1}});
+            break;
+        case QUAN_XE:
+        case QUAN_PHAO:
+            // Each ray up to the second piece on it: the chariot's last point is the first piece, the
+            // cannon's the one beyond its screen.
+            for (const SPoint& d : {SPoint{1, 0}, SPoint{-1, 0}, SPoint{0, 1}, SPoint{0, -1}}) {
+                int pieces = 0;
+                for (int c = p.column + d.column, r = p.row + d.row; InBoard(c, r) && pieces < 2;
+                     c += d.column, r += d.row) {
+                    add(c, r);
+                    pieces += Empty(c, r) ? 0 : 1;
+                }
+            }
+            break;
+        default:
+            break;
     }
-    SQuanCo& moved = probe.m_pieces[side - 1][slot];
-    probe.Lift(moved);
-    probe.Place(moved, column, row);
-    const SQuanCo& general = probe.m_pieces[side - 1][0];
-    return !IsPlaced(general) || !probe.ChieuTuong(side, general.column, general.row);
+    return count;
+}
+
+int CBanCoModel::GetCanMoveTargets(int side, int slot, SPoint (&targets)[MAX_TARGETS]) const {
+    const SQuanCo* p = Piece(side, slot);
+    if (!p || !IsPlaced(*p)) {
+        return 0;
+    }
+    int candidates[MAX_TARGETS];
+    const int candidateCount = Candidates(*p, candidates);
+    // A move can only expose the general by emptying or filling a point of its row or column while
+    // an enemy chariot or cannon stands on that line (an opened line, a new or lost cannon screen), or
+    // by emptying a diagonal neighbour (a horse's leg, an elephant's eye). Any other move of another
+    // piece leaves the general as attacked as it was, so the full test runs only for the general
+    // itself, a general in check, a general taken, and such points.
+    const SQuanCo& general = m_pieces[side - 1][0];
+    const bool noGeneral = !IsPlaced(general);
+    bool columnWatched = false;
+    bool rowWatched = false;
+    for (const SQuanCo& e : m_pieces[Opponent(side) - 1]) {
+        if (!e.dead && (e.kind == QUAN_XE || e.kind == QUAN_PHAO)) {
+            columnWatched = columnWatched || e.column == general.column;
+            rowWatched = rowWatched || e.row == general.row;
+        }
+    }
+    const auto exposes = [&](int column, int row) {
+        return (columnWatched && column == general.column) || (rowWatched && row == general.row);
+    };
+    const bool fromExposes = slot == 0 || exposes(p->column, p->row) ||
+                             (Abs(p->column - general.column) == 1 && Abs(p->row - general.row) == 1);
+    int inCheck = -1;  // not asked yet
+    // The points the piece's rule allows, each marked when it needs the full test.
+    int kept[MAX_TARGETS];
+    bool probed[MAX_TARGETS];
+    int count = 0;
+    bool anyProbed = false;
+    for (int i = 0; i < candidateCount; ++i) {
+        const int column = candidates[i] / ROW_COUNT;
+        const int row = candidates[i] % ROW_COUNT;
+        if (!IsCanMove(side, slot, column, row)) {
+            continue;
+        }
+        bool full = !noGeneral;
+        if (full && !fromExposes && !exposes(column, row) && Cell(column, row).kind != QUAN_TUONG) {
+            if (inCheck < 0) {
+                inCheck = ChieuTuong(side, general.column, general.row) ? 1 : 0;
+            }
+            full = inCheck == 1;
+        }
+        kept[count] = candidates[i];
+        probed[count] = full;
+        anyProbed = anyProbed || full;
+        ++count;
+    }
+    if (anyProbed) {
+        // One scratch copy serves every full test of the piece.
+        CBanCoModel probe = *this;
+        int safe = 0;
+        for (int i = 0; i < count; ++i) {
+            if (!probed[i] || KingSafeOn(probe, side, slot, kept[i] / ROW_COUNT, kept[i] % ROW_COUNT)) {
+                kept[safe++] = kept[i];
+            }
+        }
+        count = safe;
+    }
+    // The board scan's order: by column, then by row.
+    std::sort(kept, kept + count);
+    for (int i = 0; i < count; ++i) {
+        targets[i] = SPoint{kept[i] / ROW_COUNT, kept[i] % ROW_COUNT};
+    }
+    return count;
 }
 
 std::vector<SPoint> CBanCoModel::GetCanMoveTargets(int side, int slot) const {
-    std::vector<SPoint> targets;
-    const SQuanCo* p = Piece(side, slot);
-    if (!p || !IsPlaced(*p)) {
-        return targets;
-    }
-    for (int c = 0; c < COLUMN_COUNT; ++c) {
-        for (int r = 0; r < ROW_COUNT; ++r) {
-            if ((c != p->column || r != p->row) && IsCanMove(side, slot, c, r) &&
-                IsKingSafe(side, slot, c, r)) {
-                targets.push_back(SPoint{c, r});
-            }
-        }
-    }
-    return targets;
+    SPoint targets[MAX_TARGETS];
+    const int count = GetCanMoveTargets(side, slot, targets);
+    return std::vector<SPoint>(targets, targets + count);
 }
 
 // ---------------------------------------------------------------- Co Up face-down pieces

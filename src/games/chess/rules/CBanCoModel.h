@@ -93,6 +93,10 @@ public:
     bool IsKingSafe(int side, int slot, int column, int row) const;
     // Every point that passes both checks: the markers a selection shows.
     std::vector<ConStantCoTuong::SPoint> GetCanMoveTargets(int side, int slot) const;
+    // The most points one piece can be offered: a chariot or cannon on an open row and column.
+    static constexpr int MAX_TARGETS = ConStantCoTuong::COLUMN_COUNT + ConStantCoTuong::ROW_COUNT - 2;
+    // The same points in the same order, written to the caller's array without allocating; the count.
+    int GetCanMoveTargets(int side, int slot, ConStantCoTuong::SPoint (&targets)[MAX_TARGETS]) const;
 
     // --- Co Up face-down pieces (false and no change at a Co Tuong board)
     bool IsUp(int side, int slot) const;
@@ -141,6 +145,12 @@ private:
     bool CanAdvisorMove(const SQuanCo& p, int column, int row) const;
     bool CanGeneralMove(const SQuanCo& p, int column, int row) const;
     bool KindAllows(const SQuanCo& p, int column, int row) const;
+    // Points the piece's kind could reach on this board, a superset of what IsCanMove allows, each
+    // as column * ROW_COUNT + row (a plain array that needs no clearing); the count.
+    int Candidates(const SQuanCo& p, int (&out)[MAX_TARGETS]) const;
+    bool CouldAttack(const SQuanCo& attacker, int column, int row) const;
+    // IsKingSafe played on `probe`, a copy of this position that is left as it was.
+    static bool KingSafeOn(CBanCoModel& probe, int side, int slot, int column, int row);
     bool FaceOffAllows(const SQuanCo& p, int column, int row) const;
     int OccupiedBetween(ConStantCoTuong::SPoint a, ConStantCoTuong::SPoint b) const;
     bool OwnGeneralLow(int side) const;

@@ -4,31 +4,38 @@ using namespace ConStantCoTuong;
 
 std::vector<SCoTuongMove> GenerateMoves(const CBanCoModel& board, int side) {
     std::vector<SCoTuongMove> moves;
+    SPoint targets[CBanCoModel::MAX_TARGETS];
     for (int slot = 0; slot < SLOT_COUNT; ++slot) {
         const SQuanCo p = board.GetQuan(side, slot);
         if (p.dead) {
             continue;
         }
-        for (const SPoint& to : board.GetCanMoveTargets(side, slot)) {
-            moves.push_back(SCoTuongMove{side, slot, SPoint{p.column, p.row}, to});
+        const int count = board.GetCanMoveTargets(side, slot, targets);
+        for (int i = 0; i < count; ++i) {
+            moves.push_back(SCoTuongMove{side, slot, SPoint{p.column, p.row}, targets[i]});
         }
     }
     return moves;
 }
 
+// Counting needs no move list: each piece's targets go to an array on the stack.
 std::uint64_t Perft(const CBanCoModel& board, int side, int depth) {
     if (depth <= 0) {
         return 1;
     }
-    const std::vector<SCoTuongMove> moves = GenerateMoves(board, side);
-    if (depth == 1) {
-        return moves.size();
-    }
     std::uint64_t nodes = 0;
-    for (const SCoTuongMove& m : moves) {
-        CBanCoModel next = board;
-        next.MoveTo(m.side, m.slot, m.to.column, m.to.row);
-        nodes += Perft(next, Opponent(side), depth - 1);
+    SPoint targets[CBanCoModel::MAX_TARGETS];
+    for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+        const int count = board.GetCanMoveTargets(side, slot, targets);
+        if (depth == 1) {
+            nodes += static_cast<std::uint64_t>(count);
+            continue;
+        }
+        for (int i = 0; i < count; ++i) {
+            CBanCoModel next = board;
+            next.MoveTo(side, slot, targets[i].column, targets[i].row);
+            nodes += Perft(next, Opponent(side), depth - 1);
+        }
     }
     return nodes;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Move generation and move counting (perft) over the board model. The generator asks the same two
-// questions as the selection markers (IsCanMove and IsKingSafe for every point of the board), so the
-// published Co Tuong counts check the whole move test at once.
+// Move generation and move counting (perft) over the board model. The generator takes the points the
+// selection markers show (GetCanMoveTargets: IsCanMove and IsKingSafe), so the published Co Tuong
+// counts check the whole move test at once. Counting allocates nothing.
 
 #include <cstdint>
 #include <vector>

@@ -85,6 +85,23 @@ inline CBanCoModel Build(eLuatCo luat, const char* picture,
     return Build(luat, rows, faceDown);
 }
 
+// The position as the black player's board holds it: every piece of `server` placed from its server
+// point, so the board is turned by a half turn.
+inline CBanCoModel SeenByBlack(const CBanCoModel& server) {
+    using namespace ConStantCoTuong;
+    CBanCoModel board(server.GetLuat());
+    board.SetMySide(PHE_DEN);
+    for (int side = PHE_DO; side <= PHE_DEN; ++side) {
+        for (int slot = 0; slot < SLOT_COUNT; ++slot) {
+            const SQuanCo q = server.GetQuan(side, slot);
+            if (!q.dead) {
+                EXPECT_TRUE(board.SetQuanCo(side, q.kind, q.column, q.row, q.index, q.up));
+            }
+        }
+    }
+    return board;
+}
+
 // The slot of the piece standing on the point, -1 when the point is empty.
 inline int SlotAt(const CBanCoModel& board, int column, int row) {
     const SOCo cell = board.GetOCo(column, row);

@@ -102,6 +102,15 @@ const STargetCase CO_TUONG_CASES[] = {
     {"facing generals: the only soldier between them keeps to the column", LUAT_CO_TUONG,
      "....k...." "........." "........." "....P...." "........."
      "........." "........." "........." "........." "....K....", {}, {4, 6}, "4,7"},
+    {"facing generals: the only cannon between them may not jump the enemy general", LUAT_CO_TUONG,
+     "....r...." "....k...." "........." "........." "........."
+     "....C...." "........." "........." "........." "....K....", {}, {4, 4}, "4,1 4,2 4,3 4,5 4,6 4,7"},
+    {"facing generals: the only cannon between them may not jump its own general", LUAT_CO_TUONG,
+     "........." "....k...." "........." "........." "........."
+     "....C...." "........." "........." "....K...." "....h....", {}, {4, 4}, "4,2 4,3 4,5 4,6 4,7"},
+    {"generals already facing: only a move that screens them is offered", LUAT_CO_TUONG,
+     "....k...." "........." "........." "........." "R........"
+     "........." "........." "........." "........." "....K....", {}, {0, 5}, "4,5"},
     {"facing generals with a second piece between: the horse is free", LUAT_CO_TUONG,
      "....k...." "........." "........." "....p...." "........."
      "....H...." "........." "........." "........." "....K....", {}, {4, 4},

@@ -20,15 +20,7 @@ TEST(CoTuongPerft, StartPositionMatchesPublishedCounts) {
 // The black player's board is the start position placed from server points with the half turn, so
 // black stands in rows 0 to 4 and its soldiers go up: the counts must not change.
 TEST(CoTuongPerft, StartPositionSeenByTheBlackPlayerMatchesToo) {
-    const CBanCoModel server = StartPosition();
-    CBanCoModel board;
-    board.SetMySide(PHE_DEN);
-    for (int side = PHE_DO; side <= PHE_DEN; ++side) {
-        for (int slot = 0; slot < SLOT_COUNT; ++slot) {
-            const SQuanCo q = server.GetQuan(side, slot);
-            ASSERT_TRUE(board.SetQuanCo(side, q.kind, q.column, q.row, q.index));
-        }
-    }
+    const CBanCoModel board = testboard::SeenByBlack(StartPosition());
     EXPECT_EQ(board.GetOCo(4, 0).kind, QUAN_TUONG);
     EXPECT_EQ(board.GetOCo(4, 0).side, PHE_DEN);
     EXPECT_EQ(Perft(board, PHE_DEN, 1), 44u);
