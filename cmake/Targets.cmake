@@ -1,7 +1,7 @@
 # Target helpers. Sources are found by folder, so adding a file needs no edit here; a folder with no
 # sources yet yields no target, and links to such absent targets are skipped.
 
-set(LUMO24_ALL_LIBS lumo_desktop lumo_core lumo_services lumo_sfs2x lumo_engine lumo_rules)
+set(LUMO24_ALL_LIBS lumo_desktop lumo_core lumo_assets lumo_services lumo_sfs2x lumo_engine lumo_rules)
 
 # Links `target` to every listed dependency that exists (lumo_* targets may not exist yet).
 function(lumo24_link_existing target)
