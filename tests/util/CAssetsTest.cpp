@@ -24,6 +24,7 @@
 #include "platform/engine/Utf8.h"
 #include "support/EngineDriver.h"
 #include "support/TempFolder.h"
+#include "support/TestPictures.h"
 #include "util/CFunction.h"
 
 namespace {
@@ -37,15 +38,6 @@ std::string Generated() {
 
 bool IsPicture(Kind kind) {
     return kind != Kind::Sheet && kind != Kind::BitmapFont && kind != Kind::Font && kind != Kind::Sound;
-}
-
-// Where a person looks at the test pictures: $LUMO24_TEST_ARTIFACTS, else the test output folder.
-std::string ArtifactDir() {
-    const char* configured = std::getenv("LUMO24_TEST_ARTIFACTS");
-    const std::string dir = configured != nullptr && *configured != '\0' ? std::string(configured) + "/"
-                                                                         : test_support::TestOutputDir();
-    fs::create_directories(dir);
-    return dir;
 }
 
 TEST(CAssetsTest, TheCatalogueNamesEachPathOnceWithWhatItsKindNeeds) {
@@ -115,7 +107,8 @@ TEST(CAssetsTest, BothSheetsHoldEveryFrameTheWidgetsNameAtItsSize) {
         }
         // The sheet is kept for a person to look at.
         const std::string picture = assets::SheetPicture(sheet);
-        const std::string kept = ArtifactDir() + "art-" + picture.substr(picture.find_last_of('/') + 1);
+        const std::string kept =
+            support::ArtifactDir() + "art-" + picture.substr(picture.find_last_of('/') + 1);
         fs::copy_file(Generated() + picture, kept, fs::copy_options::overwrite_existing);
     }
     cache.RemoveSpriteFrames();
