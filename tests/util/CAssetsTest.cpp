@@ -3,7 +3,6 @@
 
 #include "util/CAssets.h"
 
-#include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +15,7 @@
 #include "app/AppAssets.h"
 #include "net/CGameZones.h"
 #include "net/ConstantCommon.h"
+#include "platform/engine/Audio.h"
 #include "platform/engine/BitmapFont.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/ImageHeader.h"
@@ -70,13 +70,6 @@ TEST(CAssetsTest, TheGeneratedFolderHasEveryFileAtTheCatalogueSize) {
             ASSERT_TRUE(engine::ReadImageFileSize(full, size));
             EXPECT_EQ(size.width, a.width);
             EXPECT_EQ(size.height, a.height);
-        } else if (a.kind == Kind::Sound) {
-            SDL_AudioSpec spec;
-            Uint8* samples = nullptr;
-            Uint32 length = 0;
-            ASSERT_NE(SDL_LoadWAV(full.c_str(), &spec, &samples, &length), nullptr) << SDL_GetError();
-            EXPECT_GT(length, 0u);
-            SDL_FreeWAV(samples);
         } else if (a.kind == Kind::Font) {
             ASSERT_EQ(TTF_WasInit() != 0 || TTF_Init() == 0, true);
             TTF_Font* font = TTF_OpenFont(full.c_str(), 20);
@@ -86,6 +79,21 @@ TEST(CAssetsTest, TheGeneratedFolderHasEveryFileAtTheCatalogueSize) {
             }
         }
     }
+}
+
+TEST(CAssetsTest, EverySoundPlaysThroughTheAudioEngine) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        engine::Audio audio;
+        for (const assets::Asset& a : assets::All()) {
+            if (a.kind == Kind::Sound) {
+                EXPECT_GT(audio.PlayEffect(Generated() + a.path), 0) << a.path;
+                audio.StopAllEffects();
+            }
+        }
+        audio.Shutdown();
+    }
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(CAssetsTest, BothSheetsHoldEveryFrameTheWidgetsNameAtItsSize) {
