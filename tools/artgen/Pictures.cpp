@@ -54,6 +54,15 @@ void DrawIcon(const Asset& a, Raster& out) {
                      base);
         return;
     }
+    if (std::min(w, h) >= 100) {
+        // A large icon (a game's tile) stands on a rounded tile of its own colour.
+        const float r = std::min(w, h) * 0.22f;
+        out.RoundBox(w * 0.04f, h * 0.04f, w * 0.96f, h * 0.96f, r, Shade(base, 0.25f), Shade(base, -0.3f));
+        out.RoundBox(w * 0.04f, h * 0.04f, w * 0.96f, h * 0.96f, r, kGold, Shade(kGold, -0.3f), 3);
+        out.Text(a.label, kBoldFont, kWhite, w / 2, h / 2, w * 0.8f, h * 0.4f, static_cast<int>(h * 0.3f), 2,
+                 Shade(base, -0.6f));
+        return;
+    }
     out.Text(a.label, kBoldFont, kWhite, w / 2, h / 2, w * 0.9f, h * 0.85f, static_cast<int>(h * 0.8f), 2,
              Shade(base, -0.5f));
 }
