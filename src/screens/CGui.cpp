@@ -1,18 +1,19 @@
 #include "screens/CGui.h"
 
 #include "platform/engine/Log.h"
+#include "screens/ScreenAssets.h"
 #include "util/Layout.h"
 
 void CGui::Init() {
     Create();
     miniGameHeld = false;
     // In the order the screen manager stacks them: background, login, header bar, main menu, lobby.
-    imgBackground.Load("gui/image_background_1.jpg");
+    imgBackground.Load(asset::IMG_BACKGROUND_1);
     AddChild(&imgBackground);
     frameLogin.Create();
     AddChild(&frameLogin);
     frameHeader.Create();
-    btnEvent.Load("gui/button_event.png", 35, c::GUI_SCALE);
+    btnEvent.Load(asset::BTN_EVENT, 35, c::GUI_SCALE);
     btnEvent.SetVisible(false);
     frameHeader.AddChild(&btnEvent);
     AddChild(&frameHeader);
