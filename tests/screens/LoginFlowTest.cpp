@@ -48,7 +48,8 @@ TEST_F(LoginFlowTest, LaunchFetchesConfigurationNoticeAndTermsThenShowsTheForm) 
     EXPECT_FALSE(login.progress.GetVisible());
     EXPECT_FALSE(CGlobal::Gui.IsLoading());
     EXPECT_FALSE(login.editRepeat.GetVisible());
-    EXPECT_EQ(CGlobal::Network.GetRequestCount(), 0) << "no login without the remembered account";
+    Settle(0.2f);
+    EXPECT_TRUE(LoginsIn(ZONE_INIT).empty()) << "no login without the remembered account";
 }
 
 TEST_F(LoginFlowTest, NoticeAnswersDecideTheTextAndTheLoginStartsOnce) {
