@@ -1,5 +1,6 @@
 #pragma once
-// The screens's resource paths as constants (see util/CAssets.h).
+// The screen manager's, the dialogs', the login screen's and the main menu's resource paths as
+// constants (see util/CAssets.h).
 
 #define LUMO24_ASSET(id, path, kind, w, h, label) inline constexpr const char* id = path;
 namespace asset {
