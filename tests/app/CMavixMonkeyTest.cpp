@@ -53,7 +53,7 @@
 #include "support/EngineDriver.h"
 #include "support/HttpFixtureServer.h"
 #include "support/IsolatedStorage.h"
-#include "support/ScriptedGameServer.h"
+#include "gameserver/ScriptedGameServer.h"
 #include "support/TestPictures.h"
 #include "ui/CImage.h"
 #include "util/CFunction.h"

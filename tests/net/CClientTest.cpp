@@ -38,7 +38,7 @@
 #include "support/EngineDriver.h"
 #include "support/HttpFixtureServer.h"
 #include "support/IsolatedStorage.h"
-#include "support/ScriptedGameServer.h"
+#include "gameserver/ScriptedGameServer.h"
 #include "support/TestPictures.h"
 #include "util/CFunction.h"
 #include "util/Helpers.h"

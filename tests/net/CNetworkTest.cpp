@@ -16,7 +16,7 @@
 #include "net/ConstantCommon.h"
 #include "platform/sfs2x/Requests/Requests.h"
 #include "support/EngineDriver.h"
-#include "support/ScriptedGameServer.h"
+#include "gameserver/ScriptedGameServer.h"
 
 namespace {
 

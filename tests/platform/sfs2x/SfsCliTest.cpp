@@ -9,7 +9,7 @@
 #include <fstream>
 
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
-#include "support/ScriptedGameServer.h"
+#include "gameserver/ScriptedGameServer.h"
 
 using namespace Sfs2X::Entities::Data;
 using sfstest::LoginAnswer;

@@ -7,7 +7,7 @@
 #include "platform/sfs2x/Requests/Requests.h"
 #include "platform/sfs2x/Util/Logger.h"
 #include "platform/sfs2x/Util/PasswordUtil.h"
-#include "support/ScriptedGameServer.h"
+#include "gameserver/ScriptedGameServer.h"
 #include "support/SfsEventRecorder.h"
 
 using namespace Sfs2X;

@@ -7,7 +7,7 @@
 #include <random>
 
 #include "platform/sfs2x/Requests/Requests.h"
-#include "support/ScriptedGameServer.h"
+#include "gameserver/ScriptedGameServer.h"
 #include "support/SfsEventRecorder.h"
 
 using namespace Sfs2X;

@@ -1,5 +1,5 @@
 #pragma once
-// A loopback SFS2X game server for tests (127.0.0.1, ephemeral port), speaking the same binary
+// A loopback SFS2X game server for tests and the development server (127.0.0.1), speaking the same binary
 // protocol as the client library and built on its codec.
 //
 // It answers the handshake, logs users in per zone with a scripted answer, keeps rooms, groups,

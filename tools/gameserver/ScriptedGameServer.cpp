@@ -1,4 +1,4 @@
-#include "support/ScriptedGameServer.h"
+#include "gameserver/ScriptedGameServer.h"
 
 // Index: variable and entity encoders, Connection (one socket), Impl (the world: sessions, users,
 // rooms; the request handlers; pushes), then the public methods, which all run on the server thread.
