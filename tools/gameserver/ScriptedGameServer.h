@@ -130,8 +130,12 @@ class ScriptedGameServer {
 public:
     using LoginHandler = std::function<LoginAnswer(const LoginCall&)>;
     using ExtensionHandler = std::function<void(const ExtensionCall&)>;
+    // A user left a room (roomId >= 0) or the zone (roomId -1: logout or a session that ended).
+    using ExitHandler = std::function<void(std::int32_t roomId, std::int32_t userId)>;
 
     ScriptedGameServer();
+    // Listens on this loopback port (0: an ephemeral one); throws when the port is taken.
+    explicit ScriptedGameServer(unsigned short port);
     ~ScriptedGameServer();
     ScriptedGameServer(const ScriptedGameServer&) = delete;
     ScriptedGameServer& operator=(const ScriptedGameServer&) = delete;
@@ -155,6 +159,9 @@ public:
 
     // --- Handlers and pushes
     void OnExtension(const std::string& command, ExtensionHandler handler);
+    void OnExit(ExitHandler handler);
+    // Runs `work` on the server thread once `delay` has passed (a handler's timer).
+    void After(std::chrono::milliseconds delay, std::function<void()> work);
     void SendExtension(std::int32_t userId, const std::string& command, ObjectPtr params,
                        std::int32_t roomId = -1);
     void SendExtensionToRoom(std::int32_t roomId, const std::string& command, ObjectPtr params);
@@ -188,6 +195,8 @@ public:
     static ObjectPtr Envelope(std::uint8_t controller, std::int16_t action, ObjectPtr params);
 
     // --- Records
+    // Keeps only the last `count` requests (0: all of them), for a server that runs for long.
+    void SetRecordLimit(std::size_t count);
     std::vector<Request> Requests() const;
     std::vector<Request> ExtensionRequests(const std::string& command) const;
     // Waits until a recorded request matches; false after `timeout`.
