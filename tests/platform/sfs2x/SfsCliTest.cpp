@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "platform/sfs2x/Entities/Data/SFSObject.h"
 #include "gameserver/ScriptedGameServer.h"
+#include "platform/sfs2x/Entities/Data/SFSObject.h"
 
 using namespace Sfs2X::Entities::Data;
 using sfstest::LoginAnswer;
