@@ -606,7 +606,10 @@ struct ScriptedGameServer::Impl {
         call.roomId = call.request.RoomId();
         (void)p;
         (void)session;
-        const auto handler = extensions.find(call.command);
+        auto handler = extensions.find(call.command);
+        if (handler == extensions.end()) {
+            handler = extensions.find("");  // the handler of every other command, if any
+        }
         if (handler != extensions.end()) {
             handler->second(call);
         }

@@ -158,6 +158,7 @@ public:
     void SetAcceptReconnection(bool accept);
 
     // --- Handlers and pushes
+    // The command "" names the handler of every command that has none of its own.
     void OnExtension(const std::string& command, ExtensionHandler handler);
     void OnExit(ExitHandler handler);
     // Runs `work` on the server thread once `delay` has passed (a handler's timer).
