@@ -253,6 +253,48 @@ TEST_F(DevServerTest, TwoClientsAtOneTableSeeTheSamePlaysInTheSameOrder) {
     EXPECT_EQ(store.Find("nguoi01")->cash, cashOne);
 }
 
+TEST_F(DevServerTest, APlayerAtATableInvitesAnotherIntoIt) {
+    Player host, guest;
+    ASSERT_TRUE(Player::LoggedIn(guest.Enter(port, "register", "khach01", "matkhau1")));
+    ASSERT_TRUE(Player::LoggedIn(host.Enter(port, "login", "demo01", "demo2424", "Mavix_SamLoc")));
+    auto create = SFSObject::NewInstance();
+    create->PutUtfString("groupid", "Mavix_SamLoc-1");
+    create->PutDouble("roomcash", 100);
+    create->PutInt("maxuser", 5);
+    create->PutUtfString("password", "bimat");
+    const ObjectPtr created = host.Ask("CREATE_TABLE", create);
+    ASSERT_TRUE(Ok(created));
+    const std::int32_t room = *created->GetInt("roomID");
+
+    auto invite = SFSObject::NewInstance();
+    invite->PutUtfString("userName", "khach01");
+    auto param = SFSObject::NewInstance();
+    param->PutUtfString("msg", "demo01 mời bạn chơi");
+    param->PutInt("roomID", room);
+    invite->PutSFSObject("inviteParam", param);
+    EXPECT_FALSE(Ok(host.Ask("SEND_INVITE_REQUEST", invite)));  // not sitting there yet
+
+    auto join = SFSObject::NewInstance();
+    join->PutInt("roomid", room);
+    join->PutUtfString("password", "bimat");
+    ASSERT_TRUE(Ok(host.Ask("USER_JOIN_ROOM", join)));
+    const ObjectPtr list = host.Ask("GET_INVITE_LIST", SFSObject::NewInstance(), true);
+    ASSERT_TRUE(Ok(list));
+    const auto rows = list->GetSFSArray("inviteList");
+    ASSERT_EQ(rows->Size(), 1u);
+    EXPECT_EQ(*rows->GetSFSObject(0)->GetUtfString("userName"), "khach01");
+    EXPECT_EQ(*rows->GetSFSObject(0)->GetUtfString("zone_name"), "InitZone");
+
+    ASSERT_TRUE(Ok(host.Ask("SEND_INVITE_REQUEST", invite, true)));
+    const EventPtr received = guest.events.WaitFor(SFSEvent::INVITATION);
+    ASSERT_TRUE(received);
+    const auto params = received->GetInvitation("invitation")->Params();
+    EXPECT_EQ(*params->GetUtfString("zone_name"), "Mavix_SamLoc");
+    EXPECT_EQ(*params->GetInt("roomID"), room);
+    EXPECT_EQ(*params->GetUtfString("password"), "bimat");  // the inviter shares the table's password
+    EXPECT_EQ(*params->GetUtfString("msg"), "demo01 mời bạn chơi");
+}
+
 TEST_F(DevServerTest, BadInputIsRefusedWithoutHarm) {
     Player alice;
     ASSERT_TRUE(Player::LoggedIn(alice.Enter(port, "login", "demo01", "demo2424", "Mavix_SamLoc")));

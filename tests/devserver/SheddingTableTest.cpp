@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -100,12 +101,14 @@ struct Referee {
     int players = 0;
     int passes = 0;
     int expectedTurn = 0;
+    int localSeat = 0;
     int hands = 0;
     int plays = 0;
 
     void Check(const Message& m, const std::vector<CardList>& handsBefore) {
         if (m.command == "GAME_START") {
             players = Int(m.params, "totalPlayer");
+            localSeat = Int(m.params, "noPlayer");
             trick.clear();
             passes = 0;
             expectedTurn = game == SheddingGame::kSam ? 0 : Int(m.params, "curNoPlayer");
@@ -156,15 +159,35 @@ void PlayMany(SheddingGame game, std::uint32_t seed, int wantedHands) {
     Referee referee;
     referee.game = game;
     f.table.Join(Person(1), f.now);
+    bool declared = false;
+    int samHands = 0;
     for (int step = 0; step < 200000 && referee.hands < wantedHands; ++step) {
         const std::vector<CardList> before = f.table.Hands();
         f.now += 0.25;
         f.table.Tick(f.now);
         for (const Message& m : f.Take()) {
             ASSERT_NO_FATAL_FAILURE(referee.Check(m, before)) << "seed " << seed << " hand " << referee.hands;
+            if (m.command == "GAME_START" && game == SheddingGame::kSam && referee.hands % 3 == 0) {
+                f.table.Declare(1, true, f.now);  // the person calls Sam now and then
+                declared = true;
+            }
+            if (m.command == "GAME_FINISH" && declared) {
+                // A Sam call is worth twenty stakes from, or to, every other player.
+                const auto results = m.params->GetSFSArray("userAffect");
+                for (std::size_t i = 0; i < results->Size(); ++i) {
+                    const auto result = results->GetSFSObject(i);
+                    if (*result->GetInt("noPlayer") == referee.localSeat) {
+                        EXPECT_EQ(std::abs(*result->GetDouble("userCashAffect")),
+                                  20 * 100 * (referee.players - 1));
+                    }
+                }
+                declared = false;
+                ++samHands;
+            }
         }
     }
     EXPECT_EQ(referee.hands, wantedHands);
+    EXPECT_EQ(samHands > 0, game == SheddingGame::kSam);
     EXPECT_GT(referee.plays, wantedHands * 2);
 }
 
