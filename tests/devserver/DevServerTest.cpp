@@ -115,6 +115,15 @@ bool Ok(const ObjectPtr& answer) {
     return answer && answer->GetBool("status") && *answer->GetBool("status");
 }
 
+ObjectPtr CreateSamTable(Player& player, double stake, const std::string& password) {
+    auto create = SFSObject::NewInstance();
+    create->PutUtfString("groupid", "Mavix_SamLoc-1");
+    create->PutDouble("roomcash", stake);
+    create->PutInt("maxuser", 5);
+    create->PutUtfString("password", password);
+    return player.Ask("CREATE_TABLE", create);
+}
+
 struct DevServerTest : ::testing::Test {
     static devserver::DevServerOptions Options(const std::string& folder) {
         devserver::DevServerOptions options;
@@ -257,12 +266,7 @@ TEST_F(DevServerTest, APlayerAtATableInvitesAnotherIntoIt) {
     Player host, guest;
     ASSERT_TRUE(Player::LoggedIn(guest.Enter(port, "register", "khach01", "matkhau1")));
     ASSERT_TRUE(Player::LoggedIn(host.Enter(port, "login", "demo01", "demo2424", "Mavix_SamLoc")));
-    auto create = SFSObject::NewInstance();
-    create->PutUtfString("groupid", "Mavix_SamLoc-1");
-    create->PutDouble("roomcash", 100);
-    create->PutInt("maxuser", 5);
-    create->PutUtfString("password", "bimat");
-    const ObjectPtr created = host.Ask("CREATE_TABLE", create);
+    const ObjectPtr created = CreateSamTable(host, 100, "bimat");
     ASSERT_TRUE(Ok(created));
     const std::int32_t room = *created->GetInt("roomID");
 
@@ -315,12 +319,7 @@ TEST_F(DevServerTest, BadInputIsRefusedWithoutHarm) {
     EXPECT_FALSE(Ok(alice.Ask("USER_JOIN_ROOM", join)));
 
     // A password-protected table: the prompt, a wrong password, then the right one.
-    auto prepare = SFSObject::NewInstance();
-    prepare->PutUtfString("groupid", "Mavix_SamLoc-1");
-    prepare->PutDouble("roomcash", 500);
-    prepare->PutInt("maxuser", 5);
-    prepare->PutUtfString("password", "bimat");
-    const ObjectPtr created = alice.Ask("CREATE_TABLE", prepare);
+    const ObjectPtr created = CreateSamTable(alice, 500, "bimat");
     ASSERT_TRUE(Ok(created));
     auto locked = SFSObject::NewInstance();
     locked->PutInt("roomid", *created->GetInt("roomID"));

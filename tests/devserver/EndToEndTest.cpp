@@ -4,36 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <fstream>
 
 #include "devserver/DevServer.h"
 #include "devserver/WebAnswers.h"
+#include "support/ProgramRun.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-struct ProgramResult {
-    int exitCode = -1;
-    std::string output;
-};
-
-ProgramResult RunProgram(const std::string& command) {
-    ProgramResult result;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        result.output += buffer;
-    }
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
-}
 
 TEST(EndToEnd, TheDemoAccountLogsInAndTheMainMenuOpens) {
     if (!std::ifstream("lumo24").good()) {
@@ -56,7 +34,7 @@ TEST(EndToEnd, TheDemoAccountLogsInAndTheMainMenuOpens) {
         " LUMO24_CONFIG_DIR=" + folder.File("config") +
         " ./lumo24 --headless --frames 420 --input " LUMO24_SOURCE_DIR "/scripts/input/login-demo.txt" +
         " --screenshot-at 400:" + picture;
-    const ProgramResult run = RunProgram(command);
+    const support::ProgramResult run = support::RunProgram(command);
     EXPECT_EQ(run.exitCode, 0) << run.output;
     // The login controller asks for the user information after the login, and the main menu logs the
     // game list it received.

@@ -376,47 +376,38 @@ bool AccountStore::CheckToken(std::int64_t id, const std::string& token) const {
     return !token.empty() && query.Step() == SQLITE_ROW && SameText(query.Text(0), Sha256(token));
 }
 
-StoreResult AccountStore::ChangePassword(std::int64_t id, const std::string& oldDigest,
-                                         const std::string& newDigest) {
+// Stores `digest` in `column` when `proof` matches the secret in `proofColumn`.
+StoreResult AccountStore::ReplaceSecret(std::int64_t id, const char* proofColumn, const std::string& proof,
+                                        const char* column, const std::string& digest) {
     if (!FindById(id)) {
         return StoreResult::kNoAccount;
     }
-    if (!IsDigest(newDigest)) {
+    if (!IsDigest(digest)) {
         return StoreResult::kBadDigest;
     }
-    if (!MatchesSecret(id, "password", oldDigest)) {
+    if (!MatchesSecret(id, proofColumn, proof)) {
         return StoreResult::kWrongPassword;
     }
-    return StoreSecret(id, "password", newDigest) ? StoreResult::kOk : StoreResult::kStoreError;
+    return StoreSecret(id, column, digest) ? StoreResult::kOk : StoreResult::kStoreError;
+}
+
+StoreResult AccountStore::ChangePassword(std::int64_t id, const std::string& oldDigest,
+                                         const std::string& newDigest) {
+    return ReplaceSecret(id, "password", oldDigest, "password", newDigest);
 }
 
 StoreResult AccountStore::CreateTradePassword(std::int64_t id, const std::string& loginDigest,
                                               const std::string& tradeDigest) {
     const auto account = FindById(id);
-    if (!account) {
-        return StoreResult::kNoAccount;
+    if (account && account->hasTradePassword) {
+        return StoreResult::kWrongPassword;  // changing it needs the old trade password
     }
-    if (!IsDigest(tradeDigest)) {
-        return StoreResult::kBadDigest;
-    }
-    if (account->hasTradePassword || !MatchesSecret(id, "password", loginDigest)) {
-        return StoreResult::kWrongPassword;
-    }
-    return StoreSecret(id, "trade_password", tradeDigest) ? StoreResult::kOk : StoreResult::kStoreError;
+    return ReplaceSecret(id, "password", loginDigest, "trade_password", tradeDigest);
 }
 
 StoreResult AccountStore::ChangeTradePassword(std::int64_t id, const std::string& oldDigest,
                                               const std::string& newDigest) {
-    if (!FindById(id)) {
-        return StoreResult::kNoAccount;
-    }
-    if (!IsDigest(newDigest)) {
-        return StoreResult::kBadDigest;
-    }
-    if (!MatchesSecret(id, "trade_password", oldDigest)) {
-        return StoreResult::kWrongPassword;
-    }
-    return StoreSecret(id, "trade_password", newDigest) ? StoreResult::kOk : StoreResult::kStoreError;
+    return ReplaceSecret(id, "trade_password", oldDigest, "trade_password", newDigest);
 }
 
 StoreResult AccountStore::CheckTradePassword(std::int64_t id, const std::string& digest) const {

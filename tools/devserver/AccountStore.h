@@ -101,6 +101,8 @@ private:
     std::optional<Account> Select(const char* where, const std::function<void(Statement&)>& bind) const;
     bool MatchesSecret(std::int64_t id, const char* column, const std::string& digest) const;
     bool StoreSecret(std::int64_t id, const char* column, const std::string& digest);
+    StoreResult ReplaceSecret(std::int64_t id, const char* proofColumn, const std::string& proof,
+                              const char* column, const std::string& digest);
     void BetweenWrites() const;
 
     sqlite3* db_ = nullptr;

@@ -448,42 +448,31 @@ void DevServer::GetEmailList(const Call& call, Session&) {
     call.Reply(Status(true));  // an empty mailbox
 }
 
-namespace {
-
-// The three digests of a password form; the new one must be confirmed.
-bool ConfirmedForm(const ObjectPtr& params, std::string& oldDigest, std::string& newDigest) {
-    oldDigest = Text(params, "oldPass");
-    newDigest = Text(params, "newPass");
-    return newDigest == Text(params, "newPassConfirm");
+// The three digests of a password form: the proof (old or login password), the new secret and its
+// confirmation, which must match.
+void DevServer::SecretForm(const Call& call, Session& session, SecretChange change, const char* mismatch) {
+    const std::string proof = Text(call.params, "oldPass");
+    const std::string digest = Text(call.params, "newPass");
+    if (digest != Text(call.params, "newPassConfirm")) {
+        return call.Reply(Failure(mismatch));
+    }
+    const StoreResult result = (store_.*change)(session.accountId, proof, digest);
+    call.Reply(result == StoreResult::kOk ? Status(true) : Failure(StoreMessage(result)));
 }
 
-}  // namespace
-
 void DevServer::ChangePass(const Call& call, Session& session) {
-    std::string oldDigest, newDigest;
-    if (!ConfirmedForm(call.params, oldDigest, newDigest)) {
-        return call.Reply(Failure("Mật khẩu xác nhận không khớp với mật khẩu mới!"));
-    }
-    const StoreResult result = store_.ChangePassword(session.accountId, oldDigest, newDigest);
-    call.Reply(result == StoreResult::kOk ? Status(true) : Failure(StoreMessage(result)));
+    SecretForm(call, session, &AccountStore::ChangePassword,
+               "Mật khẩu xác nhận không khớp với mật khẩu mới!");
 }
 
 void DevServer::CreateTradePass(const Call& call, Session& session) {
-    std::string loginDigest, tradeDigest;
-    if (!ConfirmedForm(call.params, loginDigest, tradeDigest)) {
-        return call.Reply(Failure("Mật khẩu xác nhận không khớp với mật khẩu giao dịch!"));
-    }
-    const StoreResult result = store_.CreateTradePassword(session.accountId, loginDigest, tradeDigest);
-    call.Reply(result == StoreResult::kOk ? Status(true) : Failure(StoreMessage(result)));
+    SecretForm(call, session, &AccountStore::CreateTradePassword,
+               "Mật khẩu xác nhận không khớp với mật khẩu giao dịch!");
 }
 
 void DevServer::ChangeTradePass(const Call& call, Session& session) {
-    std::string oldDigest, newDigest;
-    if (!ConfirmedForm(call.params, oldDigest, newDigest)) {
-        return call.Reply(Failure("Mật khẩu xác nhận không khớp với mật khẩu mới!"));
-    }
-    const StoreResult result = store_.ChangeTradePassword(session.accountId, oldDigest, newDigest);
-    call.Reply(result == StoreResult::kOk ? Status(true) : Failure(StoreMessage(result)));
+    SecretForm(call, session, &AccountStore::ChangeTradePassword,
+               "Mật khẩu xác nhận không khớp với mật khẩu mới!");
 }
 
 void DevServer::UpdateUserInfo(const Call& call, Session& session) {

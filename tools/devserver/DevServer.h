@@ -35,7 +35,7 @@ struct DevServerOptions {
     std::string demoPassword;
     SheddingTiming timing;
     std::chrono::milliseconds tick{200};  // how often the tables look at their clocks
-    std::uint32_t seed = 0;  // 0: from the clock
+    std::uint32_t seed = 0;               // 0: from the clock
 };
 
 class DevServer {
@@ -76,6 +76,8 @@ private:
     void GetUserInfo(const Call& call, Session& session);
     void GetGameTypes(const Call& call, Session& session);
     void GetEmailList(const Call& call, Session& session);
+    using SecretChange = StoreResult (AccountStore::*)(std::int64_t, const std::string&, const std::string&);
+    void SecretForm(const Call& call, Session& session, SecretChange change, const char* mismatch);
     void ChangePass(const Call& call, Session& session);
     void CreateTradePass(const Call& call, Session& session);
     void ChangeTradePass(const Call& call, Session& session);

@@ -87,8 +87,8 @@ int main(int argc, char** argv) {
         options.demoPassword = Setting("LUMO24_DEMO_PASSWORD", "demo2424");
         devserver::DevServer server(options);
         devserver::WebAnswers web(args.webPort);
-        std::cout << "devserver: listening on 127.0.0.1:" << server.GamePort() << " (game) and 127.0.0.1:"
-                  << web.Port() << " (web)" << std::endl;
+        std::cout << "devserver: listening on 127.0.0.1:" << server.GamePort()
+                  << " (game) and 127.0.0.1:" << web.Port() << " (web)" << std::endl;
         int signal = 0;
         sigwait(&stop, &signal);
         std::cout << "devserver: stopping" << std::endl;
