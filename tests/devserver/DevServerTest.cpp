@@ -314,6 +314,13 @@ TEST_F(DevServerTest, BadInputIsRefusedWithoutHarm) {
     for (const auto& c : refused) {
         EXPECT_FALSE(Ok(alice.Ask(c.command))) << c.command;
     }
+    // A second login on the same connection.
+    auto again = SFSObject::NewInstance();
+    again->PutUtfString("type", "login");
+    again->PutUtfString("pass", Digest("demo2424"));
+    alice.client->Send(
+        boost::make_shared<Requests::LoginRequest>("demo01", Digest("demo2424"), "Mavix_SamLoc", again));
+    EXPECT_TRUE(alice.events.WaitFor(SFSEvent::LOGIN_ERROR));
     auto join = SFSObject::NewInstance();
     join->PutInt("roomid", 99999);
     EXPECT_FALSE(Ok(alice.Ask("USER_JOIN_ROOM", join)));
@@ -344,8 +351,8 @@ TEST_F(DevServerTest, BadInputIsRefusedWithoutHarm) {
     raw.read_some(boost::asio::buffer(&byte, 1), closed);
     EXPECT_TRUE(closed);
     EXPECT_TRUE(Ok(alice.Ask("GET_ROOM_TYPES")));
-    Player again;
-    EXPECT_TRUE(Player::LoggedIn(again.Enter(port, "login", "demo01", "demo2424")));
+    Player later;
+    EXPECT_TRUE(Player::LoggedIn(later.Enter(port, "login", "demo01", "demo2424")));
 }
 
 }  // namespace

@@ -262,14 +262,19 @@ void DevServer::Tick() {
 
 LoginAnswer DevServer::Login(const LoginCall& call) {
     const ObjectPtr params = call.params ? call.params : ObjectPtr(SFSObject::NewInstance());
-    if (call.zone != kEntryZone) {
-        return ZoneLogin(call);
+    for (const auto& entry : sessions_) {
+        if (entry.second.connection == call.session) {
+            return Refusal("Bạn đã đăng nhập rồi");  // one login a connection
+        }
     }
-    const std::string type = Text(params, "type");
-    if (type == "facebook") {
-        return Refusal("Máy chủ thử không có đăng nhập Facebook");
+    LoginAnswer answer = call.zone != kEntryZone ? ZoneLogin(call)
+                         : Text(params, "type") == "facebook"
+                             ? Refusal("Máy chủ thử không có đăng nhập Facebook")
+                             : EntryLogin(call, Text(params, "type"));
+    if (answer.accept) {
+        sessions_[answer.userId].connection = call.session;
     }
-    return EntryLogin(call, type);
+    return answer;
 }
 
 LoginAnswer DevServer::EntryLogin(const LoginCall& call, const std::string& type) {

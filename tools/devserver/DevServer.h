@@ -55,6 +55,7 @@ private:
         std::string zone;
         bool verified = false;
         std::int32_t roomId = -1;  // the table the user sits at
+        int connection = 0;        // the game server's session of the login
     };
 
     using Call = sfstest::ExtensionCall;
