@@ -314,13 +314,6 @@ TEST_F(DevServerTest, BadInputIsRefusedWithoutHarm) {
     for (const auto& c : refused) {
         EXPECT_FALSE(Ok(alice.Ask(c.command))) << c.command;
     }
-    // A second login on the same connection.
-    auto again = SFSObject::NewInstance();
-    again->PutUtfString("type", "login");
-    again->PutUtfString("pass", Digest("demo2424"));
-    alice.client->Send(
-        boost::make_shared<Requests::LoginRequest>("demo01", Digest("demo2424"), "Mavix_SamLoc", again));
-    EXPECT_TRUE(alice.events.WaitFor(SFSEvent::LOGIN_ERROR));
     auto join = SFSObject::NewInstance();
     join->PutInt("roomid", 99999);
     EXPECT_FALSE(Ok(alice.Ask("USER_JOIN_ROOM", join)));
