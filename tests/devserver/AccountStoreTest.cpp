@@ -25,6 +25,15 @@ std::string Digest(const std::string& password) {
     return Sfs2X::Util::PasswordUtil::MD5Password(password);
 }
 
+devserver::HistoryEntry Game(std::int64_t account, double cash) {
+    devserver::HistoryEntry entry;
+    entry.account = account;
+    entry.cash = cash;
+    entry.reason = "Thua ván TLMN";
+    entry.game = "Mavix_TLMN";
+    return entry;
+}
+
 struct AccountStoreTest : ::testing::Test {
     support::TempFolder folder;
     std::string path = folder.File("accounts.db");
@@ -146,7 +155,8 @@ TEST_F(AccountStoreTest, AProcessDyingBetweenTwoWritesLosesNothingCommitted) {
         Account first, second;
         ASSERT_EQ(store.Register("player1", Digest("secret1"), &first), StoreResult::kOk);
         ASSERT_EQ(store.Register("player2", Digest("secret1"), &second), StoreResult::kOk);
-        ASSERT_EQ(store.MoveMoney({{first.id, -100}, {second.id, 100}}), StoreResult::kOk);
+        ASSERT_EQ(store.MoveMoney({{first.id, -100}, {second.id, 100}}, {Game(first.id, -100)}),
+                  StoreResult::kOk);
         a = first.id;
         b = second.id;
     }
@@ -156,7 +166,7 @@ TEST_F(AccountStoreTest, AProcessDyingBetweenTwoWritesLosesNothingCommitted) {
         AccountStore store(path);
         store.SetBetweenWritesHook([] { _exit(3); });
         store.Register("player3", Digest("secret1"));
-        store.MoveMoney({{a, -2000}, {b, 2000}});
+        store.MoveMoney({{a, -2000}, {b, 2000}}, {Game(a, -2000), Game(b, 2000)});
         _exit(0);
     }
     int status = 0;

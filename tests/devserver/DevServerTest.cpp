@@ -185,6 +185,56 @@ TEST_F(DevServerTest, RegistrationLoginAndPasswordChange) {
     }
 }
 
+TEST_F(DevServerTest, ATransferNeedsTheTradePasswordAndMovesMoneyBothWays) {
+    Player sender, receiver;
+    ASSERT_TRUE(Player::LoggedIn(receiver.Enter(port, "register", "nhantien", "matkhau1")));
+    ASSERT_TRUE(Player::LoggedIn(sender.Enter(port, "login", "demo01", "demo2424")));
+    const std::string receiverId = *receiver.client->MySelf()->GetVariable("UserID")->GetStringValue();
+    auto transfer = SFSObject::NewInstance();
+    transfer->PutUtfString("currencyCode", "QXV");
+    transfer->PutUtfString("userID", receiverId);
+    transfer->PutDouble("tradeCash", 2500);
+    transfer->PutUtfString("tradeReason", "tiền ăn sáng");
+    transfer->PutUtfString("tradePass", Digest("giaodich1"));
+    EXPECT_FALSE(Ok(sender.Ask("TRADE_CASH", transfer)));  // no trade password yet
+
+    auto create = SFSObject::NewInstance();
+    create->PutUtfString("oldPass", Digest("demo2424"));
+    create->PutUtfString("newPass", Digest("giaodich1"));
+    create->PutUtfString("newPassConfirm", Digest("giaodich1"));
+    ASSERT_TRUE(Ok(sender.Ask("CREATE_TRADE_PASS", create)));
+    EXPECT_TRUE(Ok(sender.Ask("TRADE_CASH", transfer)));
+    const struct {
+        const char* what;
+        const char* key;
+        double amount;
+        std::string to;
+    } refused[] = {
+        {"a negative amount", "tradeCash", -100, receiverId},
+        {"nothing", "tradeCash", 0, receiverId},
+        {"more than the account holds", "tradeCash", 1e12, receiverId},
+        {"to nobody", "tradeCash", 10, "999999"},
+    };
+    for (const auto& c : refused) {
+        auto bad = SFSObject::NewInstance();
+        bad->PutUtfString("userID", c.to);
+        bad->PutDouble(c.key, c.amount);
+        bad->PutUtfString("tradePass", Digest("giaodich1"));
+        EXPECT_FALSE(Ok(sender.Ask("TRADE_CASH", bad))) << c.what;
+    }
+    receiver.events.PumpFor(std::chrono::milliseconds(100));
+    const double kStart = devserver::AccountStore::kStartingCash;
+    EXPECT_EQ(*sender.client->MySelf()->GetVariable("UserCash")->GetDoubleValue(), kStart - 2500);
+    EXPECT_EQ(*receiver.client->MySelf()->GetVariable("UserCash")->GetDoubleValue(), kStart + 2500);
+    auto transfers = SFSObject::NewInstance();
+    transfers->PutInt("transType", 2);
+    const ObjectPtr history = receiver.Ask("GET_GIAO_DICH", transfers);
+    ASSERT_TRUE(Ok(history));
+    ASSERT_EQ(history->GetSFSArray("transList")->Size(), 1u);
+    EXPECT_EQ(*history->GetSFSArray("transList")->GetSFSObject(0)->GetUtfString("transReason"),
+              "tiền ăn sáng");
+}
+
 TEST_F(DevServerTest, AGameZoneLoginWithoutTheDigestMustShowTheToken) {
     Player entry;
     const EventPtr login = entry.Enter(port, "login", "demo01", "demo2424");
@@ -260,6 +310,21 @@ TEST_F(DevServerTest, TwoClientsAtOneTableSeeTheSamePlaysInTheSameOrder) {
     EXPECT_NE(cashOne, devserver::AccountStore::kStartingCash);
     devserver::AccountStore store(server.StorePath());
     EXPECT_EQ(store.Find("nguoi01")->cash, cashOne);
+    // The profile's pages show the hand.
+    auto games = SFSObject::NewInstance();
+    games->PutInt("transType", 3);
+    const ObjectPtr history = one.Ask("GET_GIAO_DICH", games);
+    ASSERT_TRUE(Ok(history));
+    ASSERT_EQ(history->GetSFSArray("transList")->Size(), 1u);
+    const auto line = history->GetSFSArray("transList")->GetSFSObject(0);
+    EXPECT_EQ(*line->GetUtfString("transGame"), "Mavix_TLMN");
+    EXPECT_EQ(*line->GetDouble("transCash"), cashOne - devserver::AccountStore::kStartingCash);
+    const ObjectPtr records = one.Ask("GET_USER_GAMES_RECORD");
+    ASSERT_TRUE(Ok(records));
+    const std::string result = *records->GetUtfString("result");
+    EXPECT_EQ(result.front(), '[');
+    EXPECT_NE(result.find(R"("zone_name":"Mavix_TLMN")"), std::string::npos) << result;
+    EXPECT_NE(result.find(R"("total_game":"1")"), std::string::npos) << result;
 }
 
 TEST_F(DevServerTest, APlayerAtATableInvitesAnotherIntoIt) {

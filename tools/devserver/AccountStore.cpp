@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <ctime>
 #include <stdexcept>
 
 namespace devserver {
@@ -113,7 +114,18 @@ CREATE TABLE IF NOT EXISTS accounts (
     password TEXT,
     trade_password TEXT,
     token TEXT
-);)";
+);
+CREATE TABLE IF NOT EXISTS history (
+    id INTEGER PRIMARY KEY,
+    account INTEGER NOT NULL REFERENCES accounts(id),
+    type INTEGER NOT NULL,
+    cash REAL NOT NULL,
+    reason TEXT NOT NULL,
+    other_user TEXT NOT NULL,
+    game TEXT NOT NULL,
+    time INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS history_of_account ON history (account, type, id);)";
 
 constexpr const char* kColumns =
     "id, name, display_name, avatar, email, mobile, sex, cash, password IS NULL, trade_password IS NOT NULL";
@@ -443,10 +455,22 @@ StoreResult AccountStore::SetAvatar(std::int64_t id, const std::string& avatar) 
     return sqlite3_changes(db_) == 1 ? StoreResult::kOk : StoreResult::kNoAccount;
 }
 
-StoreResult AccountStore::MoveMoney(const std::vector<std::pair<std::int64_t, double>>& moves) {
+StoreResult AccountStore::MoveMoney(const std::vector<std::pair<std::int64_t, double>>& moves,
+                                    const std::vector<HistoryEntry>& history) {
     Transaction transaction(db_);
     if (!transaction.Began()) {
         return StoreResult::kStoreError;
+    }
+    const std::int64_t now = static_cast<std::int64_t>(std::time(nullptr));
+    for (const HistoryEntry& entry : history) {
+        Statement insert(db_,
+                         "INSERT INTO history (account, type, cash, reason, other_user, game, time) "
+                         "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
+        insert.Bind(1, entry.account).Bind(2, static_cast<std::int64_t>(entry.type)).Bind(3, entry.cash);
+        insert.Bind(4, entry.reason).Bind(5, entry.otherUser).Bind(6, entry.game).Bind(7, now);
+        if (!insert.Done()) {
+            return StoreResult::kStoreError;
+        }
     }
     bool first = true;
     for (const auto& move : moves) {
@@ -468,6 +492,39 @@ StoreResult AccountStore::MoveMoney(const std::vector<std::pair<std::int64_t, do
         }
     }
     return transaction.Commit() ? StoreResult::kOk : StoreResult::kStoreError;
+}
+
+std::vector<HistoryEntry> AccountStore::History(std::int64_t id, int type, int limit) const {
+    Statement query(
+        db_,
+        "SELECT cash, reason, other_user, game, time FROM history WHERE account = ?1 AND type = ?2 "
+        "ORDER BY id DESC LIMIT ?3");
+    query.Bind(1, id).Bind(2, static_cast<std::int64_t>(type)).Bind(3, static_cast<std::int64_t>(limit));
+    std::vector<HistoryEntry> entries;
+    while (query.Step() == SQLITE_ROW) {
+        HistoryEntry entry;
+        entry.account = id;
+        entry.type = type;
+        entry.cash = query.Real(0);
+        entry.reason = query.Text(1);
+        entry.otherUser = query.Text(2);
+        entry.game = query.Text(3);
+        entry.time = query.Int(4);
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+std::vector<GameRecord> AccountStore::GameRecords(std::int64_t id) const {
+    Statement query(db_,
+                    "SELECT game, COUNT(*), SUM(cash > 0) FROM history WHERE account = ?1 AND type = ?2 "
+                    "GROUP BY game ORDER BY game");
+    query.Bind(1, id).Bind(2, static_cast<std::int64_t>(HistoryEntry::kGame));
+    std::vector<GameRecord> records;
+    while (query.Step() == SQLITE_ROW) {
+        records.push_back({query.Text(0), static_cast<int>(query.Int(1)), static_cast<int>(query.Int(2))});
+    }
+    return records;
 }
 
 }  // namespace devserver

@@ -34,6 +34,27 @@ struct Account {
     bool hasTradePassword = false;
 };
 
+// One line of an account's history, written with the money move it tells of.
+struct HistoryEntry {
+    static constexpr int kTransfer = 2;
+    static constexpr int kGame = 3;
+
+    std::int64_t account = 0;
+    int type = kGame;
+    double cash = 0;
+    std::string reason;
+    std::string otherUser;  // a transfer's other side (account id)
+    std::string game;       // a game's zone id
+    std::int64_t time = 0;  // seconds since the epoch; filled in by the store
+};
+
+// An account's results in one game, counted from its history.
+struct GameRecord {
+    std::string game;
+    int games = 0;
+    int wins = 0;
+};
+
 enum class StoreResult {
     kOk,
     kBadName,        // not 6 to 32 letters, digits, '-' or '_'
@@ -84,8 +105,13 @@ public:
                            const std::string& email, int sex);
     StoreResult SetAvatar(std::int64_t id, const std::string& avatar);
 
-    // Adds each amount to its account's cash, all or nothing; no account goes below zero.
-    StoreResult MoveMoney(const std::vector<std::pair<std::int64_t, double>>& moves);
+    // Adds each amount to its account's cash and writes the history lines, all or nothing; no account
+    // goes below zero.
+    StoreResult MoveMoney(const std::vector<std::pair<std::int64_t, double>>& moves,
+                          const std::vector<HistoryEntry>& history = {});
+    // The account's latest history lines of one type, newest first.
+    std::vector<HistoryEntry> History(std::int64_t id, int type, int limit = 30) const;
+    std::vector<GameRecord> GameRecords(std::int64_t id) const;
 
     // Called between two writes of one change (a test stops the process there).
     void SetBetweenWritesHook(std::function<void()> hook) { betweenWrites_ = std::move(hook); }

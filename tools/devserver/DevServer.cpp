@@ -3,8 +3,12 @@
 // Index: the zones and the answer helpers, start-up, logins and sessions, the main menu and profile
 // commands, the lobby (room types, joins, table creation, invitations), then the tables and money.
 
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
 #include <boost/make_shared.hpp>
 #include <cmath>
+#include <ctime>
 #include <iostream>
 #include <random>
 #include <stdexcept>
@@ -210,6 +214,8 @@ void DevServer::RegisterHandlers() {
         {"CHANGE_USER_AVATAR", &DevServer::ChangeAvatar, true},
         {"CREATE_USER", &DevServer::CreateUser, true},
         {"TRADE_CASH", &DevServer::TradeCash, true},
+        {"GET_GIAO_DICH", &DevServer::GetHistory, true},
+        {"GET_USER_GAMES_RECORD", &DevServer::GetGameRecords, true},
         {"GET_ROOM_TYPES", &DevServer::GetRoomTypes, true},
         {"USER_SUBSCRIBE_GROUP_ID", &DevServer::SubscribeGroup, true},
         {"USER_JOIN_ROOM", &DevServer::JoinRoom, true},
@@ -540,7 +546,19 @@ void DevServer::TradeCash(const Call& call, Session& session) {
         return call.Reply(Failure("Sai mật khẩu giao dịch"));
     }
     const double sum = std::floor(*amount);
-    const StoreResult result = store_.MoveMoney({{session.accountId, -sum}, {recipient, sum}});
+    const std::string reason = Trim(Text(call.params, "tradeReason")).substr(0, 200);
+    HistoryEntry sent;
+    sent.account = session.accountId;
+    sent.type = HistoryEntry::kTransfer;
+    sent.cash = -sum;
+    sent.reason = reason;
+    sent.otherUser = std::to_string(recipient);
+    HistoryEntry received = sent;
+    received.account = recipient;
+    received.cash = sum;
+    received.otherUser = std::to_string(session.accountId);
+    const StoreResult result =
+        store_.MoveMoney({{session.accountId, -sum}, {recipient, sum}}, {sent, received});
     if (result != StoreResult::kOk) {
         return call.Reply(Failure(StoreMessage(result)));
     }
@@ -548,6 +566,63 @@ void DevServer::TradeCash(const Call& call, Session& session) {
     CashChanged(recipient);
     ObjectPtr answer = Status(true);
     answer->PutUtfString("message", "Chuyển tiền thành công: " + Money(sum) + " Lumo");
+    call.Reply(answer);
+}
+
+void DevServer::GetHistory(const Call& call, Session& session) {
+    const int type = Int(call.params, "transType", 0);
+    auto list = SFSArray::NewInstance();
+    for (const HistoryEntry& entry : store_.History(session.accountId, type)) {
+        char date[32] = "";
+        const std::time_t time = static_cast<std::time_t>(entry.time);
+        std::tm local{};
+        if (localtime_r(&time, &local)) {
+            std::strftime(date, sizeof date, "%d/%m/%Y %H:%M", &local);
+        }
+        ObjectPtr row = SFSObject::NewInstance();
+        row->PutUtfString("transDate", date);
+        row->PutDouble("transCash", entry.cash);
+        row->PutUtfString("transCC", kCurrency);
+        row->PutUtfString("transReason", entry.reason);
+        row->PutUtfString("transUserID", entry.otherUser);
+        row->PutUtfString("transGame", entry.game);
+        list->AddSFSObject(row);
+    }
+    ObjectPtr answer = Status(true);
+    answer->PutSFSArray("transList", list);
+    call.Reply(answer);
+}
+
+// The records travel as a JSON text: an array of flat objects of strings.
+void DevServer::GetGameRecords(const Call& call, Session& session) {
+    std::int64_t account = session.accountId;
+    const std::string asked = Text(call.params, "userID");
+    if (!asked.empty() && asked.size() < 16 && asked.find_first_not_of("0123456789") == std::string::npos) {
+        account = std::stoll(asked);
+    }
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> json(text);
+    json.StartArray();
+    for (const GameRecord& record : store_.GameRecords(account)) {
+        const Zone* zone = FindZone(record.game);
+        const std::pair<const char*, std::string> members[] = {
+            {"level", "1"},
+            {"zone_name", record.game},
+            {"total_win", std::to_string(record.wins)},
+            {"total_exp", "0"},
+            {"game_name", zone ? zone->name : record.game},
+            {"total_game", std::to_string(record.games)},
+        };
+        json.StartObject();
+        for (const auto& member : members) {
+            json.Key(member.first);
+            json.String(member.second.c_str(), static_cast<rapidjson::SizeType>(member.second.size()));
+        }
+        json.EndObject();
+    }
+    json.EndArray();
+    ObjectPtr answer = Status(true);
+    answer->PutUtfString("result", text.GetString());
     call.Reply(answer);
 }
 
@@ -764,7 +839,9 @@ std::int32_t DevServer::AddTable(const std::string& zoneId, const std::string& g
                     server_.SendExtension(userId, command, params, roomId);
                 }
             },
-            [this](const std::vector<std::pair<std::int64_t, double>>& moves) { return PayHand(moves); },
+            [this, zoneId](const std::vector<std::pair<std::int64_t, double>>& moves) {
+                return PayHand(zoneId, moves);
+            },
             options_.timing);
     }
     sfstest::RoomSpec spec;
@@ -841,8 +918,20 @@ void DevServer::TableCommand(const Call& call, Session& session) {
     RefreshRoom(session.roomId);
 }
 
-bool DevServer::PayHand(const std::vector<std::pair<std::int64_t, double>>& moves) {
-    const StoreResult result = store_.MoveMoney(moves);
+bool DevServer::PayHand(const std::string& zoneId,
+                        const std::vector<std::pair<std::int64_t, double>>& moves) {
+    const Zone* zone = FindZone(zoneId);
+    std::vector<HistoryEntry> history;
+    for (const auto& move : moves) {
+        HistoryEntry entry;
+        entry.account = move.first;
+        entry.type = HistoryEntry::kGame;
+        entry.cash = move.second;
+        entry.reason = std::string(move.second > 0 ? "Thắng ván " : "Thua ván ") + (zone ? zone->name : "");
+        entry.game = zoneId;
+        history.push_back(entry);
+    }
+    const StoreResult result = store_.MoveMoney(moves, history);
     if (result != StoreResult::kOk) {
         std::cerr << "devserver: a hand's money was not moved: " << StoreMessage(result) << "\n";
         return false;

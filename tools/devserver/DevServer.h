@@ -86,6 +86,8 @@ private:
     void ChangeAvatar(const Call& call, Session& session);
     void CreateUser(const Call& call, Session& session);
     void TradeCash(const Call& call, Session& session);
+    void GetHistory(const Call& call, Session& session);
+    void GetGameRecords(const Call& call, Session& session);
     void Unknown(const Call& call, Session& session);
 
     // Lobby
@@ -104,7 +106,7 @@ private:
                           const std::string& password);
     void SeatAt(std::int32_t userId, Session& session, std::int32_t roomId);
     void RefreshRoom(std::int32_t roomId);
-    bool PayHand(const std::vector<std::pair<std::int64_t, double>>& moves);
+    bool PayHand(const std::string& zone, const std::vector<std::pair<std::int64_t, double>>& moves);
     void CashChanged(std::int64_t accountId, bool updateTable = true);
 
     double Now() const;
