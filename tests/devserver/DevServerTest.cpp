@@ -41,7 +41,12 @@ struct Player {
         params->PutUtfString("type", type);
         params->PutUtfString("pass", Digest(password));
         client->Send(boost::make_shared<Requests::LoginRequest>(user, Digest(password), zone, params));
-        return WaitLogin();
+        const EventPtr login = WaitLogin();
+        if (LoggedIn(login)) {
+            // The own user's variables follow the login reply.
+            events.PumpUntil([&] { return client->MySelf() && client->MySelf()->GetVariable("UserCash"); });
+        }
+        return login;
     }
     // A game-zone login as the main menu sends it: the password itself, no parameters.
     EventPtr EnterZone(unsigned short port, const std::string& zone, const std::string& user,
