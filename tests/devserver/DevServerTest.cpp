@@ -369,6 +369,32 @@ TEST_F(DevServerTest, APlayerAtATableInvitesAnotherIntoIt) {
     EXPECT_EQ(*params->GetUtfString("msg"), "demo01 mời bạn chơi");
 }
 
+TEST_F(DevServerTest, AFullTableTakesNobodyMore) {
+    Player first, second, third;
+    ASSERT_TRUE(Player::LoggedIn(first.Enter(port, "register", "nguoi01", "matkhau1")));
+    ASSERT_TRUE(Player::LoggedIn(second.Enter(port, "register", "nguoi02", "matkhau1")));
+    ASSERT_TRUE(Player::LoggedIn(third.Enter(port, "login", "demo01", "demo2424", "Mavix_TLMN")));
+    first.client->Disconnect();
+    second.client->Disconnect();
+    Player one, two;
+    ASSERT_TRUE(Player::LoggedIn(one.Enter(port, "login", "nguoi01", "matkhau1", "Mavix_TLMN")));
+    ASSERT_TRUE(Player::LoggedIn(two.Enter(port, "login", "nguoi02", "matkhau1", "Mavix_TLMN")));
+    auto create = SFSObject::NewInstance();
+    create->PutUtfString("groupid", "Mavix_TLMN-1");
+    create->PutDouble("roomcash", 100);
+    create->PutInt("maxuser", 2);
+    create->PutUtfString("password", "");
+    const ObjectPtr created = one.Ask("CREATE_TABLE", create);
+    ASSERT_TRUE(Ok(created));
+    auto join = SFSObject::NewInstance();
+    join->PutInt("roomid", *created->GetInt("roomID"));
+    ASSERT_TRUE(Ok(one.Ask("USER_JOIN_ROOM", join)));
+    ASSERT_TRUE(Ok(two.Ask("USER_JOIN_ROOM", join)));  // a computer player gives its seat up
+    const ObjectPtr refused = third.Ask("USER_JOIN_ROOM", join);
+    EXPECT_FALSE(Ok(refused));
+    EXPECT_EQ(*refused->GetUtfString("message"), "Bàn chơi đã đủ người");
+}
+
 TEST_F(DevServerTest, BadInputIsRefusedWithoutHarm) {
     Player alice;
     ASSERT_TRUE(Player::LoggedIn(alice.Enter(port, "login", "demo01", "demo2424", "Mavix_SamLoc")));
