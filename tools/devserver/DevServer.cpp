@@ -33,6 +33,8 @@ constexpr const char* kCurrencyName = "Vessa";
 constexpr int kMaxCreatedTables = 40;
 constexpr std::int16_t kGenericError = 28;  // the client shows its parameter as the message
 
+// The game zones of the main menu. A zone whose tables this server runs has `tables` set and a table
+// class of its own (SheddingTable for Tien Len and Sam); a later table is added the same way.
 struct Zone {
     const char* id;
     const char* name;
@@ -152,6 +154,17 @@ std::string StoreMessage(StoreResult result) {
             return "Máy chủ đang bận, bạn vui lòng thử lại";
     }
     return {};
+}
+
+// At most `bytes` bytes of the text, cut before a character, never inside one.
+std::string Clip(const std::string& text, std::size_t bytes) {
+    if (text.size() <= bytes) {
+        return text;
+    }
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) {
+        --bytes;
+    }
+    return text.substr(0, bytes);
 }
 
 std::string Money(double amount) {
@@ -546,7 +559,7 @@ void DevServer::TradeCash(const Call& call, Session& session) {
         return call.Reply(Failure("Sai mật khẩu giao dịch"));
     }
     const double sum = std::floor(*amount);
-    const std::string reason = Trim(Text(call.params, "tradeReason")).substr(0, 200);
+    const std::string reason = Clip(Trim(Text(call.params, "tradeReason")), 200);
     HistoryEntry sent;
     sent.account = session.accountId;
     sent.type = HistoryEntry::kTransfer;
@@ -807,7 +820,7 @@ void DevServer::SendInvite(const Call& call, Session& session) {
     }
     const Zone* zone = FindZone(room->second.zone);
     ObjectPtr invitation = SFSObject::NewInstance();
-    invitation->PutUtfString("msg", Text(param, "msg").substr(0, 300));
+    invitation->PutUtfString("msg", Clip(Text(param, "msg"), 300));
     invitation->PutUtfString("zone_name", room->second.zone);
     invitation->PutUtfString("gameName", zone ? zone->name : "");
     invitation->PutUtfString("host", "127.0.0.1");
