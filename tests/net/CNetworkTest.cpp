@@ -13,10 +13,10 @@
 #include <thread>
 #include <vector>
 
+#include "gameserver/ScriptedGameServer.h"
 #include "net/ConstantCommon.h"
 #include "platform/sfs2x/Requests/Requests.h"
 #include "support/EngineDriver.h"
-#include "support/ScriptedGameServer.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "app/AppDelegate.h"
 #include "support/HttpFixtureServer.h"
 #include "support/IsolatedStorage.h"
-#include "support/ScriptedGameServer.h"
+#include "gameserver/ScriptedGameServer.h"
 #include "support/TestPictures.h"
 
 class CButton;

@@ -57,16 +57,31 @@ bool ApplyValue(const std::string& name, const std::string& value, RunOptions& o
         }
         return true;
     }
+    if (name == "--screenshot-at") {
+        const size_t colon = value.find(':');
+        FrameShot shot;
+        if (colon == std::string::npos || !ParseInt(value.substr(0, colon), 1, INT_MAX, shot.frame) ||
+            colon + 1 == value.size()) {
+            error = "--screenshot-at wants FRAME:FILE with a frame above 0, not '" + value + "'";
+            return false;
+        }
+        shot.file = value.substr(colon + 1);
+        options.screenshotsAt.push_back(shot);
+        return true;
+    }
     if (value.empty()) {
         error = name + " wants a non-empty path";
         return false;
     }
-    (name == "--screenshot" ? options.screenshot : options.resources) = value;
+    (name == "--screenshot" ? options.screenshot
+     : name == "--input"    ? options.input
+                            : options.resources) = value;
     return true;
 }
 
 bool TakesValue(const std::string& name) {
-    return name == "--window" || name == "--frames" || name == "--screenshot" || name == "--resources";
+    return name == "--window" || name == "--frames" || name == "--screenshot" || name == "--resources" ||
+           name == "--input" || name == "--screenshot-at";
 }
 
 }  // namespace
@@ -115,6 +130,8 @@ std::string CommandLineUsage() {
            "  --frames N         run N frames, then exit\n"
            "  --screenshot FILE  write the last frame to FILE as PNG\n"
            "  --resources DIR    folder of the pictures, fonts and sounds\n"
+           "  --input FILE       replay the timed input events of FILE, frame by frame\n"
+           "  --screenshot-at FRAME:FILE  write frame FRAME to FILE as PNG (repeatable)\n"
            "  --help             this text\n";
 }
 

@@ -1,10 +1,17 @@
 #pragma once
-// The command line of `lumo24`: window size, off-screen mode, frame count, screenshot and resources.
+// The command line of `lumo24`: window size, off-screen mode, frame count, screenshots, resources and
+// an input script to replay.
 
 #include <string>
 #include <vector>
 
 namespace desktop {
+
+// A picture of the frame with this number (the count of frames run, from 1), written as PNG.
+struct FrameShot {
+    int frame = 0;
+    std::string file;
+};
 
 struct RunOptions {
     int width = 1280;
@@ -17,6 +24,10 @@ struct RunOptions {
     std::string screenshot;
     // The resource folder; empty keeps the setting (LUMO24_RESOURCES).
     std::string resources;
+    // A script of timed input events (see InputScript.h); empty replays nothing.
+    std::string input;
+    // Pictures along the way (`--screenshot-at FRAME:FILE`, as often as wanted).
+    std::vector<FrameShot> screenshotsAt;
     bool showHelp = false;
 };
 

@@ -43,6 +43,13 @@ bool DesktopHost::Start() {
     if (!options_.resources.empty()) {
         engine::FileUtils::Instance().SetResourceRoot(options_.resources);
     }
+    if (!options_.input.empty()) {
+        std::string error;
+        if (!LoadInputScript(options_.input, script_, error)) {
+            engine::Log("DesktopHost::Start - %s", error.c_str());
+            return false;
+        }
+    }
     if (!sdl_.Start(options_.headless ? SdlRuntime::Video::NotWanted : SdlRuntime::Video::Wanted)) {
         return false;
     }
@@ -86,6 +93,7 @@ int DesktopHost::Run(engine::ApplicationDelegate& delegate) {
     double last = Now() - kFrameSeconds;
     while (!input_->IsQuitRequested() && !director.IsEnding() &&
            (options_.frames == 0 || framesRun_ < options_.frames)) {
+        ReplayScript();
         PollEvents();
         if (!RunOneFrame(last)) {
             // In the background: nothing runs until the window comes back.
@@ -114,12 +122,37 @@ bool DesktopHost::RunOneFrame(double& last) {
     }
     ++framesRun_;
     canvas_->Present();
+    shotFailed_ = !WriteFrameShots() || shotFailed_;
     // Real time: the next frame starts a sixtieth of a second after this one did.
     const double spent = Now() - now;
     if (spent < kFrameSeconds) {
         SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000));
     }
     return true;
+}
+
+// The script's events of the frame about to run, in their order.
+void DesktopHost::ReplayScript() {
+    while (nextScripted_ < script_.size() && script_[nextScripted_].frame <= framesRun_) {
+        input_->Handle(script_[nextScripted_].event);
+        ++nextScripted_;
+    }
+}
+
+bool DesktopHost::WriteFrameShots() {
+    bool written = true;
+    for (const FrameShot& shot : options_.screenshotsAt) {
+        if (shot.frame != framesRun_) {
+            continue;
+        }
+        if (renderer_->CaptureLastFrame(shot.file)) {
+            engine::Log("DesktopHost - frame %d written to %s", framesRun_, shot.file.c_str());
+        } else {
+            engine::Log("DesktopHost - no picture written to %s", shot.file.c_str());
+            written = false;
+        }
+    }
+    return written;
 }
 
 void DesktopHost::FollowViewName() {
@@ -132,14 +165,14 @@ void DesktopHost::FollowViewName() {
 int DesktopHost::Finish() {
     engine::Log("DesktopHost - %d frames run", framesRun_);
     if (options_.screenshot.empty()) {
-        return 0;
+        return shotFailed_ ? 1 : 0;
     }
     if (!renderer_->CaptureLastFrame(options_.screenshot)) {
         engine::Log("DesktopHost - no picture written to %s", options_.screenshot.c_str());
         return 1;
     }
     engine::Log("DesktopHost - last frame written to %s", options_.screenshot.c_str());
-    return 0;
+    return shotFailed_ ? 1 : 0;
 }
 
 }  // namespace desktop

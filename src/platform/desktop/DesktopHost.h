@@ -2,14 +2,17 @@
 // The desktop program around the engine: starts SDL, opens the window "Lumo 24" (or draws off-screen
 // when asked to or when there is no display), installs the TrueType metrics and the renderer, launches
 // the application through its delegate and runs frames in real time until the window closes, the
-// application ends or the asked number of frames has run. The last frame can be written as PNG.
+// application ends or the asked number of frames has run. The last frame can be written as PNG, and
+// chosen frames along the way; an input script's events are handed to the input before their frame.
 
 #include <memory>
+#include <vector>
 
 #include "platform/desktop/Canvas.h"
 #include "platform/desktop/CommandLine.h"
 #include "platform/desktop/FontCache.h"
 #include "platform/desktop/InputFeeder.h"
+#include "platform/desktop/InputScript.h"
 #include "platform/desktop/SdlRenderer.h"
 #include "platform/desktop/SdlRuntime.h"
 
@@ -39,6 +42,8 @@ public:
 
 private:
     void PollEvents();
+    void ReplayScript();
+    bool WriteFrameShots();
     bool RunOneFrame(double& last);
     void FollowViewName();
     int Finish();
@@ -51,6 +56,9 @@ private:
     std::unique_ptr<InputFeeder> input_;
     bool attached_ = false;
     int framesRun_ = 0;
+    std::vector<ScriptedEvent> script_;
+    std::size_t nextScripted_ = 0;
+    bool shotFailed_ = false;
 };
 
 }  // namespace desktop

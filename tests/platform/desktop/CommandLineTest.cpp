@@ -36,6 +36,27 @@ TEST(CommandLine, EveryOptionInBothForms) {
     EXPECT_EQ(options.resources, "/srv/res");
 }
 
+TEST(CommandLine, InputScriptAndPicturesAlongTheWay) {
+    RunOptions options;
+    std::string error;
+    ASSERT_TRUE(ParseCommandLine(
+        {"--input", "login.txt", "--screenshot-at", "30:out/login.png", "--screenshot-at=90:out/a:b.png"},
+        options, error))
+        << error;
+    EXPECT_EQ(options.input, "login.txt");
+    ASSERT_EQ(options.screenshotsAt.size(), 2u);
+    EXPECT_EQ(options.screenshotsAt[0].frame, 30);
+    EXPECT_EQ(options.screenshotsAt[0].file, "out/login.png");
+    EXPECT_EQ(options.screenshotsAt[1].frame, 90);
+    EXPECT_EQ(options.screenshotsAt[1].file, "out/a:b.png");  // only the first colon parts the two
+    for (const char* bad : {"30", "0:x.png", "x:y.png", "30:", ":x.png"}) {
+        RunOptions other;
+        EXPECT_FALSE(ParseCommandLine({"--screenshot-at", bad}, other, error)) << bad;
+        EXPECT_NE(error.find("--screenshot-at"), std::string::npos) << bad;
+    }
+    EXPECT_FALSE(ParseCommandLine({"--input", ""}, options, error));
+}
+
 struct BadCase {
     std::vector<std::string> args;
     const char* mentions;  // the error names the offending part

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 
 #include "RenderFixture.h"
 #include "platform/engine/ApplicationDelegate.h"
 #include "platform/engine/Director.h"
+#include "platform/engine/EventListener.h"
 #include "platform/engine/Layer.h"
 #include "platform/engine/Scene.h"
 
@@ -78,6 +80,61 @@ TEST(DesktopHost, FailuresGiveAnErrorExitCode) {
         ASSERT_TRUE(host.Start());
         EXPECT_EQ(host.Run(app), 1);
     }
+}
+
+// A replayed script reaches the engine at its frames, and pictures are written along the way.
+TEST(DesktopHost, ReplaysAnInputScriptFrameByFrame) {
+    support::TempFolder folder;
+    const std::string script = folder.File("input.txt");
+    std::ofstream(script) << "# a tap at frame 2, then a key\n2 tap 100 50\n4 key Return\n";
+    const std::string shot = desktop_test::ArtifactDir() + "desktop-host-frame-2.png";
+    std::remove(shot.c_str());
+    RedScreen app;
+    std::vector<std::pair<std::string, std::uint64_t>> heard;
+    auto touches = engine::EventListenerTouchAllAtOnce::Create();
+    touches->onTouchesBegan = [&](const std::vector<engine::Touch*>& list, engine::Event*) {
+        heard.emplace_back("began", engine::Director::Instance().GetFrameCount());
+        EXPECT_EQ(list.at(0)->GetLocation().x, 100);
+        EXPECT_EQ(list.at(0)->GetLocation().y, 150);  // the engine counts from the bottom
+    };
+    touches->onTouchesEnded = [&](const std::vector<engine::Touch*>&, engine::Event*) {
+        heard.emplace_back("ended", engine::Director::Instance().GetFrameCount());
+    };
+    auto keys = engine::EventListenerKeyboard::Create();
+    keys->onKeyPressed = [&](engine::KeyCode, engine::Event*) {
+        heard.emplace_back("key", engine::Director::Instance().GetFrameCount());
+    };
+    auto& dispatcher = engine::Director::Instance().GetEventDispatcher();
+    dispatcher.AddEventListenerWithFixedPriority(touches, 1);
+    dispatcher.AddEventListenerWithFixedPriority(keys, 1);
+    std::uint64_t start = 0;
+    {
+        desktop::RunOptions options = Headless(6, "");
+        options.input = script;
+        options.screenshotsAt = {{2, shot}};
+        desktop::DesktopHost host(options);
+        ASSERT_TRUE(host.Start());
+        start = engine::Director::Instance().GetFrameCount();
+        EXPECT_EQ(host.Run(app), 0);
+    }
+    dispatcher.RemoveEventListener(touches.get());
+    dispatcher.RemoveEventListener(keys.get());
+    ASSERT_EQ(heard.size(), 3u);
+    // Events of frame N are handed over after N frames have run, and heard in the frame that follows.
+    EXPECT_EQ(heard[0], std::make_pair(std::string("began"), start + 3));
+    EXPECT_EQ(heard[1], std::make_pair(std::string("ended"), start + 4));
+    EXPECT_EQ(heard[2], std::make_pair(std::string("key"), start + 5));
+    EXPECT_TRUE(desktop_test::Picture(shot).IsLoaded());
+}
+
+TEST(DesktopHost, ABadInputScriptStopsTheStart) {
+    support::TempFolder folder;
+    const std::string script = folder.File("input.txt");
+    std::ofstream(script) << "2 tap 100\n";
+    desktop::RunOptions options = Headless(1, "");
+    options.input = script;
+    desktop::DesktopHost host(options);
+    EXPECT_FALSE(host.Start());
 }
 
 }  // namespace

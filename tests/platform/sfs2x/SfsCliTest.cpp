@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <fstream>
 
+#include "gameserver/ScriptedGameServer.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
-#include "support/ScriptedGameServer.h"
+#include "support/ProgramRun.h"
 
 using namespace Sfs2X::Entities::Data;
 using sfstest::LoginAnswer;
@@ -18,25 +17,11 @@ using sfstest::ScriptedGameServer;
 
 namespace {
 
-struct CliResult {
-    int exitCode = -1;
-    std::string output;
-};
+using CliResult = support::ProgramResult;
 
 // Runs the tool from the build directory (the tests' working directory).
 CliResult RunCli(const std::string& arguments) {
-    CliResult result;
-    FILE* pipe = popen(("./sfs2x-cli " + arguments + " 2>/dev/null").c_str(), "r");
-    if (pipe == nullptr) {
-        return result;
-    }
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-        result.output += buffer;
-    }
-    const int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return support::RunProgram("./sfs2x-cli " + arguments, false);
 }
 
 struct CliTest : ::testing::Test {

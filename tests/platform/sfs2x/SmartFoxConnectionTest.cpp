@@ -4,10 +4,10 @@
 
 #include <boost/make_shared.hpp>
 
+#include "gameserver/ScriptedGameServer.h"
 #include "platform/sfs2x/Requests/Requests.h"
 #include "platform/sfs2x/Util/Logger.h"
 #include "platform/sfs2x/Util/PasswordUtil.h"
-#include "support/ScriptedGameServer.h"
 #include "support/SfsEventRecorder.h"
 
 using namespace Sfs2X;

@@ -8,11 +8,11 @@
 #include <sstream>
 #include <thread>
 
+#include "gameserver/ScriptedGameServer.h"
 #include "platform/sfs2x/Protocol/PacketCodec.h"
 #include "platform/sfs2x/Requests/Requests.h"
 #include "platform/sfs2x/Util/Logger.h"
 #include "support/HexBytes.h"
-#include "support/ScriptedGameServer.h"
 #include "support/SfsEventRecorder.h"
 
 using namespace Sfs2X;

@@ -6,8 +6,8 @@
 #include <boost/make_shared.hpp>
 #include <random>
 
+#include "gameserver/ScriptedGameServer.h"
 #include "platform/sfs2x/Requests/Requests.h"
-#include "support/ScriptedGameServer.h"
 #include "support/SfsEventRecorder.h"
 
 using namespace Sfs2X;

@@ -1,4 +1,4 @@
-#include "support/ScriptedGameServer.h"
+#include "gameserver/ScriptedGameServer.h"
 
 // Index: variable and entity encoders, Connection (one socket), Impl (the world: sessions, users,
 // rooms; the request handlers; pushes), then the public methods, which all run on the server thread.
@@ -218,6 +218,7 @@ struct ScriptedGameServer::Impl {
     std::chrono::milliseconds delay{0};
     std::map<std::string, LoginHandler> logins;
     std::map<std::string, ExtensionHandler> extensions;
+    ExitHandler exitHandler;
 
     std::map<std::int32_t, RoomRecord> rooms;
     std::vector<std::int32_t> roomOrder;
@@ -231,6 +232,7 @@ struct ScriptedGameServer::Impl {
     mutable std::mutex recordMutex;
     mutable std::condition_variable recordChanged;
     std::vector<Request> records;
+    std::size_t recordLimit = 0;
 
     // Runs `work` on the server thread and waits for it.
     template <typename Work>
@@ -336,6 +338,9 @@ struct ScriptedGameServer::Impl {
         {
             std::lock_guard<std::mutex> lock(recordMutex);
             records.push_back(request);
+            if (recordLimit > 0 && records.size() > recordLimit) {
+                records.erase(records.begin(), records.end() - static_cast<std::ptrdiff_t>(recordLimit));
+            }
         }
         recordChanged.notify_all();
     }
@@ -511,10 +516,12 @@ struct ScriptedGameServer::Impl {
         if (session.userId == 0) {
             return;
         }
-        RemoveUserEverywhere(session.userId, 1004);
-        users.erase(session.userId);
+        const std::int32_t userId = session.userId;
+        RemoveUserEverywhere(userId, 1004);
+        users.erase(userId);
         session.userId = 0;
         session.groups.clear();
+        NotifyExit(-1, userId);
         auto reply = Object();
         reply->PutUtfString("zn", session.zone);
         SendTo(connection, 0, 2, reply);
@@ -599,7 +606,10 @@ struct ScriptedGameServer::Impl {
         call.roomId = call.request.RoomId();
         (void)p;
         (void)session;
-        const auto handler = extensions.find(call.command);
+        auto handler = extensions.find(call.command);
+        if (handler == extensions.end()) {
+            handler = extensions.find("");  // the handler of every other command, if any
+        }
         if (handler != extensions.end()) {
             handler->second(call);
         }
@@ -623,6 +633,15 @@ struct ScriptedGameServer::Impl {
             SendToRoom(entry.first, 0, notice, message);
         }
         user->second.rooms.clear();
+        for (const auto& entry : joined) {
+            NotifyExit(entry.first, userId);
+        }
+    }
+
+    void NotifyExit(std::int32_t roomId, std::int32_t userId) {
+        if (exitHandler) {
+            exitHandler(roomId, userId);
+        }
     }
 
     void UserExit(std::int32_t roomId, std::int32_t userId) {
@@ -641,6 +660,7 @@ struct ScriptedGameServer::Impl {
         if (user->second.session == 0 && user->second.rooms.empty()) {
             users.erase(user);
         }
+        NotifyExit(roomId, userId);
     }
 
     void SetUserVariables(std::int32_t userId, const std::vector<VariableSpec>& variables) {
@@ -689,11 +709,15 @@ struct ScriptedGameServer::Impl {
     }
 
     void EndSession(Session& session) {
-        if (session.userId != 0) {
-            RemoveUserEverywhere(session.userId, 1002);
-            users.erase(session.userId);
+        const std::int32_t userId = session.userId;
+        if (userId != 0) {
+            RemoveUserEverywhere(userId, 1002);
+            users.erase(userId);
         }
         sessions.erase(session.id);
+        if (userId != 0) {
+            NotifyExit(-1, userId);
+        }
     }
 };
 
@@ -798,9 +822,11 @@ void Connection::Close() {
 
 // --- Public methods
 
-ScriptedGameServer::ScriptedGameServer() : impl_(std::make_unique<Impl>()) {
+ScriptedGameServer::ScriptedGameServer() : ScriptedGameServer(0) {}
+
+ScriptedGameServer::ScriptedGameServer(unsigned short port) : impl_(std::make_unique<Impl>()) {
     impl_->self = this;
-    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), 0);
+    const tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), port);
     impl_->acceptor.open(endpoint.protocol());
     impl_->acceptor.set_option(tcp::acceptor::reuse_address(true));
     impl_->acceptor.bind(endpoint);
@@ -868,6 +894,22 @@ void ScriptedGameServer::SetAcceptReconnection(bool accept) {
 
 void ScriptedGameServer::OnExtension(const std::string& command, ExtensionHandler handler) {
     impl_->Run([&] { impl_->extensions[command] = handler; });
+}
+
+void ScriptedGameServer::OnExit(ExitHandler handler) {
+    impl_->Run([&] { impl_->exitHandler = handler; });
+}
+
+void ScriptedGameServer::After(std::chrono::milliseconds delay, std::function<void()> work) {
+    Impl& impl = *impl_;
+    asio::post(impl.io, [&impl, delay, work = std::move(work)] {
+        auto timer = std::make_shared<asio::steady_timer>(impl.io, delay);
+        timer->async_wait([timer, work](const boost::system::error_code& ec) {
+            if (!ec) {
+                work();
+            }
+        });
+    });
 }
 
 void ExtensionCall::Reply(ObjectPtr answer) const {
@@ -1060,6 +1102,11 @@ void ScriptedGameServer::SendRaw(std::int32_t userId, std::vector<std::uint8_t> 
 
 void ScriptedGameServer::SetResponseDelay(std::chrono::milliseconds delay) {
     impl_->Run([&] { impl_->delay = delay; });
+}
+
+void ScriptedGameServer::SetRecordLimit(std::size_t count) {
+    std::lock_guard<std::mutex> lock(impl_->recordMutex);
+    impl_->recordLimit = count;
 }
 
 std::vector<Request> ScriptedGameServer::Requests() const {

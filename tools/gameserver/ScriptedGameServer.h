@@ -1,5 +1,5 @@
 #pragma once
-// A loopback SFS2X game server for tests (127.0.0.1, ephemeral port), speaking the same binary
+// A loopback SFS2X game server for tests and the development server (127.0.0.1), speaking the same binary
 // protocol as the client library and built on its codec.
 //
 // It answers the handshake, logs users in per zone with a scripted answer, keeps rooms, groups,
@@ -130,8 +130,12 @@ class ScriptedGameServer {
 public:
     using LoginHandler = std::function<LoginAnswer(const LoginCall&)>;
     using ExtensionHandler = std::function<void(const ExtensionCall&)>;
+    // A user left a room (roomId >= 0) or the zone (roomId -1: logout or a session that ended).
+    using ExitHandler = std::function<void(std::int32_t roomId, std::int32_t userId)>;
 
     ScriptedGameServer();
+    // Listens on this loopback port (0: an ephemeral one); throws when the port is taken.
+    explicit ScriptedGameServer(unsigned short port);
     ~ScriptedGameServer();
     ScriptedGameServer(const ScriptedGameServer&) = delete;
     ScriptedGameServer& operator=(const ScriptedGameServer&) = delete;
@@ -154,7 +158,11 @@ public:
     void SetAcceptReconnection(bool accept);
 
     // --- Handlers and pushes
+    // The command "" names the handler of every command that has none of its own.
     void OnExtension(const std::string& command, ExtensionHandler handler);
+    void OnExit(ExitHandler handler);
+    // Runs `work` on the server thread once `delay` has passed (a handler's timer).
+    void After(std::chrono::milliseconds delay, std::function<void()> work);
     void SendExtension(std::int32_t userId, const std::string& command, ObjectPtr params,
                        std::int32_t roomId = -1);
     void SendExtensionToRoom(std::int32_t roomId, const std::string& command, ObjectPtr params);
@@ -188,6 +196,8 @@ public:
     static ObjectPtr Envelope(std::uint8_t controller, std::int16_t action, ObjectPtr params);
 
     // --- Records
+    // Keeps only the last `count` requests (0: all of them), for a server that runs for long.
+    void SetRecordLimit(std::size_t count);
     std::vector<Request> Requests() const;
     std::vector<Request> ExtensionRequests(const std::string& command) const;
     // Waits until a recorded request matches; false after `timeout`.

@@ -1,0 +1,283 @@
+// The development server's Tien Len and Sam tables: over many random hands every play that reaches
+// the clients is legal for the hand that made it, turns follow the announced order, money moves
+// balance, and a person's illegal requests are refused to them alone.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+
+#include "devserver/SheddingTable.h"
+#include "games/shedding/rules/SamRules.h"
+#include "games/shedding/rules/TienLenRules.h"
+#include "platform/sfs2x/Entities/Data/SFSArray.h"
+
+using devserver::CardList;
+using devserver::ObjectPtr;
+using devserver::SheddingGame;
+using devserver::SheddingTable;
+using devserver::TablePerson;
+
+namespace {
+
+struct Message {
+    std::int32_t userId;
+    std::string command;
+    ObjectPtr params;
+};
+
+CardList Cards(const ObjectPtr& params, const std::string& key) {
+    const auto list = params->GetIntArray(key);
+    return list ? CardList(list->begin(), list->end()) : CardList();
+}
+
+int Int(const ObjectPtr& params, const std::string& key) {
+    const auto value = params->GetInt(key);
+    return value ? *value : -1;
+}
+
+TablePerson Person(std::int32_t userId) {
+    TablePerson person;
+    person.userId = userId;
+    person.accountId = 100 + userId;
+    person.userName = "nguoi" + std::to_string(userId);
+    person.displayName = person.userName;
+    person.cash = 1000000;
+    return person;
+}
+
+struct TableFixture {
+    explicit TableFixture(SheddingGame game, std::uint32_t seed = 7)
+        : table(
+              game, 5, 100, game == SheddingGame::kSam ? 5 : 4, seed,
+              [this](std::int32_t user, const std::string& command, ObjectPtr params) {
+                  messages.push_back({user, command, params});
+              },
+              [this](const std::vector<std::pair<std::int64_t, double>>& moves) {
+                  for (const auto& move : moves) {
+                      paid[move.first] += move.second;
+                  }
+                  return true;
+              },
+              Fast()) {}
+
+    static SheddingTable::Timing Fast() {
+        SheddingTable::Timing timing;
+        timing.turnSeconds = 3;
+        timing.declareSeconds = 2;
+        timing.readySeconds = 1;
+        timing.resultSeconds = 1;
+        timing.botDelay = 0.5;
+        timing.grace = 1;
+        return timing;
+    }
+
+    std::vector<Message> Take() {
+        std::vector<Message> taken;
+        taken.swap(messages);
+        return taken;
+    }
+
+    const Message* Last(const std::string& command) const {
+        for (auto it = messages.rbegin(); it != messages.rend(); ++it) {
+            if (it->command == command) {
+                return &*it;
+            }
+        }
+        return nullptr;
+    }
+
+    SheddingTable table;
+    std::vector<Message> messages;
+    std::map<std::int64_t, double> paid;
+    double now = 0;
+};
+
+// Follows the table as a client does and checks every play against the hand that made it.
+struct Referee {
+    SheddingGame game = SheddingGame::kTienLen;
+    std::vector<CardList> trick;
+    int players = 0;
+    int passes = 0;
+    int expectedTurn = 0;
+    int localSeat = 0;
+    int hands = 0;
+    int plays = 0;
+
+    void Check(const Message& m, const std::vector<CardList>& handsBefore) {
+        if (m.command == "GAME_START") {
+            players = Int(m.params, "totalPlayer");
+            localSeat = Int(m.params, "noPlayer");
+            trick.clear();
+            passes = 0;
+            expectedTurn = game == SheddingGame::kSam ? 0 : Int(m.params, "curNoPlayer");
+        } else if (m.command == "GAME_PLAYING") {
+            expectedTurn = Int(m.params, "curNoPlayer");
+        } else if (m.command == "PLAYER_DANH_BAI") {
+            const int seat = Int(m.params, "noPlayer");
+            ASSERT_EQ(seat, expectedTurn);
+            ASSERT_GE(seat, 1);
+            ASSERT_LE(seat, static_cast<int>(handsBefore.size()));
+            const CardList& hand = handsBefore[static_cast<std::size_t>(seat - 1)];
+            const CardList cards = Cards(m.params, "cardThrow");
+            CardList rest = hand;
+            for (long card : cards) {
+                const auto found = std::find(rest.begin(), rest.end(), card);
+                ASSERT_NE(found, rest.end()) << "card " << card << " not in the hand of seat " << seat;
+                rest.erase(found);
+            }
+            const bool legal = game == SheddingGame::kSam ? sam::CanThrow(cards, trick, hand)
+                                                          : tienlen::CanThrow(cards, trick);
+            ASSERT_TRUE(legal) << "illegal play by seat " << seat;
+            trick.push_back(cards);
+            expectedTurn = Int(m.params, "curNoPlayer");
+            ++plays;
+        } else if (m.command == "PLAYER_BO_LUOT") {
+            ASSERT_EQ(Int(m.params, "noPlayer"), expectedTurn);
+            ASSERT_FALSE(trick.empty()) << "a pass while leading";
+            if (++passes == players - 1) {
+                trick.clear();
+                passes = 0;
+            }
+            expectedTurn = Int(m.params, "curNoPlayer");
+        } else if (m.command == "GAME_FINISH") {
+            double sum = 0;
+            const auto results = m.params->GetSFSArray("userAffect");
+            for (std::size_t i = 0; i < results->Size(); ++i) {
+                const auto cash = results->GetSFSObject(i)->GetDouble("userCashAffect");
+                sum += cash ? *cash : 0;
+            }
+            EXPECT_NEAR(sum, 0, 1e-6) << "money made or lost by a hand";
+            ++hands;
+        }
+    }
+};
+
+void PlayMany(SheddingGame game, std::uint32_t seed, int wantedHands) {
+    TableFixture f(game, seed);
+    Referee referee;
+    referee.game = game;
+    f.table.Join(Person(1), f.now);
+    bool declared = false;
+    int samHands = 0;
+    for (int step = 0; step < 200000 && referee.hands < wantedHands; ++step) {
+        const std::vector<CardList> before = f.table.Hands();
+        f.now += 0.25;
+        f.table.Tick(f.now);
+        for (const Message& m : f.Take()) {
+            ASSERT_NO_FATAL_FAILURE(referee.Check(m, before)) << "seed " << seed << " hand " << referee.hands;
+            if (m.command == "GAME_START" && game == SheddingGame::kSam && referee.hands % 3 == 0) {
+                f.table.Declare(1, true, f.now);  // the person calls Sam now and then
+                declared = true;
+            }
+            if (m.command == "GAME_FINISH" && declared) {
+                // A Sam call is worth twenty stakes from, or to, every other player.
+                const auto results = m.params->GetSFSArray("userAffect");
+                for (std::size_t i = 0; i < results->Size(); ++i) {
+                    const auto result = results->GetSFSObject(i);
+                    if (*result->GetInt("noPlayer") == referee.localSeat) {
+                        EXPECT_EQ(std::abs(*result->GetDouble("userCashAffect")),
+                                  20 * 100 * (referee.players - 1));
+                    }
+                }
+                declared = false;
+                ++samHands;
+            }
+        }
+    }
+    EXPECT_EQ(referee.hands, wantedHands);
+    EXPECT_EQ(samHands > 0, game == SheddingGame::kSam);
+    EXPECT_GT(referee.plays, wantedHands * 2);
+}
+
+TEST(SheddingTableTest, ComputerPlayersOnlyMakeLegalPlaysOverManyHands) {
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        PlayMany(SheddingGame::kTienLen, seed, 60);
+        PlayMany(SheddingGame::kSam, seed, 60);
+    }
+}
+
+TEST(SheddingTableTest, APersonsIllegalRequestsAreRefusedToThemAlone) {
+    // A deal where a person leads the first trick.
+    std::unique_ptr<TableFixture> f;
+    std::int32_t mover = 0;
+    CardList hand;
+    for (std::uint32_t seed = 1; seed < 100 && mover == 0; ++seed) {
+        f = std::make_unique<TableFixture>(SheddingGame::kTienLen, seed);
+        f->table.Join(Person(1), f->now);
+        f->table.Join(Person(2), f->now);
+        f->table.Ready(1, true, f->now);
+        f->table.Ready(2, true, f->now);  // everyone ready: the deal
+        for (const Message& m : f->messages) {
+            if (m.command == "GAME_START" && Int(m.params, "noPlayer") == Int(m.params, "curNoPlayer")) {
+                mover = m.userId;
+                hand = Cards(m.params, "cardInHand");
+            }
+        }
+    }
+    ASSERT_NE(mover, 0);
+    ASSERT_FALSE(hand.empty());
+    f->Take();
+    const std::int32_t other = mover == 1 ? 2 : 1;
+    long notMine = 0;
+    for (long code = 9; code <= 60 && notMine == 0; ++code) {
+        if (std::find(hand.begin(), hand.end(), code) == hand.end()) {
+            notMine = code;
+        }
+    }
+    const struct {
+        const char* what;
+        std::int32_t user;
+        bool pass;
+        CardList cards;
+    } cases[] = {
+        {"not their turn", other, false, {hand.front()}},
+        {"a pass out of turn", other, true, {}},
+        {"a card not in the hand", mover, false, {notMine}},
+        {"a card listed twice", mover, false, {hand.front(), hand.front()}},
+        {"no cards", mover, false, {}},
+        {"a code that is no card", mover, false, {61}},
+        {"a pass while leading", mover, true, {}},
+    };
+    for (const auto& c : cases) {
+        if (c.pass) {
+            f->table.Pass(c.user, f->now);
+        } else {
+            f->table.Play(c.user, c.cards, f->now);
+        }
+        const auto sent = f->Take();
+        ASSERT_EQ(sent.size(), 1u) << c.what;
+        EXPECT_EQ(sent[0].userId, c.user) << c.what;
+        EXPECT_FALSE(*sent[0].params->GetBool("status")) << c.what;
+    }
+    EXPECT_EQ(f->table.Hands()[static_cast<std::size_t>(0)].size() + f->table.Hands()[1].size(), 26u);
+    f->table.Play(mover, {hand.front()}, f->now);  // the lowest card leads
+    const auto sent = f->Take();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent[0].userId, 0);
+    EXPECT_EQ(sent[0].command, "PLAYER_DANH_BAI");
+}
+
+TEST(SheddingTableTest, APersonWhoLeavesMidHandIsPlayedForAndStillPays) {
+    TableFixture f(SheddingGame::kSam, 11);
+    f.table.Join(Person(1), f.now);
+    for (int i = 0; i < 20 && !f.Last("GAME_START"); ++i) {
+        f.now += 0.25;
+        f.table.Tick(f.now);
+    }
+    ASSERT_TRUE(f.Last("GAME_START"));
+    f.table.Leave(1, f.now);
+    EXPECT_EQ(f.table.People(), 0);
+    for (int i = 0; i < 4000 && !f.Last("GAME_FINISH"); ++i) {
+        f.now += 0.25;
+        f.table.Tick(f.now);
+    }
+    ASSERT_TRUE(f.Last("GAME_FINISH"));
+    EXPECT_EQ(f.paid.size(), 1u);  // the person's account took part in the result
+    f.now += 5;
+    f.table.Tick(f.now);
+    EXPECT_EQ(f.table.TakenSeats(), 0);  // nobody left: the table empties
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+// The static web answers the client fetches, served over HTTP on loopback: the remote configuration,
+// the start-up notice, the terms, the server ping and the social service's friend calls (an empty
+// friend list; the state and relation reports are acknowledged and dropped).
+//
+// Threads: cpp-httplib answers on its own threads; the answers are constant, so nothing is shared.
+
+#include <memory>
+#include <string>
+#include <thread>
+
+namespace httplib {
+class Server;
+}
+
+namespace devserver {
+
+class WebAnswers {
+public:
+    // Listens on 127.0.0.1:port (0: an ephemeral port); throws std::runtime_error when it cannot.
+    explicit WebAnswers(unsigned short port);
+    ~WebAnswers();
+    WebAnswers(const WebAnswers&) = delete;
+    WebAnswers& operator=(const WebAnswers&) = delete;
+
+    unsigned short Port() const { return port_; }
+
+    static std::string ConfigPath();  // below the static base: the remote configuration document
+
+private:
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    unsigned short port_ = 0;
+};
+
+}  // namespace devserver

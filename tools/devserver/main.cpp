@@ -1,0 +1,100 @@
+// devserver [--data DIR] [--port N] [--web-port N]
+//
+// The development server on loopback: the game server (default port 9933) and the web answers
+// (default port 8080), with the accounts in DIR/accounts.db (default ./devserver-data). On the first
+// start it makes the demo account named by LUMO24_DEMO_USER with the password LUMO24_DEMO_PASSWORD
+// (see the README). It prints one "listening" line once both ports are open and runs until SIGINT or
+// SIGTERM.
+
+#include <signal.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+
+#include "devserver/DevServer.h"
+#include "devserver/WebAnswers.h"
+
+namespace {
+
+struct Arguments {
+    std::string data = "devserver-data";
+    unsigned short port = 9933;
+    unsigned short webPort = 8080;
+};
+
+bool ReadPort(const char* text, unsigned short& port) {
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || value < 0 || value > 65535) {
+        return false;
+    }
+    port = static_cast<unsigned short>(value);
+    return true;
+}
+
+bool Parse(int argc, char** argv, Arguments& args) {
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (flag == "--data") {
+            args.data = argv[i + 1];
+        } else if (flag == "--port") {
+            if (!ReadPort(argv[i + 1], args.port)) {
+                return false;
+            }
+        } else if (flag == "--web-port") {
+            if (!ReadPort(argv[i + 1], args.webPort)) {
+                return false;
+            }
+        } else {
+            return false;
+        }
+    }
+    return argc % 2 == 1;
+}
+
+std::string Setting(const char* name, const char* fallback) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : fallback;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments args;
+    if (!Parse(argc, argv, args)) {
+        std::cerr << "usage: devserver [--data DIR] [--port N] [--web-port N]\n";
+        return 2;
+    }
+    umask(077);
+    if (::mkdir(args.data.c_str(), 0700) != 0 && errno != EEXIST) {
+        std::cerr << "devserver: cannot make " << args.data << ": " << std::strerror(errno) << "\n";
+        return 1;
+    }
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGINT);
+    sigaddset(&stop, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stop, nullptr);  // every thread started below inherits the mask
+    try {
+        devserver::DevServerOptions options;
+        options.dataFolder = args.data;
+        options.gamePort = args.port;
+        options.demoName = Setting("LUMO24_DEMO_USER", "demo01");
+        options.demoPassword = Setting("LUMO24_DEMO_PASSWORD", "demo2424");
+        devserver::DevServer server(options);
+        devserver::WebAnswers web(args.webPort);
+        std::cout << "devserver: listening on 127.0.0.1:" << server.GamePort()
+                  << " (game) and 127.0.0.1:" << web.Port() << " (web)" << std::endl;
+        int signal = 0;
+        sigwait(&stop, &signal);
+        std::cout << "devserver: stopping" << std::endl;
+    } catch (const std::exception& error) {
+        std::cerr << "devserver: " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
