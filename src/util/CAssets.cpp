@@ -19,6 +19,9 @@ const Asset kListed[] = {
 #if __has_include("screens/ScreenAssets.def")
 #include "screens/ScreenAssets.def"
 #endif
+#if __has_include("screens/LobbyAssets.def")
+#include "screens/LobbyAssets.def"
+#endif
 #if __has_include("table/TableAssets.def")
 #include "table/TableAssets.def"
 #endif
