@@ -1,0 +1,689 @@
+#include "screens/CGameLobbyController.h"
+
+#include <boost/make_shared.hpp>
+
+#include "net/CClient.h"
+#include "net/CGameUserData.h"
+#include "net/CGameUserFriend.h"
+#include "net/CGameZones.h"
+#include "net/ConstantCommon.h"
+#include "platform/engine/Log.h"
+#include "platform/sfs2x/Core/SFSEvent.h"
+#include "platform/sfs2x/Entities/Data/SFSObject.h"
+#include "platform/sfs2x/Entities/Invitation.h"
+#include "platform/sfs2x/Entities/User.h"
+#include "platform/sfs2x/Requests/Requests.h"
+#include "platform/sfs2x/Util/PasswordUtil.h"
+#include "screens/CFrameLobby.h"
+#include "screens/CGui.h"
+#include "screens/LobbyGui.h"
+#include "util/Helpers.h"
+
+using e::GetValueOfSmartPointer;
+using Sfs2X::Core::SFSEvent;
+using Sfs2X::Entities::Data::ISFSObject;
+using Sfs2X::Entities::Data::SFSObject;
+
+namespace {
+
+using ParamsPtr = CGameLobbyController::ParamsPtr;
+
+constexpr const char* kUserSubscribeGroupId = "UserSubscribeGroupId";
+
+std::string Text(const ParamsPtr& p, const char* key) {
+    return GetValueOfSmartPointer(p->GetUtfString(key));
+}
+bool Flag(const ParamsPtr& p, const char* key) {
+    return GetValueOfSmartPointer(p->GetBool(key));
+}
+bool Has(const ParamsPtr& p, const char* key) {
+    return p->ContainsKey(key);
+}
+
+// The own user's string variable, or "" when the user or the variable is missing.
+bool OwnStringVariable(const char* name, std::string& value) {
+    const auto self = CGlobal::Network.MySelf();
+    const auto variable = self ? self->GetVariable(name) : nullptr;
+    const auto text = variable ? variable->GetStringValue() : nullptr;
+    if (!text) {
+        return false;
+    }
+    value = *text;
+    return true;
+}
+
+boost::shared_ptr<SFSObject> NewParams() {
+    return boost::make_shared<SFSObject>();
+}
+
+void SendZoneRequest(const char* command, const boost::shared_ptr<SFSObject>& params) {
+    CGlobal::Network.SendRequest(boost::make_shared<Sfs2X::Requests::ExtensionRequest>(command, params),
+                                 true);
+}
+
+}  // namespace
+
+// ---- start
+
+CNetwork::Listener CGameLobbyController::Bind(void (CGameLobbyController::*handler)(EventPtr)) {
+    return boost::make_shared<Sfs2X::Util::EventListenerDelegate>(
+        [this, handler](EventPtr event) { (this->*handler)(event); });
+}
+
+void CGameLobbyController::Start() {
+    if (!CGlobal::Network.IsInit()) {
+        CGlobal::Client.SetStage(StageType::Login);
+        return;
+    }
+    RegisterListeners();
+    currencyCode_ = CGlobal::GameUserData.GetSelectedCurrency();
+    if (currencyCode_.empty()) {
+        currencyCode_ = CURRENCY_QXV;
+    }
+    backToGameList_ = false;
+    ShowHeaderCash();
+    InitData();
+    lobbygui::Lobby().SetTitle(CGlobal::Client.GetGameName(CGlobal::Network.CurrentZone()));
+}
+
+void CGameLobbyController::RegisterListeners() {
+    CNetwork& network = CGlobal::Network;
+    network.RemoveAllEventListeners();
+    network.AddEventListener(SFSEvent::ROOM_ADD, Bind(&CGameLobbyController::OnRoomAdd));
+    network.AddEventListener(SFSEvent::ROOM_REMOVE, Bind(&CGameLobbyController::OnRoomRemove));
+    network.AddEventListener(SFSEvent::ROOM_VARIABLES_UPDATE,
+                             Bind(&CGameLobbyController::OnRoomVariablesUpdate));
+    network.AddEventListener(SFSEvent::EXTENSION_RESPONSE, Bind(&CGameLobbyController::OnExtensionResponse));
+    network.AddEventListener(SFSEvent::CONNECTION_LOST, Bind(&CGameLobbyController::OnConnectionLost));
+    network.AddEventListener(SFSEvent::INVITATION, Bind(&CGameLobbyController::OnInvitation));
+    network.AddEventListener(SFSEvent::ROOM_GROUP_SUBSCRIBE,
+                             Bind(&CGameLobbyController::OnRoomGroupSubcribe));
+    // A refused subscription is an answer too: the overlay its request showed goes.
+    network.AddEventListener(SFSEvent::ROOM_GROUP_SUBSCRIBE_ERROR,
+                             Bind(&CGameLobbyController::OnRoomGroupSubscribeError));
+}
+
+void CGameLobbyController::ShowHeaderCash() {
+    const auto self = CGlobal::Network.MySelf();
+    if (!self) {
+        return;
+    }
+    const auto variable = self->GetVariable(Vars::USER_CASH);
+    const auto cash = variable ? variable->GetDoubleValue() : nullptr;
+    if (cash) {
+        lobbygui::SetHeaderCash(e::GetFrendlyNumber(*cash));
+    }
+}
+
+void CGameLobbyController::InitData() {
+    JoinLobbyRoom();
+    GetGroupList();
+    CheckEmailUnread();
+}
+
+void CGameLobbyController::JoinLobbyRoom() {
+    const std::string zone = CGlobal::Network.CurrentZone();
+    engine::Log("CURRENT ZONE  = %s", zone.c_str());
+    auto params = NewParams();
+    params->PutUtfString("zonename", zone);
+    params->PutInt("roomid", -1);
+    params->PutBool("islobby", true);
+    params->PutUtfString("currencyCode", currencyCode_);
+    SendZoneRequest(USER_JOIN_ROOM, params);
+}
+
+void CGameLobbyController::GetGroupList() {
+    auto params = NewParams();
+    params->PutUtfString("zonename", CGlobal::Network.CurrentZone());
+    SendZoneRequest(GET_ROOM_TYPES, params);
+}
+
+void CGameLobbyController::CheckEmailUnread() {
+    auto params = NewParams();
+    params->PutUtfString("emailAction", "countunread");
+    SendZoneRequest(GET_EMAIL_LIST, params);
+}
+
+void CGameLobbyController::btnEmail_Click() {
+    lobbygui::ShowMail();
+}
+
+// ---- room types and subscription
+
+void CGameLobbyController::GetRoomType_Response(const ParamsPtr& p) {
+    if (!Flag(p, Params::STATUS)) {
+        lobbygui::ShowMessage(Text(p, Params::MESSAGE));
+        return;
+    }
+    roomTypes_.clear();
+    lobbygui::Lobby().ClearChildOfScrollView();
+    roomTypes_ = lobby::ReadRoomTypes(*p);
+    TakeSubscribedGroup();
+    ChangeCurrencyCode(currencyCode_);
+    if (!roomTypes_.empty()) {
+        LoadRoomData(roomTypes_.front().id);
+    }
+}
+
+void CGameLobbyController::TakeSubscribedGroup() {
+    std::string group;
+    if (OwnStringVariable(kUserSubscribeGroupId, group)) {
+        currentRoomGroup_ = group;
+    }
+}
+
+void CGameLobbyController::LoadRoomData(const std::string& groupId) {
+    CNetwork& network = CGlobal::Network;
+    network.SendRequest(boost::make_shared<Sfs2X::Requests::UnsubscribeRoomGroupRequest>(currentRoomGroup_),
+                        true);
+    network.SendRequest(boost::make_shared<Sfs2X::Requests::SubscribeRoomGroupRequest>(groupId), true);
+    currentRoomGroup_ = groupId;
+    SubscribeGroupId(groupId);
+}
+
+void CGameLobbyController::SubscribeGroupId(const std::string& groupId) {
+    auto params = NewParams();
+    params->PutUtfString("userSubscribeGroupId", groupId);
+    SendZoneRequest(USER_SUBSCRIBE_GROUP_ID, params);
+}
+
+void CGameLobbyController::RefreshClick() {
+    LoadRoomData(currentRoomGroup_);
+}
+
+void CGameLobbyController::LoadRoomByGroupId(const std::string& groupId) {
+    const auto manager = CGlobal::Network.RoomManager();
+    const auto rooms = manager ? manager->GetRoomListFromGroup(groupId) : nullptr;
+    lobbygui::Lobby().CreateTable(rooms ? *rooms : lobby::RoomList());
+}
+
+void CGameLobbyController::OnRoomGroupSubcribe(EventPtr /*event*/) {
+    lobbygui::ShowBusy();
+    LoadRoomByGroupId(currentRoomGroup_);
+}
+
+void CGameLobbyController::OnRoomGroupSubscribeError(EventPtr event) {
+    engine::Log("CGameLobbyController: subscription refused: %s",
+                GetValueOfSmartPointer(event->GetString("errorMessage")).c_str());
+    lobbygui::HideBusy();
+}
+
+void CGameLobbyController::OnRoomAdd(EventPtr /*event*/) {
+    // A new table shows up through its variables.
+}
+
+void CGameLobbyController::OnRoomRemove(EventPtr event) {
+    const auto room = event->GetRoom("room");
+    if (room && room->GroupId() == currentRoomGroup_) {
+        lobbygui::Lobby().DeleteTable(room->Id());
+    }
+}
+
+void CGameLobbyController::OnRoomVariablesUpdate(EventPtr event) {
+    const auto room = event->GetRoom("room");
+    const auto changed = event->GetStringList("changedVars");
+    if (!room || !changed || room->GroupId() != currentRoomGroup_) {
+        return;
+    }
+    if (std::find(changed->begin(), changed->end(), "totalUser") != changed->end()) {
+        lobbygui::Lobby().AddOrUpdateTable(room);
+    }
+}
+
+// ---- joins
+
+ParamsPtr CGameLobbyController::JoinParams() const {
+    auto params = NewParams();
+    params->PutUtfString("zonename", CGlobal::Network.CurrentZone());
+    return params;
+}
+
+void CGameLobbyController::SendJoin(ParamsPtr params) {
+    CGlobal::Network.SendRequest(
+        boost::make_shared<Sfs2X::Requests::ExtensionRequest>(USER_JOIN_ROOM, params), true);
+}
+
+void CGameLobbyController::PlayGame(int roomId) {
+    ParamsPtr params = JoinParams();
+    params->PutInt("roomid", roomId);
+    params->PutUtfString("userID", CGlobal::GameUserData.GetUserID());
+    params->PutUtfString("currencyCode", currencyCode_);
+    SendJoin(params);
+}
+
+void CGameLobbyController::PlayRandom() {
+    ParamsPtr params = JoinParams();
+    params->PutBool("isplayrandom", true);
+    params->PutUtfString("randomGroupName", currentRoomGroup_);
+    params->PutUtfString("currencyCode", currencyCode_);
+    SendJoin(params);
+}
+
+void CGameLobbyController::SendPasswordJoinRoom() {
+    ParamsPtr params = JoinParams();
+    params->PutInt("roomid", pendingPasswordRoom_);
+    params->PutUtfString("password", e::Trim(lobbygui::JoinTableText()));
+    params->PutUtfString("userID", CGlobal::GameUserData.GetUserID());
+    params->PutUtfString("currencyCode", currencyCode_);
+    SendJoin(params);
+}
+
+void CGameLobbyController::ShowPasswordHintPanel() {
+    lobbygui::AskTablePassword([this] { SendPasswordJoinRoom(); });
+}
+
+void CGameLobbyController::SearchRoom() {
+    const std::string text = lobbygui::JoinTableText();
+    if (text.empty()) {
+        lobbygui::ShowMessage(NO_TABLE_NUMBER_TEXT);
+        return;
+    }
+    PlayGame(lobby::LeadingNumber(text));
+    lobbygui::HideJoinTable();
+}
+
+void CGameLobbyController::LoadRoom() {
+    const std::string zone = CGlobal::Network.CurrentZone();
+    // A zone without a table keeps the lobby and its listeners; the player is told.
+    if (CGameZones::StageOfZone(zone) == CGameZones::NO_STAGE) {
+        lobbygui::ShowMessage(CGameZones::GAME_NOT_OPEN_TEXT);
+        return;
+    }
+    CGlobal::Network.RemoveAllEventListeners();
+    CGlobal::Client.LoadTableGame(zone);
+}
+
+void CGameLobbyController::UserJoinRoom_Response(const ParamsPtr& p) {
+    if (!Flag(p, Params::STATUS)) {
+        UserJoinRoomRefused(p);
+        return;
+    }
+    if (Flag(p, "islobby")) {
+        JoinRoomLobby_Response(p);
+        return;
+    }
+    LoadRoom();
+}
+
+void CGameLobbyController::UserJoinRoomRefused(const ParamsPtr& p) {
+    const std::string message = Text(p, Params::MESSAGE);
+    if (Has(p, "passwordrequire")) {
+        if (Flag(p, "passwordrequire")) {
+            pendingPasswordRoom_ = GetValueOfSmartPointer(p->GetInt("roomID"));
+            ShowPasswordHintPanel();
+        } else {
+            lobbygui::ShowMessage(message);
+        }
+        return;
+    }
+    if (Has(p, "isplayrandom")) {
+        lobbygui::ShowMessage(message);
+        return;
+    }
+    if (GetValueOfSmartPointer(p->GetInt("statusCode")) != 1) {
+        lobbygui::ShowMessage(message);
+        if (Flag(p, "isReloadRoom")) {
+            RefreshClick();
+        }
+        return;
+    }
+    if (CGlobal::GameUserData.IsAppReviewFinished()) {
+        lobbygui::ConfirmShop(message + ".\n" + TOP_UP_TEXT);
+    } else {
+        lobbygui::ShowMessage(message);
+    }
+}
+
+void CGameLobbyController::JoinRoomLobby_Response(const ParamsPtr& p) {
+    if (!Flag(p, Params::STATUS)) {
+        lobbygui::ShowMessage(Text(p, Params::MESSAGE));
+        return;
+    }
+    if (!Has(p, "UserForceLeave") || !Has(p, "UserForceLeaveReason")) {
+        return;
+    }
+    const std::string reason = Text(p, "UserForceLeaveReason");
+    switch (GetValueOfSmartPointer(p->GetInt("UserForceLeave"))) {
+        case 0:
+            if (CGlobal::GameUserData.IsAppReviewFinished()) {
+                lobbygui::ConfirmShop(reason);
+            } else {
+                lobbygui::ShowMessage(reason);
+            }
+            break;
+        case 1:
+            lobbygui::ShowMessage(reason);
+            break;
+        default:
+            break;
+    }
+}
+
+// ---- table creation
+
+void CGameLobbyController::ShowCreateRoom() {
+    auto params = NewParams();
+    params->PutUtfString("zonename", CGlobal::Network.CurrentZone());
+    params->PutUtfString("groupid", currentRoomGroup_);
+    params->PutUtfString("currencyCode", currencyCode_);
+    SendZoneRequest(CREATE_TABLE_PREPARE, params);
+}
+
+void CGameLobbyController::CreateTablePrepare_Response(const ParamsPtr& p) {
+    if (!Flag(p, Params::STATUS)) {
+        lobbygui::ShowMessage(Text(p, Params::MESSAGE));
+        return;
+    }
+    int maxUser = GetValueOfSmartPointer(p->GetInt(KEY_ROOM_MAX_USER));
+    if (CGlobal::Network.CurrentZone() == ZONE_CO_TUONG) {
+        maxUser = 2;
+    }
+    optionNames_ = GetValueOfSmartPointer(p->GetUtfStringArray(KEY_ROOM_PARA_EXT_NAME));
+    optionKeys_ = GetValueOfSmartPointer(p->GetUtfStringArray(KEY_ROOM_PARA_EXT_KEY));
+    stakes_ = GetValueOfSmartPointer(p->GetDoubleArray(KEY_ROOM_MONEY_CASH));
+    lobbygui::ShowCreateGame(maxUser, optionNames_, optionKeys_, stakes_, [this] { CreateRoomClick(); });
+}
+
+void CGameLobbyController::CreateRoomClick() {
+    const lobbygui::CreateGameForm form = lobbygui::ReadCreateGame();
+    lobbygui::ShowBusy();
+    auto params = NewParams();
+    params->PutUtfString("roomname", TABLE_ROOM_NAME);
+    params->PutUtfString("groupid", currentRoomGroup_);
+    params->PutDouble("roomcash", form.stake);
+    params->PutInt("maxuser", form.maxUser);
+    params->PutUtfString("zonename", CGlobal::Network.CurrentZone());
+    params->PutUtfString("password", form.password);
+    params->PutUtfString("currencyCode", currencyCode_);
+    if (!optionKeys_.empty()) {
+        // The window's first toggles in order: three at Chan, two elsewhere; a toggle the answer did
+        // not offer reads as off.
+        const size_t count = CGlobal::Network.CurrentZone() == ZONE_CHAN ? 3 : 2;
+        std::vector<bool> values(count, false);
+        for (size_t i = 0; i < count && i < form.toggles.size(); ++i) {
+            values[i] = form.toggles[i];
+        }
+        params->PutBoolArray("extval", values);
+        params->PutUtfStringArray("extkey", optionKeys_);
+    }
+    SendZoneRequest(CREATE_TABLE, params);
+}
+
+void CGameLobbyController::CreateTable_Response(const ParamsPtr& p) {
+    if (!Flag(p, Params::STATUS)) {
+        lobbygui::ShowMessage(Text(p, Params::MESSAGE));
+        return;
+    }
+    ParamsPtr params = JoinParams();
+    params->PutInt("roomid", GetValueOfSmartPointer(p->GetInt("roomID")));
+    params->PutUtfString("password", Text(p, "password"));
+    params->PutUtfString("userID", CGlobal::GameUserData.GetUserID());
+    params->PutUtfString("currencyCode", currencyCode_);
+    SendJoin(params);
+}
+
+// ---- answers and pushes
+
+void CGameLobbyController::OnExtensionResponse(EventPtr event) {
+    const std::string cmd = GetValueOfSmartPointer(event->GetString("cmd"));
+    ParamsPtr p = event->GetSFSObject("params");
+    if (!p) {
+        p = NewParams();
+    }
+    // Every answer takes down the overlay its request showed, whoever handles it, before its handler
+    // runs: a handler that sends the next request (the subscription after the room types, the join
+    // after a creation) shows it again for that one.
+    lobbygui::HideBusy();
+    if (!RouteLobbyAnswer(cmd, p)) {
+        RouteWindowAnswer(cmd, p);
+    }
+}
+
+bool CGameLobbyController::RouteLobbyAnswer(const std::string& cmd, const ParamsPtr& p) {
+    using Handler = void (CGameLobbyController::*)(const ParamsPtr&);
+    static const struct {
+        const char* command;
+        Handler handler;
+    } kRoutes[] = {
+        {GET_ROOM_TYPES, &CGameLobbyController::GetRoomType_Response},
+        {CREATE_TABLE_PREPARE, &CGameLobbyController::CreateTablePrepare_Response},
+        {CREATE_TABLE, &CGameLobbyController::CreateTable_Response},
+        {GET_USER_INFO, &CGameLobbyController::GetUserInfo_Response},
+        {USER_JOIN_ROOM, &CGameLobbyController::UserJoinRoom_Response},
+        {USER_JOIN_ROOM_LOBBY, &CGameLobbyController::JoinRoomLobby_Response},
+        {PLAYER_CHANGE_CASH, &CGameLobbyController::UserChangeCash},
+        {PLAYER_CHANGE_STATE, &CGameLobbyController::PlayerChangeState},
+        {FRIEND_REQUEST_NOTIFY, &CGameLobbyController::FriendRequestNotify},
+        {USER_RELATIONSHIP_UPDATE, &CGameLobbyController::UserRelationshipUpdate},
+        {FRIEND_REQUEST_INVITE_GAME, &CGameLobbyController::FriendInviteGame},
+        {GET_COUNT_EMAIL_UNREAD, &CGameLobbyController::GetCountMailUnread_Response},
+    };
+    for (const auto& route : kRoutes) {
+        if (cmd == route.command) {
+            (this->*route.handler)(p);
+            return true;
+        }
+    }
+    if (cmd == USER_SUBSCRIBE_GROUP_ID) {
+        if (Flag(p, Params::STATUS)) {
+            TakeSubscribedGroup();
+        }
+        return true;
+    }
+    return false;
+}
+
+void CGameLobbyController::RouteWindowAnswer(const std::string& cmd, const ParamsPtr& p) {
+    lobbygui::ForwardToWindows(cmd, p);
+}
+
+void CGameLobbyController::UserChangeCash(const ParamsPtr& p) {
+    if (!Flag(p, Params::STATUS)) {
+        lobbygui::ShowMessage(Text(p, Params::MESSAGE));
+        return;
+    }
+    lobbygui::ShowMessage(Text(p, "userMessageAffect"));
+    ShowHeaderCash();
+}
+
+void CGameLobbyController::PlayerChangeState(const ParamsPtr& p) {
+    if (Flag(p, Params::STATUS)) {
+        CGlobal::GameUserFriend.UpdateFriendState(Text(p, "userId"),
+                                                  GetValueOfSmartPointer(p->GetInt("state")));
+    }
+}
+
+void CGameLobbyController::UserRelationshipUpdate(const ParamsPtr& p) {
+    if (Flag(p, Params::STATUS)) {
+        CGlobal::GameUserFriend.ChangeUserRelation(Text(p, "userId"),
+                                                   GetValueOfSmartPointer(p->GetInt("action")));
+    }
+}
+
+void CGameLobbyController::FriendRequestNotify(const ParamsPtr& p) {
+    if (Flag(p, Params::STATUS)) {
+        CGlobal::GameUserFriend.AddFriendRequest(
+            Text(p, "userId"), Text(p, "username"), Text(p, "displayName"),
+            GetValueOfSmartPointer(p->GetFloat("star")), Text(p, "avatar"),
+            GetValueOfSmartPointer(p->GetInt("state")));
+    }
+}
+
+void CGameLobbyController::GetCountMailUnread_Response(const ParamsPtr& /*p*/) {}
+
+void CGameLobbyController::OnConnectionLost(EventPtr /*event*/) {
+    engine::Log("CGameLobbyController::OnConnectionLost");
+    lobbygui::HideBusy();
+    CGlobal::Client.SetStage(StageType::Login);
+}
+
+// ---- invitations and zone moves
+
+void CGameLobbyController::TakeInvitation(const ISFSObject& p) {
+    const std::string message = GetValueOfSmartPointer(p.GetUtfString("msg"));
+    const std::string& defaultHost = ConstantCommon::DefaultServerHost();
+    invitation_.zone = GetValueOfSmartPointer(p.GetUtfString("zone_name"));
+    invitation_.gameName = GetValueOfSmartPointer(p.GetUtfString("gameName"));
+    invitation_.gameServerId = p.ContainsKey("game_server_id")
+                                   ? GetValueOfSmartPointer(p.GetUtfString("game_server_id"))
+                                   : defaultHost;
+    invitation_.host = p.ContainsKey("host") ? GetValueOfSmartPointer(p.GetUtfString("host")) : defaultHost;
+    invitation_.port = p.ContainsKey("port") ? GetValueOfSmartPointer(p.GetInt("port"))
+                                             : ConstantCommon::DefaultServerPort();
+    invitation_.roomId = GetValueOfSmartPointer(p.GetInt("roomID"));
+    invitation_.password = GetValueOfSmartPointer(p.GetUtfString("password"));
+    lobbygui::AskConfirm(
+        message, [this] { InvitationOK(); }, [this] { InvitationCancel(); });
+}
+
+void CGameLobbyController::OnInvitation(EventPtr event) {
+    lobbygui::HideBusy();
+    if (CGlobal::GameUserData.IsBlockInvite()) {
+        return;
+    }
+    const auto invitation = event->GetInvitation("invitation");
+    if (invitation) {
+        TakeInvitation(*invitation->Params());
+    }
+}
+
+void CGameLobbyController::FriendInviteGame(const ParamsPtr& p) {
+    if (Flag(p, Params::STATUS) && !CGlobal::GameUserData.IsBlockInvite()) {
+        TakeInvitation(*p);
+    }
+}
+
+void CGameLobbyController::InvitationCancel() {
+    invitation_.password.clear();
+    invitation_.roomId = -1;
+    invitation_.zone.clear();
+    invitation_.gameName.clear();
+}
+
+void CGameLobbyController::InvitationOK() {
+    const std::string current = CGlobal::Network.CurrentZone();
+    if (invitation_.zone.empty() || invitation_.zone == current) {
+        lobbygui::ShowBusy();
+        InvitationJoinRoom();
+        return;
+    }
+    // Another zone: only one that opens a table, and only on a host this client may send its
+    // account to.
+    if (CGameZones::StageOfZone(invitation_.zone) == CGameZones::NO_STAGE) {
+        InvitationCancel();
+        lobbygui::ShowMessage(CGameZones::GAME_NOT_OPEN_TEXT);
+        return;
+    }
+    if (!lobbygui::IsTrustedHost(invitation_.host)) {
+        InvitationCancel();
+        lobbygui::ShowMessage(lobbygui::UntrustedHostText());
+        return;
+    }
+    lobbygui::ShowBusy();
+    JoinOtherZone(invitation_.zone, invitation_.host, invitation_.port, invitation_.gameServerId);
+}
+
+void CGameLobbyController::InvitationJoinRoom() {
+    ParamsPtr params = JoinParams();
+    params->PutInt("roomid", invitation_.roomId);
+    params->PutUtfString("userID", CGlobal::GameUserData.GetUserID());
+    if (!invitation_.password.empty()) {
+        params->PutUtfString("password", invitation_.password);
+    }
+    SendJoin(params);
+    InvitationCancel();
+}
+
+void CGameLobbyController::BackGameList() {
+    backToGameList_ = true;
+    const std::string& host = ConstantCommon::DefaultServerHost();
+    JoinOtherZone(ZONE_INIT, host, ConstantCommon::DefaultServerPort(), host);
+}
+
+void CGameLobbyController::JoinOtherZone(const std::string& zone, const std::string& host, int port,
+                                         const std::string& serverId) {
+    CNetwork& network = CGlobal::Network;
+    network.RemoveAllEventListeners();
+    network.Disconnect();
+    network.Init();
+    network.SetThreadSafeMode(true);
+    network.AddEventListener(SFSEvent::CONNECTION, Bind(&CGameLobbyController::OnConnection));
+    network.AddEventListener(SFSEvent::CONNECTION_LOST, Bind(&CGameLobbyController::OnConnectionLost));
+    network.AddEventListener(SFSEvent::LOGIN, Bind(&CGameLobbyController::OnLogin));
+    network.AddEventListener(SFSEvent::LOGIN_ERROR, Bind(&CGameLobbyController::OnLoginError));
+    network.AddEventListener(SFSEvent::ROOM_VARIABLES_UPDATE,
+                             Bind(&CGameLobbyController::OnRoomVariablesUpdate));
+    network.AddEventListener(SFSEvent::EXTENSION_RESPONSE, Bind(&CGameLobbyController::OnExtensionResponse));
+    network.AddEventListener(SFSEvent::INVITATION, Bind(&CGameLobbyController::OnInvitation));
+    auto config = boost::make_shared<Sfs2X::Util::ConfigData>();
+    config->Host = host;
+    config->Port = static_cast<unsigned short>(port);
+    config->Zone = zone;
+    CGlobal::GameUserData.SetGameServerId(serverId);
+    network.Connect(config, true);
+}
+
+void CGameLobbyController::OnConnection(EventPtr event) {
+    engine::Log("CGameLobbyController::OnConnection");
+    if (!GetValueOfSmartPointer(event->GetBool("success"))) {
+        // Nothing to log in to: the player goes back to the login screen, told why, instead of
+        // waiting behind the overlay for an answer that cannot come.
+        lobbygui::HideBusy();
+        CGlobal::Client.SetStage(StageType::Login);
+        lobbygui::ShowMessage(lobbygui::ConnectFailedText());
+        return;
+    }
+    CGameUserData& data = CGlobal::GameUserData;
+    const std::string password = data.GetPassword();
+    auto params = NewParams();
+    params->PutUtfString("type", data.GetLoginType());
+    params->PutInt("version", 6);
+    if (data.GetLoginType() != "login") {
+        params->PutUtfString("socialID", data.GetSocialID());
+        params->PutUtfString("displayName", data.GetSocialName());
+    }
+    params->PutUtfString("pass", Sfs2X::Util::PasswordUtil::MD5Password(password));
+    const std::string zone = invitation_.zone.empty() ? std::string(ZONE_INIT) : invitation_.zone;
+    CGlobal::Network.SendRequest(
+        boost::make_shared<Sfs2X::Requests::LoginRequest>(data.GetUserAccount(), password, zone, params),
+        true);
+}
+
+void CGameLobbyController::OnLogin(EventPtr /*event*/) {
+    CGlobal::GameUserFriend.ChangeState(1, CGlobal::GameUserData.GetGameServerId());
+    GetUserInfo();
+    if (!invitation_.zone.empty()) {
+        CGlobal::GameUserData.SetEnterGame(invitation_.gameName);
+    }
+}
+
+void CGameLobbyController::OnLoginError(EventPtr event) {
+    CGlobal::Network.Disconnect();
+    lobbygui::HideBusy();
+    lobbygui::ShowMessage(GetValueOfSmartPointer(event->GetString("errorMessage")));
+    lobbygui::ShowLoginForm();
+}
+
+void CGameLobbyController::GetUserInfo() {
+    auto params = NewParams();
+    params->PutUtfString("token", CGlobal::GameUserData.GetUserToken());
+    SendZoneRequest(GET_USER_INFO, params);
+}
+
+void CGameLobbyController::GetUserInfo_Response(const ParamsPtr& p) {
+    if (!Flag(p, Params::STATUS)) {
+        lobbygui::ShowMessage(Text(p, Params::MESSAGE));
+        return;
+    }
+    TakeSubscribedGroup();
+    ShowHeaderCash();
+    if (!invitation_.zone.empty()) {
+        InvitationJoinRoom();
+    } else if (backToGameList_) {
+        CGlobal::Network.RemoveAllEventListeners();
+        CGlobal::Client.SetStage(StageType::MainMenu);
+    } else if (!lobbyRoomJoined_) {
+        JoinLobbyRoom();
+        lobbyRoomJoined_ = true;
+    }
+}
