@@ -62,7 +62,8 @@ struct LobbyApplication {
         engine::SetLogSink([](const std::string&) {});
         for (const assets::Asset& asset : assets::All()) {
             if (asset.width > 0 && asset.height > 0) {
-                pictures.Add(asset.path, asset.width, asset.height);
+                // Whole pictures (a grey face at the design size), so the drawn frame draws them.
+                pictures.AddText(asset.path, support::TestPictures::PngBytes(asset.width, asset.height));
             }
         }
         engine::Director& director = engine::Director::Instance();

@@ -39,7 +39,7 @@ void CWindowUserInfo::Create() {
     CNode* info = tabs_.AddTab("Thông tin", false, false);
     tabs_.AddTab("Chiến công", true, false);
     CNode* history = tabs_.AddTab("Lịch sử giao dịch", false, false);
-    tabs_.SetButtonWidth(G(430));
+    // The tab pictures are drawn 430 wide at the design size already.
     CreateInfoPage(info);
     CreateForms(info);
     CreateHistoryPage(history);

@@ -37,6 +37,21 @@ ObjectPtr Status(bool status, const std::string& message) {
     return p;
 }
 
+ObjectPtr ProfileAnswer(const std::string& userName, bool hasTradePass, int sex) {
+    ObjectPtr p = Status(true);
+    p->PutUtfString("userName", userName);
+    p->PutUtfString("userID", "77");
+    p->PutUtfString("displayName", "An Nguyễn");
+    p->PutDouble("userCash", 1234567.9);
+    p->PutDouble("userCash_S", 5);
+    p->PutUtfString("vipName", "VIP 2");
+    p->PutInt("sex", sex);
+    p->PutUtfString("mobile", "0900");
+    p->PutUtfString("email", "an@vui.vn");
+    p->PutBool("hasTradePass", hasTradePass);
+    return p;
+}
+
 std::string HeaderCash() {
     return CGlobal::Gui.textCash.GetText();
 }
@@ -177,6 +192,30 @@ void LobbyFlowTest::EnterLobby(const std::string& zone, const std::vector<std::s
     LoginTo(zone);
     CGlobal::Client.SetStage(StageType::Lobby);
     ASSERT_TRUE(RunUntil([this] { return CountOf(USER_SUBSCRIBE_GROUP_ID) > 0 && !BusyShown(); }));
+}
+
+void LobbyFlowTest::RouteProfileAnswers() {
+    CGlobal::Network.AddEventListener(SFSEvent::EXTENSION_RESPONSE,
+                                      boost::make_shared<Sfs2X::Util::EventListenerDelegate>(
+                                          [](boost::shared_ptr<Sfs2X::Core::BaseEvent> event) {
+                                              const auto cmd = event->GetString("cmd");
+                                              const auto params = event->GetSFSObject("params");
+                                              CWindowUserInfo& window = CGlobal::Gui.windowUserInfo;
+                                              if (cmd && params && window.GetVisible()) {
+                                                  window.GetController().HandleAnswer(*cmd, params);
+                                              }
+                                          }));
+}
+
+void LobbyFlowTest::OpenProfile(ObjectPtr answer) {
+    server.OnExtension(GET_USER_INFO, [answer](const sfstest::ExtensionCall& call) { call.Reply(answer); });
+    LoginTo(ZONE_INIT);
+    CGlobal::Client.SetStage(StageType::MainMenu);
+    RouteProfileAnswers();
+    const size_t before = CountOf(GET_USER_INFO);
+    CGlobal::Gui.windowUserInfo.ShowUserInfo();
+    ASSERT_TRUE(RunUntil([&] { return CountOf(GET_USER_INFO) > before && !BusyShown(); }));
+    ASSERT_TRUE(RunUntil([] { return CGlobal::Gui.windowUserInfo.GetHeader().GetText() != "-- (ID: --)"; }));
 }
 
 ObjectPtr LobbyFlowTest::NextRequest(const std::string& command, size_t seen) {

@@ -39,6 +39,9 @@ std::string ShownConfirm();
 void HideConfirm();
 void AnswerConfirm(bool ok);
 
+// A profile answer of user 77 with the display name "An Nguyễn".
+ObjectPtr ProfileAnswer(const std::string& userName, bool hasTradePass, int sex = 2);
+
 class LobbyFlowTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -59,6 +62,11 @@ protected:
     // Shows the lobby and answers its start: the lobby room, the room types of `groups` (all in
     // the first currency) and the subscription of the first; waits until the grid is built.
     void EnterLobby(const std::string& zone, const std::vector<std::string>& groups = {"g1"});
+    // The main menu of the entry zone, then the own profile opened on `answer`.
+    void OpenProfile(ObjectPtr answer);
+    // Hands the profile's answers to its controller while the window is open, as the main menu's
+    // answer router does.
+    void RouteProfileAnswers();
     // Waits for the next request of `command` after the `seen` ones and returns its parameters.
     ObjectPtr NextRequest(const std::string& command, size_t seen);
     size_t CountOf(const std::string& command) const { return server.ExtensionRequests(command).size(); }

@@ -22,6 +22,7 @@
 #include "platform/engine/TextureCache.h"
 #include "screens/CFrameLobby.h"
 #include "screens/CGui.h"
+#include "screens/CWindowUserInfo.h"
 #include "screens/LobbyFlowFixture.h"
 #include "screens/LobbyGui.h"
 #include "support/EngineDriver.h"
@@ -182,6 +183,36 @@ TEST_F(LobbyPicture, ALobbyWithAFullGridOfTables) {
     EXPECT_GT(CountNear(picture, static_cast<int>(rules.x) - 10, static_cast<int>(rules.y) - 10,
                         static_cast<int>(rules.x) + 10, static_cast<int>(rules.y) + 10, table),
               50);
+    SDL_FreeSurface(picture);
+}
+
+TEST_F(LobbyPicture, TheOwnProfilesInformationPage) {
+    OpenProfile(ProfileAnswer("an", true));
+    CWindowUserInfo& window = CGlobal::Gui.windowUserInfo;
+    SDL_Surface* picture = Capture("profile-information.png");
+    ASSERT_NE(picture, nullptr);
+    auto around = [](CNode& widget, int half) {
+        const CVec2 at = widget.ConvertToWorldPos(0, 0);
+        return SDL_Rect{static_cast<int>(at.x) - half, static_cast<int>(at.y) - half, 2 * half, 2 * half};
+    };
+    const struct {
+        const char* name;
+        CNode* widget;
+        assets::Kind kind;
+    } regions[] = {
+        {"the avatar", &window.GetAvatar(), assets::Kind::Avatar},
+        {"the first account button", &window.GetEditInfoButton(), assets::Kind::Button},
+        {"the transfer button", &window.GetTransferButton(), assets::Kind::Button},
+    };
+    for (const auto& r : regions) {
+        const SDL_Rect box = around(*r.widget, 8);
+        EXPECT_GT(CountNear(picture, box.x, box.y, box.x + box.w, box.y + box.h, KindColour(r.kind)), 20)
+            << r.name;
+    }
+    // The window's panel covers the middle of the screen.
+    EXPECT_GT(CountNear(picture, kWidth / 2 - 50, kHeight / 2 - 50, kWidth / 2 + 50, kHeight / 2 + 50,
+                        KindColour(assets::Kind::Dialog)),
+              500);
     SDL_FreeSurface(picture);
 }
 

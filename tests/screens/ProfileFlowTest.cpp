@@ -37,47 +37,8 @@ std::string Str(const ObjectPtr& p, const char* key) {
     return value ? *value : "<missing>";
 }
 
-ObjectPtr ProfileAnswer(const std::string& userName, bool hasTradePass, int sex = 2) {
-    ObjectPtr p = Status(true);
-    p->PutUtfString("userName", userName);
-    p->PutUtfString("userID", "77");
-    p->PutUtfString("displayName", "An Nguyễn");
-    p->PutDouble("userCash", 1234567.9);
-    p->PutDouble("userCash_S", 5);
-    p->PutUtfString("vipName", "VIP 2");
-    p->PutInt("sex", sex);
-    p->PutUtfString("mobile", "0900");
-    p->PutUtfString("email", "an@vui.vn");
-    p->PutBool("hasTradePass", hasTradePass);
-    return p;
-}
-
 class ProfileFlow : public LobbyFlowTest {
 protected:
-    // Hands the profile's answers to its controller while the window is open, as the main menu's
-    // answer router does.
-    void RouteProfileAnswers() {
-        CGlobal::Network.AddEventListener(Sfs2X::Core::SFSEvent::EXTENSION_RESPONSE,
-                                          boost::make_shared<Sfs2X::Util::EventListenerDelegate>(
-                                              [](boost::shared_ptr<Sfs2X::Core::BaseEvent> event) {
-                                                  const auto cmd = event->GetString("cmd");
-                                                  const auto params = event->GetSFSObject("params");
-                                                  if (cmd && params && Window().GetVisible()) {
-                                                      Window().GetController().HandleAnswer(*cmd, params);
-                                                  }
-                                              }));
-    }
-    // The main menu of the entry zone, then the profile opened on `answer`.
-    void OpenProfile(ObjectPtr answer) {
-        server.OnExtension(GET_USER_INFO, [answer](const ExtensionCall& call) { call.Reply(answer); });
-        LoginTo(ZONE_INIT);
-        CGlobal::Client.SetStage(StageType::MainMenu);
-        RouteProfileAnswers();
-        const size_t before = CountOf(GET_USER_INFO);
-        Window().ShowUserInfo();
-        ASSERT_TRUE(RunUntil([&] { return CountOf(GET_USER_INFO) > before && !BusyShown(); }));
-        ASSERT_TRUE(RunUntil([] { return Window().GetHeader().GetText() != "-- (ID: --)"; }));
-    }
     // Answers `command` with `answer` from now on.
     void Answer(const std::string& command, ObjectPtr answer) {
         server.OnExtension(command, [answer](const ExtensionCall& call) { call.Reply(answer); });
