@@ -20,6 +20,10 @@ void CFrameLobby::Create() {
     const int W = c::WINDOW_WIDTH;
     const int H = c::WINDOW_HEIGHT;
     CFrame::Create();
+    // A start-up after an earlier one (a relaunched engine) starts from the first visit's state.
+    ClearChildOfScrollView();
+    controller_ = CGameLobbyController();
+    listBuilt_ = false;
 
     background_.Load(asset::IMG_LOBBY_BACKGROUND);
     const int boxWidth = std::max(1, background_.GetWidth());

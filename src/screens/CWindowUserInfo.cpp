@@ -30,20 +30,26 @@ void CWindowUserInfo::Create() {
     const int w = c::WINDOW_WIDTH - G(200);
     const int h = G(900);
     CWindow::Create(w, h, nullptr, g, false, true, true, false, false, false);
+    // A start-up after an earlier one (a relaunched engine) builds from nothing again.
+    ClearRecords();
+    ClearHistory();
+    tabs_ = std::make_unique<CTab>();
+    historyTabs_ = std::make_unique<CTab>();
+    state_ = ProfileState();
 
-    tabs_.Create(w, h - G(130), 35, false, false, false, asset::IMG_PROFILE_PANEL, asset::BTN_TAB_INACTIVE,
-                 asset::BTN_TAB_ACTIVE, 0, g);
-    tabs_.Move(0, G(130));
-    AddChild(&tabs_);
-    tabs_.HandleEventCallback(this);
-    CNode* info = tabs_.AddTab("Thông tin", false, false);
-    tabs_.AddTab("Chiến công", true, false);
-    CNode* history = tabs_.AddTab("Lịch sử giao dịch", false, false);
-    // The tab pictures are drawn 430 wide at the design size already.
+    tabs_->Create(w, h - G(130), 35, false, false, false, asset::IMG_PROFILE_PANEL, asset::BTN_TAB_INACTIVE,
+                  asset::BTN_TAB_ACTIVE, 0, g);
+    tabs_->Move(0, G(130));
+    AddChild(tabs_.get());
+    tabs_->HandleEventCallback(this);
+    CNode* info = tabs_->AddTab("Thông tin", false, false);
+    tabs_->AddTab("Chiến công", true, false);
+    CNode* history = tabs_->AddTab("Lịch sử giao dịch", false, false);
+    tabs_->SetButtonWidth(G(430));
     CreateInfoPage(info);
     CreateForms(info);
     CreateHistoryPage(history);
-    tabs_.ActiveTab(TAB_INFO, false);
+    tabs_->ActiveTab(TAB_INFO, false);
 }
 
 void CWindowUserInfo::CreateInfoPage(CNode* page) {
@@ -162,16 +168,16 @@ void CWindowUserInfo::CreateHistoryPage(CNode* page) {
         page->AddChild(&historyHeaders_[i]);
     }
     historyHeaders_[3].SetVisible(false);
-    historyTabs_.Create(page->GetWidth() - G(20), page->GetHeight() - G(80), 30, false, false, false,
-                        asset::IMG_PROFILE_PANEL, asset::BTN_TAB_INACTIVE_2, asset::BTN_TAB_ACTIVE, 0,
-                        c::GUI_SCALE);
-    historyTabs_.Move(G(10), G(70));
-    page->AddChild(&historyTabs_);
+    historyTabs_->Create(page->GetWidth() - G(20), page->GetHeight() - G(80), 30, false, false, false,
+                         asset::IMG_PROFILE_PANEL, asset::BTN_TAB_INACTIVE_2, asset::BTN_TAB_ACTIVE, 0,
+                         c::GUI_SCALE);
+    historyTabs_->Move(G(10), G(70));
+    page->AddChild(historyTabs_.get());
     for (const char* title : {"NẠP THẺ", "CHUYỂN TIỀN", "CHƠI GAME", "THƯỞNG"}) {
-        historyTabs_.AddTab(title, true, false);
+        historyTabs_->AddTab(title, true, false);
     }
-    historyTabs_.HandleEventCallback(&controller_);
-    historyTabs_.ActiveTab(0, false);
+    historyTabs_->HandleEventCallback(&controller_);
+    historyTabs_->ActiveTab(0, false);
 }
 
 void CWindowUserInfo::InitLang() {
@@ -394,7 +400,7 @@ void CWindowUserInfo::OnClickButton(CButton* button) {
 // ---- pages
 
 void CWindowUserInfo::ClearRecords() {
-    CTabItem* page = tabs_.GetTab(TAB_RECORDS);
+    CTabItem* page = tabs_->GetTab(TAB_RECORDS);
     if (page != nullptr && page->scroll.IsCreated()) {
         page->scroll.RemoveAllChild();
     }
@@ -402,7 +408,7 @@ void CWindowUserInfo::ClearRecords() {
 }
 
 CFramePlayRecord& CWindowUserInfo::AddRecord(const std::string& icon) {
-    CScrollView& view = tabs_.GetTab(TAB_RECORDS)->scroll;
+    CScrollView& view = tabs_->GetTab(TAB_RECORDS)->scroll;
     const int index = static_cast<int>(records_.size());
     records_.push_back(std::make_unique<CFramePlayRecord>());
     CFramePlayRecord& row = *records_.back();
@@ -414,8 +420,8 @@ CFramePlayRecord& CWindowUserInfo::AddRecord(const std::string& icon) {
 }
 
 CScrollView& CWindowUserInfo::HistoryView() {
-    const int active = std::max(0, historyTabs_.GetActive());
-    return historyTabs_.GetTab(active)->scroll;
+    const int active = std::max(0, historyTabs_->GetActive());
+    return historyTabs_->GetTab(active)->scroll;
 }
 
 void CWindowUserInfo::ClearHistory() {

@@ -92,8 +92,8 @@ public:
     CButton& GetPassSubmitButton() { return btnPassSubmit_; }
     CButton& GetTransferSubmitButton() { return btnTransferSubmit_; }
     CButton& GetCreateSubmitButton() { return btnCreateSubmit_; }
-    CTab& GetTabs() { return tabs_; }
-    CTab& GetHistoryTabs() { return historyTabs_; }
+    CTab& GetTabs() { return *tabs_; }
+    CTab& GetHistoryTabs() { return *historyTabs_; }
 
     // The records page: emptied, then one row per record.
     void ClearRecords();
@@ -126,8 +126,9 @@ private:
     void EmptyPasswordBoxes();
     CScrollView& HistoryView();
 
-    CTab tabs_;
-    CTab historyTabs_;
+    // Made anew by every Create: a tab bar keeps the tabs it once made.
+    std::unique_ptr<CTab> tabs_ = std::make_unique<CTab>();
+    std::unique_ptr<CTab> historyTabs_ = std::make_unique<CTab>();
     CButtonAvatar avatar_;
     CButton btnChangeAvatar_;
     CButton btnEditInfo_;
