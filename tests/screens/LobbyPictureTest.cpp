@@ -175,9 +175,11 @@ TEST_F(LobbyPicture, ALobbyWithAFullGridOfTables) {
     const int y = static_cast<int>(at.y);
     EXPECT_GT(CountNear(picture, x - 20, y - 20, x + 20, y + 20, table), 100)
         << "a table at the grid's start";
-    // The lobby's background box fills the lower part of the screen.
-    EXPECT_GT(CountNear(picture, 0, kHeight - 20, kWidth, kHeight, KindColour(assets::Kind::Background)),
-              1000);
+    // A table of the second row, further right.
+    const CVec2 later = lobbygui::Lobby().GetTable(5).ConvertToWorldPos(0, 0);
+    EXPECT_GT(CountNear(picture, static_cast<int>(later.x) - 20, static_cast<int>(later.y) - 20,
+                        static_cast<int>(later.x) + 20, static_cast<int>(later.y) + 20, table),
+              100);
     // The top buttons stand on the title row.
     const CVec2 rules = lobbygui::Lobby().GetRulesButton().ConvertToWorldPos(0, 0);
     EXPECT_GT(CountNear(picture, static_cast<int>(rules.x) - 10, static_cast<int>(rules.y) - 10,
