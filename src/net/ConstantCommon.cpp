@@ -22,11 +22,9 @@ const std::string& DefaultServerHost() {
 int DefaultServerPort() {
     const std::string text = engine::GetSetting("LUMO24_SERVER_PORT");
     char* end = nullptr;
-    const long port = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || port < 1 || port > 65535) {
-        return DEFAULT_SERVER_PORT;
-    }
-    return static_cast<int>(port);
+    const long port = text.empty() ? 0 : std::strtol(text.c_str(), &end, 10);
+    const bool valid = !text.empty() && end != nullptr && *end == '\0' && port > 0 && port <= 65535;
+    return valid ? static_cast<int>(port) : DEFAULT_SERVER_PORT;
 }
 
 const std::string& SocialServiceBase() {

@@ -30,9 +30,8 @@ namespace ConstantCommon {
 
 // The default game-server host (setting LUMO24_SERVER_HOST, default 127.0.0.1).
 const std::string& DefaultServerHost();
-
-// The port of the entry zone "InitZone" on the default host (setting LUMO24_SERVER_PORT, default
-// DEFAULT_SERVER_PORT); read at each use, a value that is no port reads as the default.
+// The entry zone's port on that host (setting LUMO24_SERVER_PORT, default 9933), read at each call so a
+// test can point the client at a game server on a port of its own.
 int DefaultServerPort();
 
 // The social web-service base address (setting LUMO24_SOCIAL_URL). A deployment points it at the
