@@ -310,6 +310,10 @@ void CGameMenuController::InvitationJoinRoom() {
 void CGameMenuController::OnExtensionResponse(const talk::Event& event) {
     const std::string cmd = talk::Command(event);
     const talk::Object p = talk::Params(event);
+    // The own profile's answers go to its controller while its window is open.
+    if (Gui.windowUserInfo.GetVisible() && Gui.windowUserInfo.GetController().HandleAnswer(cmd, p)) {
+        return;
+    }
     if (talk::Has(p, "status") && !talk::Flag(p, "status")) {
         Gui.ShowMessage(talk::Text(p, "message"), 0, "");
         Gui.HideLoading();

@@ -194,24 +194,10 @@ void LobbyFlowTest::EnterLobby(const std::string& zone, const std::vector<std::s
     ASSERT_TRUE(RunUntil([this] { return CountOf(USER_SUBSCRIBE_GROUP_ID) > 0 && !BusyShown(); }));
 }
 
-void LobbyFlowTest::RouteProfileAnswers() {
-    CGlobal::Network.AddEventListener(SFSEvent::EXTENSION_RESPONSE,
-                                      boost::make_shared<Sfs2X::Util::EventListenerDelegate>(
-                                          [](boost::shared_ptr<Sfs2X::Core::BaseEvent> event) {
-                                              const auto cmd = event->GetString("cmd");
-                                              const auto params = event->GetSFSObject("params");
-                                              CWindowUserInfo& window = CGlobal::Gui.windowUserInfo;
-                                              if (cmd && params && window.GetVisible()) {
-                                                  window.GetController().HandleAnswer(*cmd, params);
-                                              }
-                                          }));
-}
-
 void LobbyFlowTest::OpenProfile(ObjectPtr answer) {
     server.OnExtension(GET_USER_INFO, [answer](const sfstest::ExtensionCall& call) { call.Reply(answer); });
     LoginTo(ZONE_INIT);
     CGlobal::Client.SetStage(StageType::MainMenu);
-    RouteProfileAnswers();
     const size_t before = CountOf(GET_USER_INFO);
     CGlobal::Gui.windowUserInfo.ShowUserInfo();
     ASSERT_TRUE(RunUntil([&] { return CountOf(GET_USER_INFO) > before && !BusyShown(); }));

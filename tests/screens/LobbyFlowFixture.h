@@ -64,9 +64,6 @@ protected:
     void EnterLobby(const std::string& zone, const std::vector<std::string>& groups = {"g1"});
     // The main menu of the entry zone, then the own profile opened on `answer`.
     void OpenProfile(ObjectPtr answer);
-    // Hands the profile's answers to its controller while the window is open, as the main menu's
-    // answer router does.
-    void RouteProfileAnswers();
     // Waits for the next request of `command` after the `seen` ones and returns its parameters.
     ObjectPtr NextRequest(const std::string& command, size_t seen);
     size_t CountOf(const std::string& command) const { return server.ExtensionRequests(command).size(); }

@@ -202,7 +202,6 @@ TEST_F(LobbyPicture, TheOwnProfilesInformationPage) {
         CNode* widget;
         assets::Kind kind;
     } regions[] = {
-        {"the avatar", &window.GetAvatar(), assets::Kind::Avatar},
         {"the first account button", &window.GetEditInfoButton(), assets::Kind::Button},
         {"the transfer button", &window.GetTransferButton(), assets::Kind::Button},
     };
@@ -211,6 +210,11 @@ TEST_F(LobbyPicture, TheOwnProfilesInformationPage) {
         EXPECT_GT(CountNear(picture, box.x, box.y, box.x + box.w, box.y + box.h, KindColour(r.kind)), 20)
             << r.name;
     }
+    // The avatar, under its ring, covers the panel where it stands.
+    const SDL_Rect face = around(window.GetAvatar(), 8);
+    EXPECT_EQ(CountNear(picture, face.x, face.y, face.x + face.w, face.y + face.h,
+                        KindColour(assets::Kind::Dialog)),
+              0);
     // The window's panel covers the middle of the screen.
     EXPECT_GT(CountNear(picture, kWidth / 2 - 50, kHeight / 2 - 50, kWidth / 2 + 50, kHeight / 2 + 50,
                         KindColour(assets::Kind::Dialog)),
