@@ -17,49 +17,17 @@
 #include "screens/CFrameLobby.h"
 #include "screens/CGui.h"
 #include "screens/LobbyGui.h"
+#include "screens/ServerTalk.h"
 #include "util/Helpers.h"
 
 using e::GetValueOfSmartPointer;
 using Sfs2X::Core::SFSEvent;
-using Sfs2X::Entities::Data::ISFSObject;
-using Sfs2X::Entities::Data::SFSObject;
 
 namespace {
 
 using ParamsPtr = CGameLobbyController::ParamsPtr;
 
 constexpr const char* kUserSubscribeGroupId = "UserSubscribeGroupId";
-
-std::string Text(const ParamsPtr& p, const char* key) {
-    return GetValueOfSmartPointer(p->GetUtfString(key));
-}
-bool Flag(const ParamsPtr& p, const char* key) {
-    return GetValueOfSmartPointer(p->GetBool(key));
-}
-bool Has(const ParamsPtr& p, const char* key) {
-    return p->ContainsKey(key);
-}
-
-// The own user's string variable, or "" when the user or the variable is missing.
-bool OwnStringVariable(const char* name, std::string& value) {
-    const auto self = CGlobal::Network.MySelf();
-    const auto variable = self ? self->GetVariable(name) : nullptr;
-    const auto text = variable ? variable->GetStringValue() : nullptr;
-    if (!text) {
-        return false;
-    }
-    value = *text;
-    return true;
-}
-
-boost::shared_ptr<SFSObject> NewParams() {
-    return boost::make_shared<SFSObject>();
-}
-
-void SendZoneRequest(const char* command, const boost::shared_ptr<SFSObject>& params) {
-    CGlobal::Network.SendRequest(boost::make_shared<Sfs2X::Requests::ExtensionRequest>(command, params),
-                                 true);
-}
 
 }  // namespace
 
@@ -104,14 +72,9 @@ void CGameLobbyController::RegisterListeners() {
 }
 
 void CGameLobbyController::ShowHeaderCash() {
-    const auto self = CGlobal::Network.MySelf();
-    if (!self) {
-        return;
-    }
-    const auto variable = self->GetVariable(Vars::USER_CASH);
-    const auto cash = variable ? variable->GetDoubleValue() : nullptr;
-    if (cash) {
-        lobbygui::SetHeaderCash(e::GetFrendlyNumber(*cash));
+    const talk::User self = CGlobal::Network.MySelf();
+    if (talk::UserHas(self, Vars::USER_CASH)) {
+        lobbygui::SetHeaderCash(e::GetFrendlyNumber(talk::UserAmount(self, Vars::USER_CASH)));
     }
 }
 
@@ -124,24 +87,24 @@ void CGameLobbyController::InitData() {
 void CGameLobbyController::JoinLobbyRoom() {
     const std::string zone = CGlobal::Network.CurrentZone();
     engine::Log("CURRENT ZONE  = %s", zone.c_str());
-    auto params = NewParams();
+    auto params = talk::NewObject();
     params->PutUtfString("zonename", zone);
     params->PutInt("roomid", -1);
     params->PutBool("islobby", true);
     params->PutUtfString("currencyCode", currencyCode_);
-    SendZoneRequest(USER_JOIN_ROOM, params);
+    talk::SendZone(USER_JOIN_ROOM, params);
 }
 
 void CGameLobbyController::GetGroupList() {
-    auto params = NewParams();
+    auto params = talk::NewObject();
     params->PutUtfString("zonename", CGlobal::Network.CurrentZone());
-    SendZoneRequest(GET_ROOM_TYPES, params);
+    talk::SendZone(GET_ROOM_TYPES, params);
 }
 
 void CGameLobbyController::CheckEmailUnread() {
-    auto params = NewParams();
+    auto params = talk::NewObject();
     params->PutUtfString("emailAction", "countunread");
-    SendZoneRequest(GET_EMAIL_LIST, params);
+    talk::SendZone(GET_EMAIL_LIST, params);
 }
 
 void CGameLobbyController::btnEmail_Click() {
@@ -151,8 +114,8 @@ void CGameLobbyController::btnEmail_Click() {
 // ---- room types and subscription
 
 void CGameLobbyController::GetRoomType_Response(const ParamsPtr& p) {
-    if (!Flag(p, Params::STATUS)) {
-        lobbygui::ShowMessage(Text(p, Params::MESSAGE));
+    if (!talk::Flag(p, Params::STATUS)) {
+        lobbygui::ShowMessage(talk::Text(p, Params::MESSAGE));
         return;
     }
     roomTypes_.clear();
@@ -166,9 +129,9 @@ void CGameLobbyController::GetRoomType_Response(const ParamsPtr& p) {
 }
 
 void CGameLobbyController::TakeSubscribedGroup() {
-    std::string group;
-    if (OwnStringVariable(kUserSubscribeGroupId, group)) {
-        currentRoomGroup_ = group;
+    const talk::User self = CGlobal::Network.MySelf();
+    if (talk::UserHas(self, kUserSubscribeGroupId)) {
+        currentRoomGroup_ = talk::UserText(self, kUserSubscribeGroupId);
     }
 }
 
@@ -182,9 +145,9 @@ void CGameLobbyController::LoadRoomData(const std::string& groupId) {
 }
 
 void CGameLobbyController::SubscribeGroupId(const std::string& groupId) {
-    auto params = NewParams();
+    auto params = talk::NewObject();
     params->PutUtfString("userSubscribeGroupId", groupId);
-    SendZoneRequest(USER_SUBSCRIBE_GROUP_ID, params);
+    talk::SendZone(USER_SUBSCRIBE_GROUP_ID, params);
 }
 
 void CGameLobbyController::RefreshClick() {
@@ -232,8 +195,8 @@ void CGameLobbyController::OnRoomVariablesUpdate(EventPtr event) {
 
 // ---- joins
 
-ParamsPtr CGameLobbyController::JoinParams() const {
-    auto params = NewParams();
+CGameLobbyController::ParamsPtr CGameLobbyController::JoinParams() const {
+    auto params = talk::NewObject();
     params->PutUtfString("zonename", CGlobal::Network.CurrentZone());
     return params;
 }
@@ -294,11 +257,11 @@ void CGameLobbyController::LoadRoom() {
 }
 
 void CGameLobbyController::UserJoinRoom_Response(const ParamsPtr& p) {
-    if (!Flag(p, Params::STATUS)) {
+    if (!talk::Flag(p, Params::STATUS)) {
         UserJoinRoomRefused(p);
         return;
     }
-    if (Flag(p, "islobby")) {
+    if (talk::Flag(p, "islobby")) {
         JoinRoomLobby_Response(p);
         return;
     }
@@ -306,23 +269,23 @@ void CGameLobbyController::UserJoinRoom_Response(const ParamsPtr& p) {
 }
 
 void CGameLobbyController::UserJoinRoomRefused(const ParamsPtr& p) {
-    const std::string message = Text(p, Params::MESSAGE);
-    if (Has(p, "passwordrequire")) {
-        if (Flag(p, "passwordrequire")) {
-            pendingPasswordRoom_ = GetValueOfSmartPointer(p->GetInt("roomID"));
+    const std::string message = talk::Text(p, Params::MESSAGE);
+    if (talk::Has(p, "passwordrequire")) {
+        if (talk::Flag(p, "passwordrequire")) {
+            pendingPasswordRoom_ = talk::Int(p, "roomID");
             ShowPasswordHintPanel();
         } else {
             lobbygui::ShowMessage(message);
         }
         return;
     }
-    if (Has(p, "isplayrandom")) {
+    if (talk::Has(p, "isplayrandom")) {
         lobbygui::ShowMessage(message);
         return;
     }
-    if (GetValueOfSmartPointer(p->GetInt("statusCode")) != 1) {
+    if (talk::Int(p, "statusCode") != 1) {
         lobbygui::ShowMessage(message);
-        if (Flag(p, "isReloadRoom")) {
+        if (talk::Flag(p, "isReloadRoom")) {
             RefreshClick();
         }
         return;
@@ -335,15 +298,15 @@ void CGameLobbyController::UserJoinRoomRefused(const ParamsPtr& p) {
 }
 
 void CGameLobbyController::JoinRoomLobby_Response(const ParamsPtr& p) {
-    if (!Flag(p, Params::STATUS)) {
-        lobbygui::ShowMessage(Text(p, Params::MESSAGE));
+    if (!talk::Flag(p, Params::STATUS)) {
+        lobbygui::ShowMessage(talk::Text(p, Params::MESSAGE));
         return;
     }
-    if (!Has(p, "UserForceLeave") || !Has(p, "UserForceLeaveReason")) {
+    if (!talk::Has(p, "UserForceLeave") || !talk::Has(p, "UserForceLeaveReason")) {
         return;
     }
-    const std::string reason = Text(p, "UserForceLeaveReason");
-    switch (GetValueOfSmartPointer(p->GetInt("UserForceLeave"))) {
+    const std::string reason = talk::Text(p, "UserForceLeaveReason");
+    switch (talk::Int(p, "UserForceLeave")) {
         case 0:
             if (CGlobal::GameUserData.IsAppReviewFinished()) {
                 lobbygui::ConfirmShop(reason);
@@ -362,32 +325,32 @@ void CGameLobbyController::JoinRoomLobby_Response(const ParamsPtr& p) {
 // ---- table creation
 
 void CGameLobbyController::ShowCreateRoom() {
-    auto params = NewParams();
+    auto params = talk::NewObject();
     params->PutUtfString("zonename", CGlobal::Network.CurrentZone());
     params->PutUtfString("groupid", currentRoomGroup_);
     params->PutUtfString("currencyCode", currencyCode_);
-    SendZoneRequest(CREATE_TABLE_PREPARE, params);
+    talk::SendZone(CREATE_TABLE_PREPARE, params);
 }
 
 void CGameLobbyController::CreateTablePrepare_Response(const ParamsPtr& p) {
-    if (!Flag(p, Params::STATUS)) {
-        lobbygui::ShowMessage(Text(p, Params::MESSAGE));
+    if (!talk::Flag(p, Params::STATUS)) {
+        lobbygui::ShowMessage(talk::Text(p, Params::MESSAGE));
         return;
     }
-    int maxUser = GetValueOfSmartPointer(p->GetInt(KEY_ROOM_MAX_USER));
+    int maxUser = talk::Int(p, KEY_ROOM_MAX_USER);
     if (CGlobal::Network.CurrentZone() == ZONE_CO_TUONG) {
         maxUser = 2;
     }
-    optionNames_ = GetValueOfSmartPointer(p->GetUtfStringArray(KEY_ROOM_PARA_EXT_NAME));
-    optionKeys_ = GetValueOfSmartPointer(p->GetUtfStringArray(KEY_ROOM_PARA_EXT_KEY));
-    stakes_ = GetValueOfSmartPointer(p->GetDoubleArray(KEY_ROOM_MONEY_CASH));
+    optionNames_ = talk::Texts(p, KEY_ROOM_PARA_EXT_NAME);
+    optionKeys_ = talk::Texts(p, KEY_ROOM_PARA_EXT_KEY);
+    stakes_ = talk::Amounts(p, KEY_ROOM_MONEY_CASH);
     lobbygui::ShowCreateGame(maxUser, optionNames_, optionKeys_, stakes_, [this] { CreateRoomClick(); });
 }
 
 void CGameLobbyController::CreateRoomClick() {
     const lobbygui::CreateGameForm form = lobbygui::ReadCreateGame();
     lobbygui::ShowBusy();
-    auto params = NewParams();
+    auto params = talk::NewObject();
     params->PutUtfString("roomname", TABLE_ROOM_NAME);
     params->PutUtfString("groupid", currentRoomGroup_);
     params->PutDouble("roomcash", form.stake);
@@ -406,17 +369,17 @@ void CGameLobbyController::CreateRoomClick() {
         params->PutBoolArray("extval", values);
         params->PutUtfStringArray("extkey", optionKeys_);
     }
-    SendZoneRequest(CREATE_TABLE, params);
+    talk::SendZone(CREATE_TABLE, params);
 }
 
 void CGameLobbyController::CreateTable_Response(const ParamsPtr& p) {
-    if (!Flag(p, Params::STATUS)) {
-        lobbygui::ShowMessage(Text(p, Params::MESSAGE));
+    if (!talk::Flag(p, Params::STATUS)) {
+        lobbygui::ShowMessage(talk::Text(p, Params::MESSAGE));
         return;
     }
     ParamsPtr params = JoinParams();
-    params->PutInt("roomid", GetValueOfSmartPointer(p->GetInt("roomID")));
-    params->PutUtfString("password", Text(p, "password"));
+    params->PutInt("roomid", talk::Int(p, "roomID"));
+    params->PutUtfString("password", talk::Text(p, "password"));
     params->PutUtfString("userID", CGlobal::GameUserData.GetUserID());
     params->PutUtfString("currencyCode", currencyCode_);
     SendJoin(params);
@@ -425,11 +388,8 @@ void CGameLobbyController::CreateTable_Response(const ParamsPtr& p) {
 // ---- answers and pushes
 
 void CGameLobbyController::OnExtensionResponse(EventPtr event) {
-    const std::string cmd = GetValueOfSmartPointer(event->GetString("cmd"));
-    ParamsPtr p = event->GetSFSObject("params");
-    if (!p) {
-        p = NewParams();
-    }
+    const std::string cmd = talk::Command(event);
+    const ParamsPtr p = talk::Params(event);
     // Every answer takes down the overlay its request showed, whoever handles it, before its handler
     // runs: a handler that sends the next request (the subscription after the room types, the join
     // after a creation) shows it again for that one.
@@ -465,7 +425,7 @@ bool CGameLobbyController::RouteLobbyAnswer(const std::string& cmd, const Params
         }
     }
     if (cmd == USER_SUBSCRIBE_GROUP_ID) {
-        if (Flag(p, Params::STATUS)) {
+        if (talk::Flag(p, Params::STATUS)) {
             TakeSubscribedGroup();
         }
         return true;
@@ -478,34 +438,31 @@ void CGameLobbyController::RouteWindowAnswer(const std::string& cmd, const Param
 }
 
 void CGameLobbyController::UserChangeCash(const ParamsPtr& p) {
-    if (!Flag(p, Params::STATUS)) {
-        lobbygui::ShowMessage(Text(p, Params::MESSAGE));
+    if (!talk::Flag(p, Params::STATUS)) {
+        lobbygui::ShowMessage(talk::Text(p, Params::MESSAGE));
         return;
     }
-    lobbygui::ShowMessage(Text(p, "userMessageAffect"));
+    lobbygui::ShowMessage(talk::Text(p, "userMessageAffect"));
     ShowHeaderCash();
 }
 
 void CGameLobbyController::PlayerChangeState(const ParamsPtr& p) {
-    if (Flag(p, Params::STATUS)) {
-        CGlobal::GameUserFriend.UpdateFriendState(Text(p, "userId"),
-                                                  GetValueOfSmartPointer(p->GetInt("state")));
+    if (talk::Flag(p, Params::STATUS)) {
+        CGlobal::GameUserFriend.UpdateFriendState(talk::Text(p, "userId"), talk::Int(p, "state"));
     }
 }
 
 void CGameLobbyController::UserRelationshipUpdate(const ParamsPtr& p) {
-    if (Flag(p, Params::STATUS)) {
-        CGlobal::GameUserFriend.ChangeUserRelation(Text(p, "userId"),
-                                                   GetValueOfSmartPointer(p->GetInt("action")));
+    if (talk::Flag(p, Params::STATUS)) {
+        CGlobal::GameUserFriend.ChangeUserRelation(talk::Text(p, "userId"), talk::Int(p, "action"));
     }
 }
 
 void CGameLobbyController::FriendRequestNotify(const ParamsPtr& p) {
-    if (Flag(p, Params::STATUS)) {
+    if (talk::Flag(p, Params::STATUS)) {
         CGlobal::GameUserFriend.AddFriendRequest(
-            Text(p, "userId"), Text(p, "username"), Text(p, "displayName"),
-            GetValueOfSmartPointer(p->GetFloat("star")), Text(p, "avatar"),
-            GetValueOfSmartPointer(p->GetInt("state")));
+            talk::Text(p, "userId"), talk::Text(p, "username"), talk::Text(p, "displayName"),
+            static_cast<float>(talk::Amount(p, "star")), talk::Text(p, "avatar"), talk::Int(p, "state"));
     }
 }
 
@@ -519,19 +476,16 @@ void CGameLobbyController::OnConnectionLost(EventPtr /*event*/) {
 
 // ---- invitations and zone moves
 
-void CGameLobbyController::TakeInvitation(const ISFSObject& p) {
-    const std::string message = GetValueOfSmartPointer(p.GetUtfString("msg"));
+void CGameLobbyController::TakeInvitation(const ParamsPtr& p) {
+    const std::string message = talk::Text(p, "msg");
     const std::string& defaultHost = ConstantCommon::DefaultServerHost();
-    invitation_.zone = GetValueOfSmartPointer(p.GetUtfString("zone_name"));
-    invitation_.gameName = GetValueOfSmartPointer(p.GetUtfString("gameName"));
-    invitation_.gameServerId = p.ContainsKey("game_server_id")
-                                   ? GetValueOfSmartPointer(p.GetUtfString("game_server_id"))
-                                   : defaultHost;
-    invitation_.host = p.ContainsKey("host") ? GetValueOfSmartPointer(p.GetUtfString("host")) : defaultHost;
-    invitation_.port = p.ContainsKey("port") ? GetValueOfSmartPointer(p.GetInt("port"))
-                                             : ConstantCommon::DefaultServerPort();
-    invitation_.roomId = GetValueOfSmartPointer(p.GetInt("roomID"));
-    invitation_.password = GetValueOfSmartPointer(p.GetUtfString("password"));
+    invitation_.zone = talk::Text(p, "zone_name");
+    invitation_.gameName = talk::Text(p, "gameName");
+    invitation_.gameServerId = talk::Text(p, "game_server_id", defaultHost);
+    invitation_.host = talk::Text(p, "host", defaultHost);
+    invitation_.port = talk::Int(p, "port", ConstantCommon::DefaultServerPort());
+    invitation_.roomId = talk::Int(p, "roomID");
+    invitation_.password = talk::Text(p, "password");
     lobbygui::AskConfirm(
         message, [this] { InvitationOK(); }, [this] { InvitationCancel(); });
 }
@@ -543,13 +497,13 @@ void CGameLobbyController::OnInvitation(EventPtr event) {
     }
     const auto invitation = event->GetInvitation("invitation");
     if (invitation) {
-        TakeInvitation(*invitation->Params());
+        TakeInvitation(invitation->Params());
     }
 }
 
 void CGameLobbyController::FriendInviteGame(const ParamsPtr& p) {
-    if (Flag(p, Params::STATUS) && !CGlobal::GameUserData.IsBlockInvite()) {
-        TakeInvitation(*p);
+    if (talk::Flag(p, Params::STATUS) && !CGlobal::GameUserData.IsBlockInvite()) {
+        TakeInvitation(p);
     }
 }
 
@@ -625,7 +579,7 @@ void CGameLobbyController::JoinOtherZone(const std::string& zone, const std::str
 
 void CGameLobbyController::OnConnection(EventPtr event) {
     engine::Log("CGameLobbyController::OnConnection");
-    if (!GetValueOfSmartPointer(event->GetBool("success"))) {
+    if (!talk::Succeeded(event)) {
         // Nothing to log in to: the player goes back to the login screen, told why, instead of
         // waiting behind the overlay for an answer that cannot come.
         lobbygui::HideBusy();
@@ -635,7 +589,7 @@ void CGameLobbyController::OnConnection(EventPtr event) {
     }
     CGameUserData& data = CGlobal::GameUserData;
     const std::string password = data.GetPassword();
-    auto params = NewParams();
+    auto params = talk::NewObject();
     params->PutUtfString("type", data.GetLoginType());
     params->PutInt("version", 6);
     if (data.GetLoginType() != "login") {
@@ -665,14 +619,14 @@ void CGameLobbyController::OnLoginError(EventPtr event) {
 }
 
 void CGameLobbyController::GetUserInfo() {
-    auto params = NewParams();
+    auto params = talk::NewObject();
     params->PutUtfString("token", CGlobal::GameUserData.GetUserToken());
-    SendZoneRequest(GET_USER_INFO, params);
+    talk::SendZone(GET_USER_INFO, params);
 }
 
 void CGameLobbyController::GetUserInfo_Response(const ParamsPtr& p) {
-    if (!Flag(p, Params::STATUS)) {
-        lobbygui::ShowMessage(Text(p, Params::MESSAGE));
+    if (!talk::Flag(p, Params::STATUS)) {
+        lobbygui::ShowMessage(talk::Text(p, Params::MESSAGE));
         return;
     }
     TakeSubscribedGroup();

@@ -127,7 +127,7 @@ private:
     // Hands the answers of the windows open over the lobby on to them.
     void RouteWindowAnswer(const std::string& cmd, const ParamsPtr& p);
     // ---- invitations
-    void TakeInvitation(const Sfs2X::Entities::Data::ISFSObject& p);
+    void TakeInvitation(const ParamsPtr& p);
 
     // ---- event handlers
     void OnRoomAdd(EventPtr event);

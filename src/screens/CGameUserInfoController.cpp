@@ -16,13 +16,11 @@
 #include "screens/CWindowUserInfo.h"
 #include "screens/LobbyGui.h"
 #include "screens/ProfileData.h"
+#include "screens/ServerTalk.h"
 #include "util/CFunction.h"
 #include "util/Helpers.h"
 #include "util/Layout.h"
 
-using e::GetValueOfSmartPointer;
-using Sfs2X::Entities::Data::ISFSObject;
-using Sfs2X::Entities::Data::SFSObject;
 using Sfs2X::Util::PasswordUtil;
 using Box = CWindowUserInfo::Box;
 
@@ -30,34 +28,16 @@ namespace {
 
 using ParamsPtr = CGameUserInfoController::ParamsPtr;
 
-std::string Text(const ISFSObject& p, const char* key) {
-    return GetValueOfSmartPointer(p.GetUtfString(key));
-}
-
 int G(float v) {
     return static_cast<int>(v * c::GUI_SCALE);
 }
 
-// The own user's variable as text: a string as it is, a number in decimal; "" without it.
+// The own user's variable as text: a string as it is, a whole number in decimal; "" without it.
 std::string OwnVariableText(const char* name) {
-    const auto self = CGlobal::Network.MySelf();
+    const talk::User self = CGlobal::Network.MySelf();
     const auto variable = self ? self->GetVariable(name) : nullptr;
-    if (!variable) {
-        return "";
-    }
-    if (const auto text = variable->GetStringValue()) {
-        return *text;
-    }
-    if (const auto number = variable->GetIntValue()) {
-        return std::to_string(*number);
-    }
-    return "";
-}
-
-double OwnVariableAmount(const char* name) {
-    const auto self = CGlobal::Network.MySelf();
-    const auto variable = self ? self->GetVariable(name) : nullptr;
-    return variable ? GetValueOfSmartPointer(variable->GetDoubleValue()) : 0.0;
+    const auto number = variable ? variable->GetIntValue() : nullptr;
+    return number ? std::to_string(*number) : talk::UserText(self, name);
 }
 
 std::string Digest(const std::string& password) {
@@ -117,9 +97,9 @@ bool CGameUserInfoController::HandleAnswer(const std::string& cmd, const ParamsP
             continue;
         }
         lobbygui::HideBusy();
-        if (!GetValueOfSmartPointer(p->GetBool(Params::STATUS))) {
+        if (!talk::Flag(p, Params::STATUS)) {
             Request_Refused();
-            lobbygui::ShowMessage(Text(*p, Params::MESSAGE));
+            lobbygui::ShowMessage(talk::Text(p, Params::MESSAGE));
         } else if (route.withParams != nullptr) {
             (this->*route.withParams)(p);
         } else {
@@ -143,7 +123,7 @@ void CGameUserInfoController::Start() {
 
 void CGameUserInfoController::LoadUserInfo() {
     lobbygui::ShowBusy();
-    auto params = boost::make_shared<SFSObject>();
+    auto params = talk::NewObject();
     params->PutUtfString(Params::TOKEN, GameUserData.GetUserToken());
     SendRequest(GET_USER_INFO, params, true);
 }
@@ -153,15 +133,15 @@ void CGameUserInfoController::GetUserInfo_Success(const ParamsPtr& p) {
     CWindowUserInfo::ProfileState& state = window.State();
     window.ShowFromInfo(true);
     window.Show();
-    state.accountName = Text(*p, "userName");
+    state.accountName = talk::Text(p, "userName");
     ShowOwnAvatar();
     window.GetHeader().SetText(
-        e::Format("%s (ID: %s)", state.accountName.c_str(), Text(*p, "userID").c_str()));
-    window.GetInfoValue(0).SetText(Text(*p, "displayName"));
-    window.GetMoney(0).SetText(e::SeparateNumberWithDot(GetValueOfSmartPointer(p->GetDouble("userCash"))));
-    window.GetMoney(1).SetText(e::SeparateNumberWithDot(GetValueOfSmartPointer(p->GetDouble("userCash_S"))));
-    window.GetVip().SetText(Text(*p, "vipName"));
-    switch (GetValueOfSmartPointer(p->GetInt("sex"))) {
+        e::Format("%s (ID: %s)", state.accountName.c_str(), talk::Text(p, "userID").c_str()));
+    window.GetInfoValue(0).SetText(talk::Text(p, "displayName"));
+    window.GetMoney(0).SetText(e::SeparateNumberWithDot(talk::Amount(p, "userCash")));
+    window.GetMoney(1).SetText(e::SeparateNumberWithDot(talk::Amount(p, "userCash_S")));
+    window.GetVip().SetText(talk::Text(p, "vipName"));
+    switch (talk::Int(p, "sex")) {
         case 0:
             window.GetInfoValue(1).SetText("Nam");
             window.GetMaleBox().SetEnable(false);
@@ -180,9 +160,9 @@ void CGameUserInfoController::GetUserInfo_Success(const ParamsPtr& p) {
         default:
             break;
     }
-    window.GetInfoValue(2).SetText(Text(*p, "mobile"));
-    window.GetInfoValue(3).SetText(Text(*p, "email"));
-    state.hasTradePassword = GetValueOfSmartPointer(p->GetBool("hasTradePass"));
+    window.GetInfoValue(2).SetText(talk::Text(p, "mobile"));
+    window.GetInfoValue(3).SetText(talk::Text(p, "email"));
+    state.hasTradePassword = talk::Flag(p, "hasTradePass");
     window.GetTradePassButton().SetText(state.hasTradePassword ? "Đổi MK giao dịch" : "Tạo MK giao dịch");
     window.ShowAccountButtons();
     lobbygui::HideBusy();
@@ -209,7 +189,7 @@ void CGameUserInfoController::btnInfoSubmit_OnClick() {
         lobbygui::ShowMessage("Email không đúng!");
         return;
     }
-    auto params = boost::make_shared<SFSObject>();
+    auto params = talk::NewObject();
     params->PutUtfString("displayName", name);
     params->PutUtfString("mobile", window.GetInfoValue(2).GetText());
     params->PutUtfString("email", email);
@@ -233,7 +213,7 @@ void CGameUserInfoController::btnCreateSubmit_OnClick() {
         lobbygui::ShowMessage(refusal);
         return;
     }
-    auto params = boost::make_shared<SFSObject>();
+    auto params = talk::NewObject();
     params->PutUtfString("userName", name);
     params->PutUtfString("newPass", Digest(password));
     params->PutUtfString("newPassConfirm", Digest(confirm));
@@ -283,7 +263,7 @@ void CGameUserInfoController::btnPassSubmit_OnClick() {
     }
     // Only a confirmed change of the login password becomes the remembered password.
     window.State().pendingPassword = mode == MODE_LOGIN_PASSWORD ? second : std::string();
-    auto params = boost::make_shared<SFSObject>();
+    auto params = talk::NewObject();
     params->PutUtfString("oldPass", Digest(first));
     params->PutUtfString("newPass", Digest(second));
     params->PutUtfString("newPassConfirm", Digest(confirm));
@@ -335,7 +315,7 @@ void CGameUserInfoController::btnTradeSubmit_OnClick() {
         lobbygui::ShowMessage(refusal);
         return;
     }
-    auto params = boost::make_shared<SFSObject>();
+    auto params = talk::NewObject();
     params->PutUtfString("currencyCode", CURRENCY_QXV);
     params->PutUtfString("userID", recipient);
     params->PutDouble("tradeCash", std::strtod(amount.c_str(), nullptr));
@@ -345,16 +325,18 @@ void CGameUserInfoController::btnTradeSubmit_OnClick() {
 }
 
 void CGameUserInfoController::TradeCash_Success(const ParamsPtr& p) {
-    lobbygui::ShowMessage(Text(*p, Params::MESSAGE));
-    Window().GetMoney(0).SetText(e::SeparateNumberWithDot(OwnVariableAmount(Vars::USER_CASH)));
-    Window().GetMoney(1).SetText(e::SeparateNumberWithDot(OwnVariableAmount(Vars::USER_CASH_S)));
+    lobbygui::ShowMessage(talk::Text(p, Params::MESSAGE));
+    Window().GetMoney(0).SetText(
+        e::SeparateNumberWithDot(talk::UserAmount(Network.MySelf(), Vars::USER_CASH)));
+    Window().GetMoney(1).SetText(
+        e::SeparateNumberWithDot(talk::UserAmount(Network.MySelf(), Vars::USER_CASH_S)));
 }
 
 // ---- avatar
 
 void CGameUserInfoController::ChangeAvatar(const std::string& value) {
     lobbygui::ShowBusy();
-    auto params = boost::make_shared<SFSObject>();
+    auto params = talk::NewObject();
     params->PutUtfString(Params::TOKEN, GameUserData.GetUserToken());
     params->PutUtfString("userAvatar", value);
     SendRequest(CHANGE_USER_AVATAR, params, false);
@@ -364,7 +346,7 @@ void CGameUserInfoController::ChangeAvatar(const std::string& value) {
 
 void CGameUserInfoController::GetUserGamesRecord() {
     lobbygui::ShowBusy();
-    auto params = boost::make_shared<SFSObject>();
+    auto params = talk::NewObject();
     params->PutUtfString("userID", OwnVariableText(Vars::USER_ID));
     SendRequest(GET_USER_GAMES_RECORD, params, true);
 }
@@ -372,7 +354,7 @@ void CGameUserInfoController::GetUserGamesRecord() {
 void CGameUserInfoController::BindUserGamesRecord(const ParamsPtr& p) {
     CWindowUserInfo& window = Window();
     window.ClearRecords();
-    for (const GameRecord& record : profile::ParseGameRecords(Text(*p, "result"))) {
+    for (const GameRecord& record : profile::ParseGameRecords(talk::Text(p, "result"))) {
         CFramePlayRecord& row = window.AddRecord(profile::RecordIcon(record.zone));
         if (profile::ShowsElo(record.zone)) {
             row.SetLevelCaption("Elo");
@@ -434,7 +416,7 @@ void CGameUserInfoController::btnThuong_OnClick() {
 
 void CGameUserInfoController::GetGiaoDich() {
     lobbygui::ShowBusy();
-    auto params = boost::make_shared<SFSObject>();
+    auto params = talk::NewObject();
     params->PutInt(KEY_TRANS_TYPE, Window().State().transactionType);
     SendRequest(GET_GIAO_DICH, params, true);
 }
@@ -453,18 +435,18 @@ void CGameUserInfoController::BindGiaoDich(const ParamsPtr& p) {
             continue;
         }
         std::vector<CWindowUserInfo::HistoryCell> cells;
-        cells.push_back({G(140), Text(*row, KEY_TRANS_DATE), G(160), false});
+        cells.push_back({G(140), talk::Text(row, KEY_TRANS_DATE), G(160), false});
         if (const auto cash = row->GetDouble(KEY_TRANS_CASH)) {
-            const bool first = Text(*row, KEY_TRANS_CC) == CURRENCY_QXV;
+            const bool first = talk::Text(row, KEY_TRANS_CC) == CURRENCY_QXV;
             cells.push_back({G(380), e::GetFrendlyNumber(*cash) + (first ? " Lumo" : " Purel"), 0, false});
         }
-        cells.push_back({G(580), Text(*row, KEY_TRANS_REASON), G(500), false, G(770), G(400)});
+        cells.push_back({G(580), talk::Text(row, KEY_TRANS_REASON), G(500), false, G(770), G(400)});
         if (type == TRANS_TRANSFER) {
-            cells.push_back({G(1200), Text(*row, KEY_TRANS_USER_ID), 0, false});
+            cells.push_back({G(1200), talk::Text(row, KEY_TRANS_USER_ID), 0, false});
         } else if (type != TRANS_TOP_UP) {
             const bool named = row->ContainsKey(KEY_TRANS_GAME);
             cells.push_back(
-                {G(1200), named ? profile::HistoryGameName(Text(*row, KEY_TRANS_GAME)) : "", 0, false});
+                {G(1200), named ? profile::HistoryGameName(talk::Text(row, KEY_TRANS_GAME)) : "", 0, false});
         }
         window.AddHistoryRow(static_cast<int>(i), cells);
     }

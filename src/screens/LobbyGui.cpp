@@ -3,6 +3,7 @@
 #include "net/CGameUserData.h"
 #include "net/ConstantCommon.h"
 #include "screens/CFrameLobby.h"
+#include "screens/CGameMenuController.h"
 #include "screens/CGui.h"
 #include "screens/LobbyAssets.h"
 #include "util/CFunction.h"
@@ -141,11 +142,11 @@ bool IsTrustedHost(const std::string& host) {
 }
 
 std::string UntrustedHostText() {
-    return "Không thể tham gia lời mời này: máy chủ của bàn chơi không được xác nhận.";
+    return CGameMenuController::UNKNOWN_HOST_TEXT;
 }
 
 std::string ConnectFailedText() {
-    return "Có lỗi trong quá trình chơi game. Bạn vui lòng tải lại.";
+    return CGameMenuController::GAME_ERROR_TEXT;
 }
 
 std::string AvatarPicture(const std::string& value) {

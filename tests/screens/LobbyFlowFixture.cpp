@@ -113,6 +113,8 @@ void LobbyFlowTest::SetUp() {
 void LobbyFlowTest::TearDown() {
     CGlobal::Network.Disconnect();
     engine::Director::Instance().Reset();
+    // The connection is a single object of the whole run: the next test finds it as a fresh start.
+    CGlobal::Network = CNetwork();
     unsetenv("LUMO24_SERVER_PORT");
     CWindow::IsShowHideEffect = true;
 }
