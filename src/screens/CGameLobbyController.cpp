@@ -337,10 +337,7 @@ void CGameLobbyController::CreateTablePrepare_Response(const ParamsPtr& p) {
         lobbygui::ShowMessage(talk::Text(p, Params::MESSAGE));
         return;
     }
-    int maxUser = talk::Int(p, KEY_ROOM_MAX_USER);
-    if (CGlobal::Network.CurrentZone() == ZONE_CO_TUONG) {
-        maxUser = 2;
-    }
+    const int maxUser = lobby::CreateMaxUser(CGlobal::Network.CurrentZone(), talk::Int(p, KEY_ROOM_MAX_USER));
     optionNames_ = talk::Texts(p, KEY_ROOM_PARA_EXT_NAME);
     optionKeys_ = talk::Texts(p, KEY_ROOM_PARA_EXT_KEY);
     stakes_ = talk::Amounts(p, KEY_ROOM_MONEY_CASH);
@@ -358,14 +355,9 @@ void CGameLobbyController::CreateRoomClick() {
     params->PutUtfString("zonename", CGlobal::Network.CurrentZone());
     params->PutUtfString("password", form.password);
     params->PutUtfString("currencyCode", currencyCode_);
-    if (!optionKeys_.empty()) {
-        // The window's first toggles in order: three at Chan, two elsewhere; a toggle the answer did
-        // not offer reads as off.
-        const size_t count = CGlobal::Network.CurrentZone() == ZONE_CHAN ? 3 : 2;
-        std::vector<bool> values(count, false);
-        for (size_t i = 0; i < count && i < form.toggles.size(); ++i) {
-            values[i] = form.toggles[i];
-        }
+    const std::vector<bool> values =
+        lobby::OptionValues(CGlobal::Network.CurrentZone(), form.toggles, optionKeys_.size());
+    if (!values.empty()) {
         params->PutBoolArray("extval", values);
         params->PutUtfStringArray("extkey", optionKeys_);
     }

@@ -79,6 +79,21 @@ GridPoint TablePosition(int column, int row, int w, int h, float s) {
             static_cast<int>(150 * s + row * 80 * s + row * h)};
 }
 
+int CreateMaxUser(const std::string& zone, int answered) {
+    return zone == ZONE_CO_TUONG ? 2 : answered;
+}
+
+std::vector<bool> OptionValues(const std::string& zone, const std::vector<bool>& toggles, size_t keyCount) {
+    if (keyCount == 0) {
+        return {};
+    }
+    std::vector<bool> values(zone == ZONE_CHAN ? 3 : 2, false);
+    for (size_t i = 0; i < values.size() && i < toggles.size(); ++i) {
+        values[i] = toggles[i];
+    }
+    return values;
+}
+
 int LeadingNumber(const std::string& text) {
     // As atoi reads it (blanks and a sign first), held within the int range.
     const long long value = std::strtoll(text.c_str(), nullptr, 10);

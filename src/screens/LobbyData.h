@@ -54,6 +54,13 @@ struct GridPoint {
 };
 GridPoint TablePosition(int column, int row, int w, int h, float s);
 
+// The player count a table-creation answer offers: Co Tuong tables seat two whatever it says.
+int CreateMaxUser(const std::string& zone, int answered);
+// The "extval" of a table creation: the on states of the window's first option toggles, three at
+// Chan and two elsewhere; a toggle the answer did not offer reads as off. Empty without option keys
+// (then neither "extval" nor "extkey" is sent).
+std::vector<bool> OptionValues(const std::string& zone, const std::vector<bool>& toggles, size_t keyCount);
+
 // The table number typed into the go-to-table window: its leading decimal number, 0 without one.
 int LeadingNumber(const std::string& text);
 

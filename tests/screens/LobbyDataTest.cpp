@@ -116,6 +116,28 @@ TEST(LobbyDataTest, GridCellsFillAColumnThenTheNext) {
     EXPECT_EQ(cell.y, 75 + 40 + 120);
 }
 
+TEST(LobbyDataTest, TableCreationOptionsAndPlayerCountPerGame) {
+    using Flags = std::vector<bool>;
+    const struct {
+        const char* zone;
+        Flags toggles;
+        size_t keys;
+        Flags sent;
+    } cases[] = {
+        {ZONE_TLMN, {true, false}, 2, {true, false}},
+        {ZONE_TLMN, {false, true, true}, 3, {false, true}},
+        {ZONE_CHAN, {true, false, true, true}, 4, {true, false, true}},
+        {ZONE_CHAN, {true}, 1, {true, false, false}},  // toggles not offered read as off
+        {ZONE_TLMN, {}, 0, {}},                        // no option keys: nothing sent
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(lobby::OptionValues(c.zone, c.toggles, c.keys), c.sent) << c.zone << " " << c.keys;
+    }
+    EXPECT_EQ(lobby::CreateMaxUser(ZONE_CO_TUONG, 6), 2);
+    EXPECT_EQ(lobby::CreateMaxUser(ZONE_CO_UP, 6), 6);
+    EXPECT_EQ(lobby::CreateMaxUser(ZONE_TLMN, 4), 4);
+}
+
 TEST(LobbyDataTest, TheTypedTableNumberIsItsLeadingNumber) {
     const struct {
         const char* text;

@@ -305,6 +305,73 @@ TEST_F(LobbyFlow, RefusedJoinsTellThePlayer) {
     }
 }
 
+TEST_F(LobbyFlow, ALockedTableAsksForItsPassword) {
+    AddTable(12, 100, 0, 4, "g1", true);
+    EnterLobby(ZONE_TLMN);
+    server.OnExtension(USER_JOIN_ROOM, [](const ExtensionCall& call) {
+        ObjectPtr answer = Status(false, "Bàn có mật khẩu");
+        answer->PutBool("passwordrequire", true);
+        answer->PutInt("roomID", 12);
+        call.Reply(answer);
+    });
+    TapOn(*TableOf(12));
+    CWindowJoinTable& prompt = CGlobal::Gui.windowJoinTable;
+    ASSERT_TRUE(RunUntil([&prompt] { return prompt.GetVisible(); }));
+    EXPECT_EQ(prompt.GetTitle().GetText(), "MẬT KHẨU");
+    EXPECT_EQ(Lobby().GetController().GetPendingPasswordRoom(), 12);
+    EXPECT_FALSE(BusyShown());
+}
+
+TEST_F(LobbyFlow, AnEmptyTableNumberIsRefusedBeforeAnythingIsSent) {
+    AddTable(1, 100, 0);
+    EnterLobby(ZONE_TLMN);
+    TapOn(Lobby().GetJoinTableButton());
+    ASSERT_TRUE(CGlobal::Gui.windowJoinTable.GetVisible());
+    const size_t before = CountOf(USER_JOIN_ROOM);
+    Lobby().GetController().SearchRoom();
+    RunFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(CountOf(USER_JOIN_ROOM), before);
+    EXPECT_EQ(Message(), "Bạn chưa nhập số bàn.");
+}
+
+TEST_F(LobbyFlow, ACreatedTableIsPreparedThenJoinedWithItsPassword) {
+    AddTable(1, 100, 0);
+    EnterLobby(ZONE_TLMN);
+    server.OnExtension(CREATE_TABLE_PREPARE, [](const ExtensionCall& call) {
+        ObjectPtr answer = Status(true);
+        answer->PutInt(KEY_ROOM_MAX_USER, 4);
+        answer->PutUtfStringArray(KEY_ROOM_PARA_EXT_NAME, {"Chặt heo"});
+        answer->PutUtfStringArray(KEY_ROOM_PARA_EXT_KEY, {"chatHeo"});
+        answer->PutDoubleArray(KEY_ROOM_MONEY_CASH, {1000, 5e9});
+        call.Reply(answer);
+    });
+    TapOn(Lobby().GetCreateTableButton());
+    const ObjectPtr prepare = NextRequest(CREATE_TABLE_PREPARE, 0);
+    EXPECT_EQ(Str(prepare, "groupid"), "g1");
+    EXPECT_EQ(Str(prepare, "zonename"), ZONE_TLMN);
+    EXPECT_EQ(Str(prepare, "currencyCode"), CURRENCY_QXV);
+    ASSERT_TRUE(RunUntil([] { return CGlobal::Gui.windowCreateGame.GetVisible(); }));
+
+    // The creation's answer joins the new table at once.
+    ObjectPtr created = Status(true);
+    created->PutInt("roomID", 321);
+    created->PutUtfString("password", "pw");
+    const size_t joins = CountOf(USER_JOIN_ROOM);
+    server.SendExtension(MyId(), CREATE_TABLE, created);
+    const ObjectPtr join = NextRequest(USER_JOIN_ROOM, joins);
+    EXPECT_EQ(Int(join, "roomid"), 321);
+    EXPECT_EQ(Str(join, "password"), "pw");
+    EXPECT_EQ(Str(join, "currencyCode"), CURRENCY_QXV);
+
+    // A refused preparation only tells the player.
+    server.OnExtension(CREATE_TABLE_PREPARE,
+                       [](const ExtensionCall& call) { call.Reply(Status(false, "Không đủ tiền tạo bàn")); });
+    CGlobal::Gui.windowCreateGame.SetVisible(false);
+    Lobby().GetController().ShowCreateRoom();
+    ASSERT_TRUE(RunUntil([this] { return Message() == "Không đủ tiền tạo bàn"; }));
+    EXPECT_FALSE(CGlobal::Gui.windowCreateGame.GetVisible());
+}
+
 TEST_F(LobbyFlow, BackLogsInToTheEntryZoneAndShowsTheMainMenu) {
     AddTable(1, 100, 0);
     EnterLobby(ZONE_TLMN);
