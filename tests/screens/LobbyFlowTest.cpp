@@ -386,6 +386,16 @@ TEST_F(LobbyFlow, BackLogsInToTheEntryZoneAndShowsTheMainMenu) {
     EXPECT_EQ(CGlobal::GameUserData.GetGameServerId(), ConstantCommon::DefaultServerHost());
 }
 
+TEST_F(LobbyFlow, AZoneMoveThatCannotConnectReturnsToTheLoginScreenAndSaysSo) {
+    AddTable(1, 100, 0);
+    EnterLobby(ZONE_TLMN);
+    setenv("LUMO24_SERVER_PORT", "1", 1);  // nothing listens there
+    Lobby().GetController().BackGameList();
+    ASSERT_TRUE(RunUntil([] { return CGlobal::Client.IsStageLogin(); }, std::chrono::seconds(15)));
+    EXPECT_EQ(Message(), "Có lỗi trong quá trình chơi game. Bạn vui lòng tải lại.");
+    EXPECT_FALSE(BusyShown());
+}
+
 TEST_F(LobbyFlow, ALostConnectionReturnsToTheLoginScreen) {
     AddTable(1, 100, 0);
     EnterLobby(ZONE_TLMN);
