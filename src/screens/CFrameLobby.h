@@ -39,6 +39,8 @@ public:
     void OnClickButton(CButton* button) override;
     // Back to the main menu (the header's back button in the lobby).
     void BackGameList() { controller_.BackGameList(); }
+    // Joins the table whose number the go-to-table window holds, then hides that window.
+    void SearchRoom() { controller_.SearchRoom(); }
 
     // Builds the grid from a room list: stake order, at most GetMaxRoom() tables.
     void CreateTable(const lobby::RoomList& rooms);

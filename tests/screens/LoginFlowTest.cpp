@@ -48,7 +48,8 @@ TEST_F(LoginFlowTest, LaunchFetchesConfigurationNoticeAndTermsThenShowsTheForm) 
     EXPECT_FALSE(login.progress.GetVisible());
     EXPECT_FALSE(CGlobal::Gui.IsLoading());
     EXPECT_FALSE(login.editRepeat.GetVisible());
-    EXPECT_EQ(CGlobal::Network.GetRequestCount(), 0) << "no login without the remembered account";
+    Settle(0.2f);
+    EXPECT_TRUE(LoginsIn(ZONE_INIT).empty()) << "no login without the remembered account";
 }
 
 TEST_F(LoginFlowTest, NoticeAnswersDecideTheTextAndTheLoginStartsOnce) {
@@ -160,12 +161,13 @@ TEST_F(LoginFlowTest, RefusedLoginShowsTheServersTextAndTheForm) {
 
 TEST_F(LoginFlowTest, UnreachableServerHidesTheOverlayAndSaysSo) {
     ::setenv("LUMO24_SERVER_PORT", "1", 1);
+    const int failedBefore = CGlobal::Gui.frameLogin.loginController.GetFailedConnections();
     Launch();
     LoginWithForm("alice", "secret");
     ASSERT_TRUE(RunUntil([] { return CGlobal::Gui.windowMessage.GetVisible(); }));
     EXPECT_EQ(CGlobal::Gui.GetLastMessage(), CGameLoginController::CONNECT_FAILED_TEXT);
     EXPECT_FALSE(CGlobal::Gui.IsLoading());
-    EXPECT_EQ(CGlobal::Gui.frameLogin.loginController.GetFailedConnections(), 1);
+    EXPECT_EQ(CGlobal::Gui.frameLogin.loginController.GetFailedConnections(), failedBefore + 1);
 }
 
 TEST_F(LoginFlowTest, SecondLaunchLogsInAgainByTheRememberedKind) {

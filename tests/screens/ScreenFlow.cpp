@@ -114,7 +114,7 @@ void ScreenFlowTest::ScriptEntryLogin(sfstest::ObjectPtr data) {
         reply->PutSFSObject("data", inner);
         answer.data = reply;
         answer.variables = {sfstest::StringVar("DisplayName", "Người chơi"),
-                            sfstest::DoubleVar("UserCash", 5e9), sfstest::StringVar("UserAvatar", "7"),
+                            sfstest::DoubleVar("UserCash", 5.25e9), sfstest::StringVar("UserAvatar", "7"),
                             sfstest::StringVar("UserVipName", "VIP 1")};
         return answer;
     });
@@ -166,6 +166,9 @@ void ScreenFlowTest::ReachMainMenu() {
     LoginWithForm("Alice", " secret ");
     ASSERT_TRUE(RunUntil([] { return CGlobal::Client.IsStageMainMenu(); }));
     ASSERT_TRUE(RunUntil([] { return CGlobal::Gui.frameMainMenu.GetTiles().size() == 3u; }));
+    // The last answer of the menu's start is the mail count; then nothing holds the busy overlay up.
+    ASSERT_TRUE(RunUntil([] { return CGlobal::Gui.frameMainMenu.btnMail.IsNotificationVisible(); }));
+    ASSERT_FALSE(CGlobal::Gui.IsLoading());
 }
 
 std::vector<sfstest::Request> ScreenFlowTest::Sent(const std::string& command) const {
