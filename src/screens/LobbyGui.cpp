@@ -1,11 +1,13 @@
 #include "screens/LobbyGui.h"
 
+#include <cstdlib>
 #include "net/CGameUserData.h"
 #include "net/ConstantCommon.h"
 #include "screens/CFrameLobby.h"
 #include "screens/CGameMenuController.h"
 #include "screens/CGui.h"
 #include "screens/LobbyAssets.h"
+
 #include "util/CFunction.h"
 #include "util/Helpers.h"
 
@@ -14,18 +16,6 @@ namespace {
 
 CGui& Gui() {
     return CGlobal::Gui;
-}
-
-// What the table-creation window was last filled with: what its controls show until the player
-// changes them (the largest player count, the first stake, the first option on, no password).
-struct CreateGameData {
-    int maxUser = 0;
-    std::vector<std::string> keys;
-    std::vector<double> stakes;
-};
-CreateGameData& LastCreateGame() {
-    static CreateGameData data;
-    return data;
 }
 
 // An avatar value names a picture of the avatar folder only when it is a plain name: anything else
@@ -117,18 +107,22 @@ void HideJoinTable() {
 
 void ShowCreateGame(int maxUser, const std::vector<std::string>& names, const std::vector<std::string>& keys,
                     const std::vector<double>& stakes, std::function<void()> ok) {
-    LastCreateGame() = {maxUser, keys, stakes};
     Gui().windowCreateGame.SetData(maxUser, names, keys, stakes, std::move(ok));
 }
 
 CreateGameForm ReadCreateGame() {
-    const CreateGameData& data = LastCreateGame();
+    CWindowCreateGame& window = Gui().windowCreateGame;
     CreateGameForm form;
-    form.stake = data.stakes.empty() ? 0.0 : data.stakes.front();
-    form.maxUser = data.maxUser >= 2 ? data.maxUser : 0;
-    form.toggles.assign(data.keys.size(), false);
-    if (!form.toggles.empty()) {
-        form.toggles.front() = true;
+    form.password = e::Trim(window.GetPassword());
+    CSlider& stakes = window.GetStakeSlider();
+    const std::vector<double>& levels = stakes.GetLevels();
+    if (stakes.level >= 0 && static_cast<size_t>(stakes.level) < levels.size()) {
+        form.stake = levels[static_cast<size_t>(stakes.level)];
+    }
+    form.maxUser =
+        static_cast<int>(std::strtod(window.GetPlayerSlider().GetValueLabel().GetText().c_str(), nullptr));
+    for (int i = 0; i < window.GetOptionCount(); ++i) {
+        form.toggles.push_back(window.GetOption(i).GetEnable());
     }
     return form;
 }

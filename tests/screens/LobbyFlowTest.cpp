@@ -305,63 +305,130 @@ TEST_F(LobbyFlow, RefusedJoinsTellThePlayer) {
     }
 }
 
-TEST_F(LobbyFlow, ALockedTableAsksForItsPassword) {
+TEST_F(LobbyFlow, ALockedTableAsksForItsPasswordAndSendsItTrimmed) {
     AddTable(12, 100, 0, 4, "g1", true);
     EnterLobby(ZONE_TLMN);
     server.OnExtension(USER_JOIN_ROOM, [](const ExtensionCall& call) {
-        ObjectPtr answer = Status(false, "Bàn có mật khẩu");
-        answer->PutBool("passwordrequire", true);
-        answer->PutInt("roomID", 12);
+        ObjectPtr answer = Status(false, "Sai mật khẩu");
+        if (!call.params->ContainsKey("password")) {
+            answer->PutBool("passwordrequire", true);
+            answer->PutInt("roomID", 12);
+        }
         call.Reply(answer);
     });
+    const size_t before = CountOf(USER_JOIN_ROOM);
     TapOn(*TableOf(12));
     CWindowJoinTable& prompt = CGlobal::Gui.windowJoinTable;
     ASSERT_TRUE(RunUntil([&prompt] { return prompt.GetVisible(); }));
     EXPECT_EQ(prompt.GetTitle().GetText(), "MẬT KHẨU");
     EXPECT_EQ(Lobby().GetController().GetPendingPasswordRoom(), 12);
     EXPECT_FALSE(BusyShown());
+    prompt.GetField().SetText("  bimat  ");
+    prompt.OnClickButton(&prompt.GetConfirmButton());
+    const ObjectPtr retry = NextRequest(USER_JOIN_ROOM, before + 1);
+    EXPECT_EQ(Int(retry, "roomid"), 12);
+    EXPECT_EQ(Str(retry, "password"), "bimat");
+    EXPECT_EQ(Str(retry, "currencyCode"), CURRENCY_QXV);
+    ASSERT_TRUE(RunUntil([this] { return Message() == "Sai mật khẩu"; }));
+    EXPECT_FALSE(prompt.GetVisible());
 }
 
-TEST_F(LobbyFlow, AnEmptyTableNumberIsRefusedBeforeAnythingIsSent) {
+TEST_F(LobbyFlow, ATableNumberIsJoinedByItsLeadingNumber) {
     AddTable(1, 100, 0);
     EnterLobby(ZONE_TLMN);
-    TapOn(Lobby().GetJoinTableButton());
-    ASSERT_TRUE(CGlobal::Gui.windowJoinTable.GetVisible());
-    const size_t before = CountOf(USER_JOIN_ROOM);
-    Lobby().GetController().SearchRoom();
-    RunFor(std::chrono::milliseconds(100));
-    EXPECT_EQ(CountOf(USER_JOIN_ROOM), before);
-    EXPECT_EQ(Message(), "Bạn chưa nhập số bàn.");
+    CWindowJoinTable& window = CGlobal::Gui.windowJoinTable;
+    const struct {
+        const char* typed;
+        int roomId;  // -1: nothing is sent
+    } cases[] = {{"", -1}, {"12abc", 12}, {"abc", 0}, {"7", 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        HideMessage();
+        const size_t before = CountOf(USER_JOIN_ROOM);
+        TapOn(Lobby().GetJoinTableButton());
+        ASSERT_TRUE(window.GetVisible());
+        window.GetField().SetText(c.typed);
+        window.OnClickButton(&window.GetConfirmButton());
+        if (c.roomId < 0) {
+            RunFor(std::chrono::milliseconds(100));
+            EXPECT_EQ(CountOf(USER_JOIN_ROOM), before);
+            EXPECT_EQ(Message(), "Bạn chưa nhập số bàn.");
+            window.SetVisible(false);
+            HideMessage();
+            continue;
+        }
+        EXPECT_EQ(Int(NextRequest(USER_JOIN_ROOM, before), "roomid"), c.roomId);
+        EXPECT_FALSE(window.GetVisible());
+        // No answer comes for these joins; the overlay goes as an answer would take it.
+        CGlobal::Gui.HideLoading();
+    }
 }
 
-TEST_F(LobbyFlow, ACreatedTableIsPreparedThenJoinedWithItsPassword) {
-    AddTable(1, 100, 0);
-    EnterLobby(ZONE_TLMN);
-    server.OnExtension(CREATE_TABLE_PREPARE, [](const ExtensionCall& call) {
-        ObjectPtr answer = Status(true);
-        answer->PutInt(KEY_ROOM_MAX_USER, 4);
-        answer->PutUtfStringArray(KEY_ROOM_PARA_EXT_NAME, {"Chặt heo"});
-        answer->PutUtfStringArray(KEY_ROOM_PARA_EXT_KEY, {"chatHeo"});
-        answer->PutDoubleArray(KEY_ROOM_MONEY_CASH, {1000, 5e9});
-        call.Reply(answer);
-    });
-    TapOn(Lobby().GetCreateTableButton());
-    const ObjectPtr prepare = NextRequest(CREATE_TABLE_PREPARE, 0);
-    EXPECT_EQ(Str(prepare, "groupid"), "g1");
-    EXPECT_EQ(Str(prepare, "zonename"), ZONE_TLMN);
-    EXPECT_EQ(Str(prepare, "currencyCode"), CURRENCY_QXV);
-    ASSERT_TRUE(RunUntil([] { return CGlobal::Gui.windowCreateGame.GetVisible(); }));
-
-    // The creation's answer joins the new table at once.
-    ObjectPtr created = Status(true);
-    created->PutInt("roomID", 321);
-    created->PutUtfString("password", "pw");
-    const size_t joins = CountOf(USER_JOIN_ROOM);
-    server.SendExtension(MyId(), CREATE_TABLE, created);
-    const ObjectPtr join = NextRequest(USER_JOIN_ROOM, joins);
-    EXPECT_EQ(Int(join, "roomid"), 321);
-    EXPECT_EQ(Str(join, "password"), "pw");
-    EXPECT_EQ(Str(join, "currencyCode"), CURRENCY_QXV);
+TEST_F(LobbyFlow, TablesAreCreatedWithTheOptionsOfTheirGameThenJoined) {
+    const struct {
+        const char* zone;
+        int maxUser;
+        std::vector<std::string> keys;
+        int sentMaxUser;
+        size_t extval;  // 0: no option keys sent
+    } cases[] = {
+        {ZONE_TLMN, 4, {"chatHeo", "thoiHeo"}, 4, 2},
+        {ZONE_CHAN, 4, {"a", "b", "c", "d"}, 4, 3},
+        {ZONE_CO_TUONG, 6, {"a"}, 2, 2},
+        {ZONE_TLMN, 4, {}, 4, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.keys.size()));
+        server.OnExtension(CREATE_TABLE_PREPARE, [&c](const ExtensionCall& call) {
+            ObjectPtr answer = Status(true);
+            answer->PutInt(KEY_ROOM_MAX_USER, c.maxUser);
+            answer->PutUtfStringArray(KEY_ROOM_PARA_EXT_NAME, c.keys);
+            answer->PutUtfStringArray(KEY_ROOM_PARA_EXT_KEY, c.keys);
+            answer->PutDoubleArray(KEY_ROOM_MONEY_CASH, {1000, 5e9});
+            call.Reply(answer);
+        });
+        server.OnExtension(CREATE_TABLE, [](const ExtensionCall& call) {
+            ObjectPtr answer = Status(true);
+            answer->PutInt("roomID", 321);
+            answer->PutUtfString("password", "pw");
+            call.Reply(answer);
+        });
+        AddTable(1, 100, 0);
+        EnterLobby(c.zone);
+        const size_t prepares = CountOf(CREATE_TABLE_PREPARE);
+        const size_t creates = CountOf(CREATE_TABLE);
+        const size_t joins = CountOf(USER_JOIN_ROOM);
+        TapOn(Lobby().GetCreateTableButton());
+        const ObjectPtr prepare = NextRequest(CREATE_TABLE_PREPARE, prepares);
+        EXPECT_EQ(Str(prepare, "groupid"), "g1");
+        EXPECT_EQ(Str(prepare, "zonename"), c.zone);
+        EXPECT_EQ(Str(prepare, "currencyCode"), CURRENCY_QXV);
+        CWindowCreateGame& window = CGlobal::Gui.windowCreateGame;
+        ASSERT_TRUE(RunUntil([&window] { return window.GetVisible(); }));
+        window.GetPasswordField().SetText(" mk ");
+        window.GetStakeSlider().SetLevel(1);
+        window.OnClickButton(&window.GetOkButton());
+        const ObjectPtr create = NextRequest(CREATE_TABLE, creates);
+        ASSERT_TRUE(create);
+        EXPECT_EQ(Str(create, "roomname"), "Vadidu");
+        EXPECT_EQ(Str(create, "groupid"), "g1");
+        EXPECT_EQ(Str(create, "password"), "mk");
+        EXPECT_EQ(Int(create, "maxuser"), c.sentMaxUser);
+        ASSERT_TRUE(create->GetDouble("roomcash"));
+        EXPECT_DOUBLE_EQ(*create->GetDouble("roomcash"), 5e9) << "a stake past 32 bits stays whole";
+        const auto extval = create->GetBoolArray("extval");
+        EXPECT_EQ(extval ? extval->size() : 0u, c.extval);
+        EXPECT_EQ(create->ContainsKey("extkey"), c.extval > 0);
+        if (extval && !extval->empty()) {
+            EXPECT_TRUE((*extval)[0]) << "the first option is on";
+        }
+        // The creation's answer joins the new table at once, with its password.
+        const ObjectPtr join = NextRequest(USER_JOIN_ROOM, joins);
+        EXPECT_EQ(Int(join, "roomid"), 321);
+        EXPECT_EQ(Str(join, "password"), "pw");
+        EXPECT_EQ(Str(join, "currencyCode"), CURRENCY_QXV);
+        CGlobal::Gui.HideLoading();
+    }
 
     // A refused preparation only tells the player.
     server.OnExtension(CREATE_TABLE_PREPARE,
