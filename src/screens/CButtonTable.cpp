@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "screens/LobbyAssets.h"
+#include "screens/ScreenAssets.h"
+#include "ui/UiAssets.h"
 #include "util/Helpers.h"
 #include "util/Layout.h"
 

@@ -6,6 +6,8 @@
 #include "net/CNetwork.h"
 #include "screens/LobbyAssets.h"
 #include "screens/LobbyGui.h"
+#include "screens/ScreenAssets.h"
+#include "ui/UiAssets.h"
 #include "util/Layout.h"
 
 CFrameLobby::~CFrameLobby() {
@@ -25,7 +27,7 @@ void CFrameLobby::Create() {
     controller_ = CGameLobbyController();
     listBuilt_ = false;
 
-    background_.Load(asset::IMG_LOBBY_BACKGROUND);
+    background_.Load(asset::IMG_BOX_TITLE_2);
     const int boxWidth = std::max(1, background_.GetWidth());
     const int boxHeight = std::max(1, background_.GetHeight());
     background_.CNode::SetScale(static_cast<float>(W) / boxWidth, (H - 197 * s) / boxHeight);
@@ -44,7 +46,7 @@ void CFrameLobby::Create() {
 
     const int x0 = title_.GetX() + static_cast<int>(400 * s);
     const int y0 = title_.GetY() + static_cast<int>(5 * s);
-    LoadTopButton(quickPlay_, asset::ICON_LOBBY_ARROW, x0, y0);
+    LoadTopButton(quickPlay_, asset::ICON_ARROW_LEFT, x0, y0);
     LoadTopButton(createTable_, asset::ICON_PLUS, x0 + static_cast<int>(400 * s), y0);
     LoadTopButton(joinTable_, asset::ICON_SEARCH, createTable_.GetX() + static_cast<int>(400 * s), y0);
     rules_.Load(asset::BTN_GUIDE, 35, s);

@@ -2,19 +2,8 @@
 
 #include "screens/CGui.h"
 #include "screens/CWindowUserInfo.h"
-#include "screens/LobbyAssets.h"
+#include "util/CAssets.h"
 #include "util/Layout.h"
-
-namespace {
-
-const char* const kAvatarPictures[CWindowSelectAvatar::AVATAR_COUNT] = {
-    asset::AVATAR_1,  asset::AVATAR_2,  asset::AVATAR_3,  asset::AVATAR_4,
-    asset::AVATAR_5,  asset::AVATAR_6,  asset::AVATAR_7,  asset::AVATAR_8,
-    asset::AVATAR_9,  asset::AVATAR_10, asset::AVATAR_11, asset::AVATAR_12,
-    asset::AVATAR_13, asset::AVATAR_14, asset::AVATAR_15, asset::AVATAR_16,
-};
-
-}  // namespace
 
 std::string CWindowSelectAvatar::AvatarValue(int index) {
     return "avatar" + std::to_string(index + 1);
@@ -30,7 +19,7 @@ void CWindowSelectAvatar::Create() {
     AddChild(&view_);
     for (size_t i = 0; i < avatars_.size(); ++i) {
         CButton& avatar = avatars_[i];
-        avatar.Load(kAvatarPictures[i], 30, g);
+        avatar.Load(assets::AvatarPicture(static_cast<int>(i) + 1), 30, g);
         avatar.cancelOnMove = true;
         const int column = static_cast<int>(i % 4);
         const int row = static_cast<int>(i / 4);

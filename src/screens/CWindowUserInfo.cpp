@@ -4,6 +4,8 @@
 #include "screens/CGui.h"
 #include "screens/CWindowSelectAvatar.h"
 #include "screens/LobbyAssets.h"
+#include "screens/ScreenAssets.h"
+#include "ui/UiAssets.h"
 #include "util/Layout.h"
 
 namespace {
@@ -37,7 +39,7 @@ void CWindowUserInfo::Create() {
     historyTabs_ = std::make_unique<CTab>();
     state_ = ProfileState();
 
-    tabs_->Create(w, h - G(130), 35, false, false, false, asset::IMG_PROFILE_PANEL, asset::BTN_TAB_INACTIVE,
+    tabs_->Create(w, h - G(130), 35, false, false, false, asset::IMG_BOX_WINDOW, asset::BTN_TAB_INACTIVE,
                   asset::BTN_TAB_ACTIVE, 0, g);
     tabs_->Move(0, G(130));
     AddChild(tabs_.get());
@@ -55,7 +57,7 @@ void CWindowUserInfo::Create() {
 void CWindowUserInfo::CreateInfoPage(CNode* page) {
     const int pageW = page->GetWidth();
     const int pageH = page->GetHeight();
-    avatar_.Load(asset::IMG_PROFILE_AVATAR, 35, c::GUI_SCALE);
+    avatar_.Load(asset::IMG_HEADER_AVATAR, 35, c::GUI_SCALE);
     avatar_.pressEffect = false;
     avatar_.Move(G(190), G(110));
     page->AddChild(&avatar_);
@@ -74,7 +76,7 @@ void CWindowUserInfo::CreateInfoPage(CNode* page) {
     vip_.Move(vipX, G(160));
     page->AddChild(&vip_);
 
-    const char* const icons[] = {asset::ICON_VESSA, asset::ICON_PUREL};
+    const char* const icons[] = {asset::IMG_HEADER_VESSA, asset::ICON_PUREL};
     for (size_t i = 0; i < 2; ++i) {
         CImage& icon = currencyIcons_[i];
         icon.Load(icons[i]);
@@ -135,7 +137,7 @@ void CWindowUserInfo::CreateForms(CNode* page) {
         page->AddChild(&caption);
     }
     for (CButton* box : {&male_, &female_}) {
-        box->Load(asset::BTN_CHECKED, asset::BTN_CHECK, 30, c::GUI_SCALE);
+        box->Load(asset::BTN_CHECKED_BOX, asset::BTN_CHECK_EMPTY, 30, c::GUI_SCALE);
         box->SetEnable(false);
         box->clickWhenDisabled = true;
         box->SetTextAlign(1, 0);
@@ -145,7 +147,7 @@ void CWindowUserInfo::CreateForms(CNode* page) {
     }
     for (size_t i = 0; i < boxes_.size(); ++i) {
         CEditbox& box = boxes_[i];
-        box.Create(G(400), G(80), asset::IMG_PROFILE_FIELD, G(35), CText::FONT_NORMAL);
+        box.Create(G(400), G(80), asset::IMG_BOX_MENU, G(35), CText::FONT_NORMAL);
         box.SetColor(0x000000);
         box.SetPalaceHoder(kPlaceholder, G(30), 0x000000);
         box.SetVisible(false);
@@ -169,7 +171,7 @@ void CWindowUserInfo::CreateHistoryPage(CNode* page) {
     }
     historyHeaders_[3].SetVisible(false);
     historyTabs_->Create(page->GetWidth() - G(20), page->GetHeight() - G(80), 30, false, false, false,
-                         asset::IMG_PROFILE_PANEL, asset::BTN_TAB_INACTIVE_2, asset::BTN_TAB_ACTIVE, 0,
+                         asset::IMG_BOX_WINDOW, asset::BTN_TAB_INACTIVE_2, asset::BTN_TAB_ACTIVE, 0,
                          c::GUI_SCALE);
     historyTabs_->Move(G(10), G(70));
     page->AddChild(historyTabs_.get());
