@@ -445,8 +445,7 @@ TEST_F(LobbyFlow, BackLogsInToTheEntryZoneAndShowsTheMainMenu) {
     server.OnExtension(GET_USER_INFO, [](const ExtensionCall& call) { call.Reply(Status(true)); });
     Lobby().GetController().BackGameList();
     ASSERT_TRUE(RunUntil([this] { return CountOf(GET_USER_INFO) > 0; }));
-    const auto logins = server.Requests();
-    const sfstest::Request& info = server.ExtensionRequests(GET_USER_INFO).back();
+    const sfstest::Request info = server.ExtensionRequests(GET_USER_INFO).back();
     EXPECT_EQ(Str(info.ExtensionParams(), "token"), "token-1");
     EXPECT_EQ(CGlobal::Network.CurrentZone(), ZONE_INIT);
     ASSERT_TRUE(RunUntil([] { return CGlobal::Client.IsStageMainMenu(); }));
