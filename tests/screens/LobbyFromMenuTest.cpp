@@ -1,5 +1,5 @@
-// The whole road through the lobby: the login form, the main menu, a game's zone move into the lobby
-// (its room, room types and grid), and back from the lobby to the menu.
+// The whole road through the lobby: the login form, the main menu, a game tile's zone move into the
+// lobby (its room, room types and grid), and the header's back button from the lobby to the menu.
 
 #include <gtest/gtest.h>
 
@@ -58,7 +58,7 @@ TEST_F(LobbyFromMenu, ATileLeadsToTheLobbyAndBackLeadsToTheMenu) {
 
     // The header's back button leads through the entry zone's login to the menu again.
     const size_t entryLogins = LoginsIn(ZONE_INIT).size();
-    CGlobal::Gui.OnClickButton(&CGlobal::Gui.btnBack);
+    TapButton(CGlobal::Gui.btnBack);
     ASSERT_TRUE(RunUntil([] { return CGlobal::Client.IsStageMainMenu(); }));
     EXPECT_EQ(CGlobal::Network.CurrentZone(), ZONE_INIT);
     ASSERT_EQ(LoginsIn(ZONE_INIT).size(), entryLogins + 1);
