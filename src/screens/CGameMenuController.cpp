@@ -197,12 +197,7 @@ void CGameMenuController::OnLogin(const talk::Event& /*event*/) {
 }
 
 void CGameMenuController::GetUserInfo() {
-    talk::Object params = talk::NewObject();
-    params->PutUtfString("token", GameUserData.GetUserToken());
-    params->PutUtfString("UserID", GameUserData.GetUserID());
-    params->PutUtfString("gameHost", GameUserData.GetSfsHost());
-    params->PutInt("gamePort", GameUserData.GetSfsPort());
-    talk::SendZone(GET_USER_INFO, params);
+    talk::SendUserInfo(true);
 }
 
 void CGameMenuController::OnLoginError(const talk::Event& /*event*/) {
@@ -223,12 +218,7 @@ void CGameMenuController::CheckJoinTaiXiuZone() {
 }
 
 void CGameMenuController::JoinTaiXiuRoom() {
-    talk::Object params = talk::NewObject();
-    params->PutUtfString("zonename", Network.CurrentZone());
-    params->PutInt("roomid", -1);
-    params->PutUtfString("taiXiuRoomName", TAI_XIU_ROOM_NAME);
-    params->PutUtfString("currencyCode", CURRENCY_QXV);
-    talk::SendZone(USER_JOIN_ROOM, params);
+    talk::SendJoinTaiXiu();
 }
 
 // ---- invitations
@@ -310,6 +300,10 @@ void CGameMenuController::InvitationJoinRoom() {
 void CGameMenuController::OnExtensionResponse(const talk::Event& event) {
     const std::string cmd = talk::Command(event);
     const talk::Object p = talk::Params(event);
+    // The own profile's answers go to its controller while its window is open.
+    if (Gui.windowUserInfo.GetVisible() && Gui.windowUserInfo.GetController().HandleAnswer(cmd, p)) {
+        return;
+    }
     if (talk::Has(p, "status") && !talk::Flag(p, "status")) {
         Gui.ShowMessage(talk::Text(p, "message"), 0, "");
         Gui.HideLoading();

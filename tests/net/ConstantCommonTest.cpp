@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -78,3 +79,16 @@ TEST(ConstantCommon, VariablesAndConfiguration) {
 }
 
 }  // namespace
+
+TEST(ConstantCommon, TheEntryPortIsASettingReadAtEachUse) {
+    const struct {
+        const char* value;
+        int port;
+    } cases[] = {{"", 9933}, {"10001", 10001}, {"0", 9933}, {"70000", 9933}, {"99x", 9933}, {"-5", 9933}};
+    for (const auto& c : cases) {
+        setenv("LUMO24_SERVER_PORT", c.value, 1);
+        EXPECT_EQ(ConstantCommon::DefaultServerPort(), c.port) << c.value;
+    }
+    unsetenv("LUMO24_SERVER_PORT");
+    EXPECT_EQ(ConstantCommon::DefaultServerPort(), DEFAULT_SERVER_PORT);
+}

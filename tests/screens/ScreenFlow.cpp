@@ -27,7 +27,7 @@ void ScreenFlowTest::SetUp() {
     ::setenv("LUMO24_SERVER_PORT", std::to_string(server.Port()).c_str(), 1);
     CWindow::IsShowHideEffect = false;
     // Every listed picture at its design size, and the tiles of the scripted game list.
-    for (const assets::Asset& a : assets::All()) {
+    for (const assets::Asset& a : UseStandInPictures() ? assets::All() : std::vector<assets::Asset>()) {
         if (a.width > 0 && a.height > 0) {
             pictures.Add(a.path, a.width, a.height);
         }
@@ -64,8 +64,10 @@ void ScreenFlowTest::TearDown() {
 
 void ScreenFlowTest::Launch() {
     engine::Director& director = engine::Director::Instance();
-    director.Reset();
-    director.SetWindowSize({1280, 720});
+    if (UseStandInPictures()) {
+        director.Reset();
+        director.SetWindowSize({1280, 720});
+    }
     director.SetApplicationDelegate(&delegate);
     ASSERT_TRUE(director.Launch());
     test_support::RunFrames(1);

@@ -33,6 +33,10 @@ public:
     static sfstest::ObjectPtr Object();
 
 protected:
+    // False for the drawn tests: the pictures come from the build's generated art, and the Director
+    // keeps the renderer a desktop host attached.
+    virtual bool UseStandInPictures() const { return true; }
+
     void SetUp() override;
     void TearDown() override;
 
