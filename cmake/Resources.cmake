@@ -29,3 +29,4 @@ add_custom_command(
     VERBATIM)
 add_custom_target(resources ALL DEPENDS ${LUMO24_RESOURCE_DIR}/.artgen-stamp)
 add_dependencies(resources artgen)
+

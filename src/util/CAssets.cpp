@@ -20,48 +20,7 @@ struct Listed {
 
 #define LUMO24_ASSET(id, path, kind, w, h, label) {path, Kind::kind, w, h, label},
 const Listed kListed[] = {
-#if __has_include("util/UtilAssets.def")
-#include "util/UtilAssets.def"
-#endif
-#if __has_include("ui/UiAssets.def")
-#include "ui/UiAssets.def"
-#endif
-#if __has_include("app/AppAssets.def")
-#include "app/AppAssets.def"
-#endif
-#if __has_include("screens/ScreenAssets.def")
-#include "screens/ScreenAssets.def"
-#endif
-#if __has_include("screens/LobbyAssets.def")
-#include "screens/LobbyAssets.def"
-#endif
-#if __has_include("table/TableAssets.def")
-#include "table/TableAssets.def"
-#endif
-#if __has_include("games/shedding/SheddingAssets.def")
-#include "games/shedding/SheddingAssets.def"
-#endif
-#if __has_include("games/betting/BettingAssets.def")
-#include "games/betting/BettingAssets.def"
-#endif
-#if __has_include("games/maubinh/MauBinhAssets.def")
-#include "games/maubinh/MauBinhAssets.def"
-#endif
-#if __has_include("games/tala/TaLaAssets.def")
-#include "games/tala/TaLaAssets.def"
-#endif
-#if __has_include("games/chan/ChanAssets.def")
-#include "games/chan/ChanAssets.def"
-#endif
-#if __has_include("games/chess/ChessAssets.def")
-#include "games/chess/ChessAssets.def"
-#endif
-#if __has_include("games/xocdia/XocDiaAssets.def")
-#include "games/xocdia/XocDiaAssets.def"
-#endif
-#if __has_include("social/SocialAssets.def")
-#include "social/SocialAssets.def"
-#endif
+#include "AssetLists.inc"
 };
 #undef LUMO24_ASSET
 
