@@ -63,6 +63,24 @@ bool ClipToGuard(std::vector<SDL_Vertex>& vertices) {
     return vertices.size() >= 3;
 }
 
+// Narrows a stretched blit along one axis to the whole source pixels that reach [lo, hi] of the target:
+// `a`..`b` are the target coordinates of source coordinates `u0`..`u1`. False when none reaches it.
+bool CropToView(float& a, float& b, float& u0, float& u1, float lo, float hi) {
+    if (b <= lo || a >= hi || !(u1 > u0)) {
+        return false;
+    }
+    const float perSource = (b - a) / (u1 - u0);
+    const float first = std::floor(u0 + (std::max(a, lo) - a) / perSource);
+    const float last = std::ceil(u0 + (std::min(b, hi) - a) / perSource);
+    const float newA = a + (std::max(first, u0) - u0) * perSource;
+    const float newB = a + (std::min(last, u1) - u0) * perSource;
+    u0 = std::max(first, u0);
+    u1 = std::min(last, u1);
+    a = newA;
+    b = newB;
+    return u1 > u0;
+}
+
 }  // namespace
 
 engine::AffineTransform Painter::ToCanvas(const engine::AffineTransform& world) const {
@@ -140,10 +158,28 @@ bool Painter::DrawAxisAligned(const SdlImage& image, const engine::AffineTransfo
     if (!unrotatedSource) {
         return false;
     }
-    const engine::Vec2 topLeft = m.Apply({quad.MinX(), quad.MaxY()});
-    const engine::Vec2 bottomRight = m.Apply({quad.MaxX(), quad.MinY()});
+    engine::Vec2 topLeft = m.Apply({quad.MinX(), quad.MaxY()});
+    engine::Vec2 bottomRight = m.Apply({quad.MaxX(), quad.MinY()});
+    if (!std::isfinite(topLeft.x) || !std::isfinite(topLeft.y) || !std::isfinite(bottomRight.x) ||
+        !std::isfinite(bottomRight.y)) {
+        return true;
+    }
+    float u0 = s.corner[3].x;
+    float v0 = s.corner[3].y;
+    float u1 = s.corner[1].x;
+    float v1 = s.corner[1].y;
     if (!InGuard(topLeft.x) || !InGuard(topLeft.y) || !InGuard(bottomRight.x) || !InGuard(bottomRight.y)) {
-        return false;
+        // Far past the target (a dimming layer stretched by the window size): only the source pixels
+        // that reach the target are drawn, at the same place and scale.
+        SDL_Rect view;
+        SDL_RenderGetViewport(renderer_, &view);
+        if (!CropToView(topLeft.x, bottomRight.x, u0, u1, 0.0f, static_cast<float>(view.w)) ||
+            !CropToView(topLeft.y, bottomRight.y, v0, v1, 0.0f, static_cast<float>(view.h))) {
+            return true;
+        }
+        if (!InGuard(topLeft.x) || !InGuard(topLeft.y) || !InGuard(bottomRight.x) || !InGuard(bottomRight.y)) {
+            return false;
+        }
     }
     const int x0 = static_cast<int>(std::lround(topLeft.x));
     const int y0 = static_cast<int>(std::lround(topLeft.y));
@@ -152,10 +188,10 @@ bool Painter::DrawAxisAligned(const SdlImage& image, const engine::AffineTransfo
     if (x1 <= x0 || y1 <= y0) {
         return true;  // thinner than a pixel: nothing to draw
     }
-    const int sx0 = static_cast<int>(std::lround(s.corner[3].x));
-    const int sy0 = static_cast<int>(std::lround(s.corner[3].y));
-    const int sx1 = static_cast<int>(std::lround(s.corner[1].x));
-    const int sy1 = static_cast<int>(std::lround(s.corner[1].y));
+    const int sx0 = static_cast<int>(std::lround(u0));
+    const int sy0 = static_cast<int>(std::lround(v0));
+    const int sx1 = static_cast<int>(std::lround(u1));
+    const int sy1 = static_cast<int>(std::lround(v1));
     if (sx1 <= sx0 || sy1 <= sy0) {
         return true;
     }

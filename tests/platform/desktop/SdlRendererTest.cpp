@@ -452,5 +452,27 @@ TEST_F(RenderTest, RotatedSheetFramesAndFlipsShowThePictureTheRightWayRound) {
     EXPECT_TRUE(Near(picture->At(480, 200), 255, 0, 0));
 }
 
+// A small picture stretched far past the frame (a dimming layer scaled by the window size) is drawn
+// over the frame for as many frames as it stays, half transparent or not.
+TEST_F(RenderTest, APictureStretchedFarPastTheFrameCoversIt) {
+    const std::string black = MakeSolidPicture("black64.png", 64, 64, SDL_Color{0, 0, 0, 255});
+    const std::string white = MakeSolidPicture("white64.png", 64, 64, SDL_Color{255, 255, 255, 255});
+    auto under = engine::Sprite::Create(white);
+    under->SetScale(20);
+    under->SetPosition(320, 200);
+    GetScene().AddChild(under.get());
+    auto dim = engine::Sprite::Create(black);
+    dim->SetScale(static_cast<float>(kWidth * 2), static_cast<float>(kHeight * 2));
+    dim->SetPosition(320, 200);
+    dim->SetOpacity(128);
+    GetScene().AddChild(dim.get());
+
+    test_support::RunFrames(3);
+    const auto picture = DrawAndCapture("desktop-render-far-stretch.png");
+    ASSERT_TRUE(picture->IsLoaded());
+    EXPECT_TRUE(Near(picture->At(320, 200), 128, 128, 128, 12));
+    EXPECT_TRUE(Near(picture->At(5, 5), 128, 128, 128, 12));
+}
+
 }  // namespace
 }  // namespace desktop_test
