@@ -166,8 +166,11 @@ void CGameMenuController::OnConnection(const talk::Event& event) {
     engine::Log("CGameMenuController::OnConnection");
     if (!talk::Succeeded(event)) {
         Gui.HideLoading();
+        // The login screen starts with a client object of its own; OK replaces only the failed one.
+        const auto failed = Network.GetClient();
         Client.SetStage(StageType::Login);
         Gui.ShowMessage(GAME_ERROR_TEXT, 1, "");
+        Gui.windowMessage.SetReplaceableClient(failed);
         return;
     }
     if (!inviteZone_.empty()) {

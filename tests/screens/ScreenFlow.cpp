@@ -105,6 +105,7 @@ void ScreenFlowTest::ScriptEntryLogin(sfstest::ObjectPtr data) {
             std::lock_guard<std::mutex> lock(loginsMutex);
             logins.push_back(call);
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(loginDelayMs.load()));
         sfstest::LoginAnswer answer;
         sfstest::ObjectPtr reply = Object();
         sfstest::ObjectPtr inner = data ? data : Object();
@@ -137,7 +138,7 @@ void ScreenFlowTest::ScriptMenu(const std::vector<Game>& list) {
             icons.push_back(g.icon);
             servers.push_back("sv1");
             hosts.push_back(server.Host());
-            ports.push_back(server.Port());
+            ports.push_back(g.port != 0 ? g.port : server.Port());
         }
         sfstest::ObjectPtr answer = Object();
         answer->PutUtfStringArray("gameTypeID", ids);
