@@ -82,7 +82,13 @@ TEST_F(LoginFlowTest, NoticeAnswersDecideTheTextAndTheLoginStartsOnce) {
 }
 
 TEST_F(LoginFlowTest, AccountLoginSendsEveryEntryParameterAndReachesTheMenu) {
+    test_support::LogCapture log;
     ReachMainMenu();
+    // Neither the screens nor the library log the password, its digest or the token.
+    for (const std::string& secret :
+         {std::string("secret"), PasswordUtil::MD5Password("secret"), std::string("tk-1")}) {
+        EXPECT_FALSE(log.Contains(secret)) << secret;
+    }
     const auto entry = LoginsIn(ZONE_INIT);
     ASSERT_EQ(entry.size(), 1u);
     const sfstest::LoginCall& call = entry[0];

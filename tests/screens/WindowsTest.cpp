@@ -251,6 +251,18 @@ TEST_F(WindowsTest, SettingSwitchesStoreAndShowTheirState) {
     EXPECT_NE(accepted.find("button_switch_on.png"), std::string::npos) << accepted;
 }
 
+TEST_F(WindowsTest, SupportWithoutANumberDialsNothing) {
+    for (const char* number : {"", "19001234"}) {
+        CGlobal::GameUserData.SetCSKHNumber(number);
+        test_support::LogCapture log;
+        gui.HideAllPopup();
+        gui.windowSetting.ShowSetting();
+        TapButton(gui.windowSetting.GetSupportButton());
+        EXPECT_EQ(gui.windowMessage.GetVisible(), *number == '\0') << number;
+        EXPECT_EQ(log.Contains("dial"), *number != '\0') << number;
+    }
+}
+
 TEST_F(WindowsTest, TableCreationLaysOutOptionsAsRadioButtons) {
     CWindowCreateGame& window = gui.windowCreateGame;
     int created = 0;
