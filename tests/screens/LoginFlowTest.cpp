@@ -220,6 +220,26 @@ TEST_F(LoginFlowTest, SecondLaunchLogsInAgainByTheRememberedKind) {
     }
 }
 
+TEST_F(LoginFlowTest, QuickPlayLogsInByDeviceAndNeedsADeviceModel) {
+    Launch();
+    CFrameLogin& login = CGlobal::Gui.frameLogin;
+    ASSERT_TRUE(RunUntil([&login] { return login.btnQuickPlay.GetVisible(); }));
+    ASSERT_TRUE(RunUntil([] { return !CGlobal::Function.deviceModel.empty(); }));
+    const std::string model = CGlobal::Function.deviceModel;
+    CGlobal::Function.deviceModel.clear();
+    TapButton(login.btnQuickPlay);
+    Settle(0.2f);
+    EXPECT_TRUE(LoginsIn(ZONE_INIT).empty()) << "no device model, no device login";
+    EXPECT_TRUE(login.btnLogin.GetVisible());
+    CGlobal::Function.deviceModel = model;
+    TapButton(login.btnQuickPlay);
+    ASSERT_TRUE(RunUntil([] { return CGlobal::Client.IsStageMainMenu(); }));
+    const auto entry = LoginsIn(ZONE_INIT);
+    ASSERT_EQ(entry.size(), 1u);
+    EXPECT_EQ(*entry[0].params->GetUtfString("type"), "device");
+    EXPECT_EQ(CGlobal::GameUserData.LastLoginType(), 2);
+}
+
 TEST_F(LoginFlowTest, BackTwiceSendsOneLogin) {
     CGameUserData& data = CGlobal::GameUserData;
     data.SetUserAccount("alice");
