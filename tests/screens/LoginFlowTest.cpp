@@ -274,9 +274,6 @@ TEST_F(LoginFlowTest, FacebookLoginThroughThePlugin) {
     EXPECT_EQ(*p.GetUtfString("fbAvatar"), "https://graph.facebook.com/FB1001/picture?width=200&height=200");
     EXPECT_EQ(CGlobal::GameUserData.LastLoginType(), 1);
     EXPECT_EQ(CGlobal::GameUserData.GetSocialID(), "FB1001");
-    ::unsetenv("LUMO24_FB_TOKEN");
-    ::unsetenv("LUMO24_FB_USER");
-    ::unsetenv("LUMO24_FB_NAME");
 }
 
 TEST_F(LoginFlowTest, FacebookUnavailableShowsThePluginsText) {

@@ -59,7 +59,10 @@ void ScreenFlowTest::TearDown() {
     facebook::PluginFacebook::SetListener(nullptr);
     engine::Director::Instance().Reset();
     CWindow::IsShowHideEffect = true;
-    ::unsetenv("LUMO24_SERVER_PORT");
+    for (const char* setting :
+         {"LUMO24_SERVER_PORT", "LUMO24_FB_TOKEN", "LUMO24_FB_USER", "LUMO24_FB_NAME", "LUMO24_URL_OPENER"}) {
+        ::unsetenv(setting);
+    }
 }
 
 void ScreenFlowTest::Launch() {

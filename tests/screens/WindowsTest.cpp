@@ -47,7 +47,6 @@ protected:
 
 TEST_F(WindowsTest, MessageTypesDecideHowTheBoxCloses) {
     // An opener that writes down the address it was given.
-    const std::string folder = support::ArtifactDir();
     const std::string opened = storage.WritablePath() + "opened.txt";
     const std::string script = storage.WritablePath() + "opener.sh";
     std::ofstream(script) << "#!/bin/sh\necho \"$1\" >> " << opened << "\n";
@@ -104,8 +103,6 @@ TEST_F(WindowsTest, MessageTypesDecideHowTheBoxCloses) {
         }
         gui.HideAllPopup();
     }
-    ::unsetenv("LUMO24_URL_OPENER");
-    (void)folder;
 }
 
 TEST_F(WindowsTest, ConfirmTypesDecideWhatTheButtonsDo) {
