@@ -59,7 +59,10 @@ void ScreenFlowTest::TearDown() {
     facebook::PluginFacebook::SetListener(nullptr);
     engine::Director::Instance().Reset();
     CWindow::IsShowHideEffect = true;
-    ::unsetenv("LUMO24_SERVER_PORT");
+    for (const char* setting :
+         {"LUMO24_SERVER_PORT", "LUMO24_FB_TOKEN", "LUMO24_FB_USER", "LUMO24_FB_NAME", "LUMO24_URL_OPENER"}) {
+        ::unsetenv(setting);
+    }
 }
 
 void ScreenFlowTest::Launch() {
@@ -105,6 +108,7 @@ void ScreenFlowTest::ScriptEntryLogin(sfstest::ObjectPtr data) {
             std::lock_guard<std::mutex> lock(loginsMutex);
             logins.push_back(call);
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(loginDelayMs.load()));
         sfstest::LoginAnswer answer;
         sfstest::ObjectPtr reply = Object();
         sfstest::ObjectPtr inner = data ? data : Object();
@@ -137,7 +141,7 @@ void ScreenFlowTest::ScriptMenu(const std::vector<Game>& list) {
             icons.push_back(g.icon);
             servers.push_back("sv1");
             hosts.push_back(server.Host());
-            ports.push_back(server.Port());
+            ports.push_back(g.port != 0 ? g.port : server.Port());
         }
         sfstest::ObjectPtr answer = Object();
         answer->PutUtfStringArray("gameTypeID", ids);
