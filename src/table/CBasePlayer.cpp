@@ -306,7 +306,7 @@ void CBasePlayer::SetUserAvatar(std::string avatar) {
 void CBasePlayer::ShowPicture(const std::string& path) {
     avatarPath_ = path;
     if (avatarButton_.IsCreated()) {
-        avatarButton_.ChangeActiveImage(path);
+        avatarButton_.SetAvatar(path);
     }
 }
 

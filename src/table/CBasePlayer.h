@@ -7,8 +7,8 @@
 // and refilled; nothing creates a seat per use. The seat knows nothing of a game's rules.
 //
 // The money count-up runs from the engine's scheduler under the name "changecash" on the seat's own
-// engine node, so it goes with the node; its callback holds copies of the widget wrappers it writes,
-// never the seat itself, so a copy of a seat that goes away leaves the count-up of the original alone.
+// engine node, so it goes with the node; its callback holds its own wrappers of the text and icon it
+// writes, never the seat itself.
 //
 // Avatar values come from the server: an http URL is downloaded; a value of letters, digits, '_' and
 // '-' names a picture (up to 2 characters a numbered one); anything else shows the default avatar.
@@ -20,6 +20,7 @@
 
 #include "app/CGlobal.h"
 #include "platform/sfs2x/Entities/User.h"
+#include "screens/CButtonAvatar.h"
 #include "ui/CBox.h"
 #include "ui/CButton.h"
 #include "ui/CFrame.h"
@@ -39,8 +40,9 @@ public:
     static constexpr float CHAT_SECONDS = 3.0f;
 
     CBasePlayer() = default;
-    CBasePlayer(const CBasePlayer&) = default;
-    CBasePlayer& operator=(const CBasePlayer&) = default;
+    // A seat is a frame: it is never copied (SetPlayerInfo copies another seat's values).
+    CBasePlayer(const CBasePlayer&) = delete;
+    CBasePlayer& operator=(const CBasePlayer&) = delete;
     ~CBasePlayer() override = default;
 
     // Creates and places every widget; the seat starts free.
@@ -101,7 +103,7 @@ public:
     static std::string EmojiPicture(const std::string& name);
 
     // ---- the parts, for tables that place things by them and for tests
-    CButton& GetAvatarButton() { return avatarButton_; }
+    CButtonAvatar& GetAvatarButton() { return avatarButton_; }
     CImage& GetAvatarImage() { return avatarButton_.GetNormalImage(); }
     CProgress& GetTurnRing() { return turnRing_; }
     CImage& GetCardBadge() { return cardBadge_; }
@@ -143,7 +145,7 @@ private:
     CImage currencyIcon_;
     CImage effectImage_;
     CImage emoji_;
-    CButton avatarButton_;
+    CButtonAvatar avatarButton_;
     CProgress turnRing_;
     CImage cardBadge_;
     CImage chatTail_;

@@ -11,6 +11,7 @@
 #include "net/CGameUserFriend.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "screens/CGui.h"
+#include "screens/CWindowConfirm.h"
 #include "support/EngineDriver.h"
 #include "table/TableFlowTest.h"
 #include "table/TableValues.h"
@@ -254,6 +255,49 @@ TEST_F(CTableManagerTest, TheBackButtonOutsideAHandLeavesAtOnce) {
         EXPECT_EQ(stage.manager.GetQueueSize(), 0u);
         ASSERT_TRUE(Rejoin());
     }
+}
+
+TEST_F(CTableManagerTest, LeavingDuringAHandIsRegisteredAndCarriedOutAtTheNextWait) {
+    StartWithSnapshot(true);
+    CWindowConfirm& confirm = CGlobal::Gui.windowConfirm;
+    struct Step {
+        const char* name;
+        bool ok;  // false: the cancel button
+        const char* question;
+        bool registered;
+        const char* notice;
+    };
+    const Step steps[] = {
+        {"register", true, CTableCore::TEXT_ASK_REGISTER, true, CTableCore::TEXT_REGISTERED},
+        {"cancel the registration", true, CTableCore::TEXT_ASK_CANCEL, false, CTableCore::TEXT_CANCELLED},
+        {"answer no", false, CTableCore::TEXT_ASK_REGISTER, false, CTableCore::TEXT_CANCELLED},
+        {"register again", true, CTableCore::TEXT_ASK_REGISTER, true, CTableCore::TEXT_REGISTERED},
+    };
+    const size_t leaves = RequestCount(kLeaveRoomAction);
+    CGlobal::Client.SetStage(StageType::TLMN);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        stage.OnClickButton(&stage.back);
+        EXPECT_TRUE(confirm.GetVisible());
+        EXPECT_EQ(confirm.GetText().GetText(), s.question);
+        confirm.OnClickButton(s.ok ? &confirm.GetOkButton() : &confirm.GetCancelButton());
+        EXPECT_EQ(stage.manager.IsLeaveRegistered(), s.registered);
+        EXPECT_EQ(stage.notice.GetText(), s.notice);
+        EXPECT_EQ(CGlobal::Client.GetStage(), StageType::TLMN) << "nobody leaves during the hand";
+    }
+    // The hand ends: the registered leave happens at the wait for players.
+    Push(CGameManagerMini::WAIT, Params());
+    ASSERT_TRUE(FramesUntil([] { return CGlobal::Client.GetStage() == StageType::Lobby; }));
+    EXPECT_TRUE(WaitForMore(kLeaveRoomAction, leaves));
+
+    // An answer given after the table was left and entered again belongs to no table.
+    ASSERT_TRUE(WaitUntilOutOfRoom());
+    ASSERT_TRUE(Rejoin());
+    StartWithSnapshot(true);
+    stage.OnClickButton(&stage.back);
+    StartWithSnapshot(true);
+    confirm.OnClickButton(&confirm.GetOkButton());
+    EXPECT_FALSE(stage.manager.IsLeaveRegistered());
 }
 
 TEST_F(CTableManagerTest, PublicMessagesGoToTheSendersSeatOrTheNoticeLine) {
