@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -300,6 +301,29 @@ TEST_F(CTableManagerTest, LeavingDuringAHandIsRegisteredAndCarriedOutAtTheNextWa
     EXPECT_FALSE(stage.manager.IsLeaveRegistered());
 }
 
+TEST_F(CTableManagerTest, SeatNumbersFromTheServerAreCheckedBeforeTheyIndexASeat) {
+    StartWithSnapshot();
+    struct Case {
+        int serverSeat, ownSeat, count;
+        int seat;  // -1: ignored
+    };
+    const int big = std::numeric_limits<int>::max();
+    const Case cases[] = {
+        {3, 1, 4, 2},   {1, 3, 4, 2},  {2, 2, 4, 0},   {1, 4, 5, 2},       {0, 0, 0, -1},
+        {1, 1, -3, -1}, {9, 1, 9, -1}, {-7, 0, 4, -1}, {big, -big, 4, -1}, {-big, big, 4, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(stage.manager.SetPlayerIndex(c.serverSeat, c.ownSeat, c.count), c.seat)
+            << c.serverSeat << " " << c.ownSeat << " " << c.count;
+    }
+    for (int index : {-1, -100, CMiniStage::SEATS, big}) {
+        EXPECT_EQ(stage.manager.SeatAt(index), nullptr) << index;
+    }
+    EXPECT_EQ(stage.manager.SeatAt(3), &stage.seats[3]);
+    EXPECT_EQ(stage.manager.GetPlayerIndex(""), -1) << "an empty name finds no free seat";
+    EXPECT_EQ(stage.manager.GetPlayerIndex(kMe), 0);
+}
+
 TEST_F(CTableManagerTest, PublicMessagesGoToTheSendersSeatOrTheNoticeLine) {
     StartWithSnapshot();
     server.UserEnter(kRoom, sfstest::UserSpec(901, "binh"));
@@ -347,7 +371,12 @@ TEST_F(CTableManagerTest, ALostConnectionGoesToLoginAndAResumedOneAsksForTheSnap
     ASSERT_TRUE(FramesUntil([this, asked] { return server.ExtensionRequests(GAME_STATE).size() > asked; }))
         << "the resumed connection asks for a new snapshot";
     EXPECT_TRUE(stage.manager.IsWaitingForSnapshot());
+    EXPECT_TRUE(CGlobal::Gui.IsLoading()) << "the busy overlay stays until the snapshot";
     EXPECT_EQ(CGlobal::Client.GetStage(), StageType::TLMN);
+    Push(GAME_STATE, Params());
+    ASSERT_TRUE(FramesUntil([this] { return stage.manager.snapshots == 2; }));
+    EXPECT_FALSE(CGlobal::Gui.IsLoading());
+    EXPECT_FALSE(stage.manager.IsWaitingForSnapshot());
 
     // Without a reconnection the drop is a lost connection.
     server.SetAcceptReconnection(false);

@@ -216,6 +216,16 @@ TEST_F(CTableWindowsTest, ASeatTapAsksForTheProfileAndTheAnswerOpensThePopup) {
         EXPECT_EQ(Popup().GetCaption(CWindowPlayerInfo::ROW_LEVEL).GetText(), "Level:");
     }
 
+    // A free seat's avatar opens the invitation window; a tap on anything else does nothing.
+    Popup().SetVisible(false);
+    stage.seats[1].OnClickButton(&stage.back);
+    EXPECT_FALSE(Popup().GetVisible());
+    EXPECT_FALSE(CGlobal::Gui.windowInvite.GetVisible());
+    stage.seats[3].OnClickButton(&stage.seats[3].GetAvatarButton());
+    EXPECT_TRUE(CGlobal::Gui.windowInvite.GetVisible());
+    EXPECT_FALSE(Popup().GetVisible());
+    CGlobal::Gui.windowInvite.SetVisible(false);
+
     // The owner kicks after confirming; the answer's message is shown.
     server.OnExtension(KICK_USER, [](const sfstest::ExtensionCall& call) {
         auto answer = boost::make_shared<SFSObject>();
