@@ -31,8 +31,9 @@
 
 class CBasePlayer : public CFrame, public CGlobal {
 public:
-    // The result effect: 1 sun, 2 rain with a white caption; every other kind rain with a violet one.
-    enum PlayerEffectType { EFFECT_NONE = 0, EFFECT_WIN = 1, EFFECT_LOSE = 2, EFFECT_OTHER = 3 };
+    // The result effect: 1 the sun with a violet caption, 2 rain with a white caption; every other kind
+    // rain with a violet caption.
+    enum PlayerEffectType { EFFECT_0 = 0, EFFECT_SUNNY = 1, EFFECT_RAINY_WHITE = 2, EFFECT_3 = 3 };
 
     // The seconds a cash change takes to count up to the new amount.
     static constexpr float COUNT_UP_SECONDS = 0.5f;
@@ -121,6 +122,7 @@ public:
     const std::string& GetAvatarPath() const { return avatarPath_; }
     const std::string& GetEmojiPath() const { return emojiPath_; }
     const std::string& GetCurrencyPath() const { return currencyPath_; }
+    const std::string& GetEffectPath() const { return effectPath_; }
 
 private:
     struct CountUp {
@@ -170,4 +172,5 @@ private:
     std::string avatarPath_;
     std::string emojiPath_;
     std::string currencyPath_;
+    std::string effectPath_;
 };
