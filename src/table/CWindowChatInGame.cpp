@@ -44,7 +44,7 @@ void CWindowChatInGame::Create() {
     }
     tabs_.ActiveTab(0, false);
 
-    textBox_.Create(Px(1050 * g), Px(90 * g), asset::CHAT_BOX_WINDOW, Px(35 * g), asset::FONT_NORMAL);
+    textBox_.Create(Px(1050 * g), Px(90 * g), asset::CHAT_BOX_WINDOW, Px(35 * g), CText::FONT_NORMAL);
     textBox_.SetLength(TEXT_LIMIT);
     textBox_.Move(Px(380 * g), Px(70 * g) - textBox_.GetHeight() / 2);
     AddChild(&textBox_);

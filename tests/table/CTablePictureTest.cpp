@@ -66,14 +66,16 @@ SDL_Color KindColor(const assets::Asset& a) {
 }
 
 // A placeholder of the catalogue entry: a framed panel, a rounded button, or a disc for faces, coins and
-// icons (a ring for the turn ring), so the drawn table reads as a table.
+// icons (a ring for the turn ring and the avatar border), so the drawn table reads as a table.
 void WritePlaceholder(const std::string& path, const assets::Asset& a) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, a.width, a.height, 32, SDL_PIXELFORMAT_RGBA32);
     ASSERT_NE(surface, nullptr);
     const SDL_Color c = KindColor(a);
     const bool disc =
         a.kind == assets::Kind::Avatar || a.kind == assets::Kind::Coin || a.kind == assets::Kind::Icon;
-    const bool ring = std::string(a.path).find("progress") != std::string::npos;
+    const std::string name = a.path;
+    const bool ring =
+        name.find("progress") != std::string::npos || name.find("avatar_border") != std::string::npos;
     const float cx = a.width / 2.0f;
     const float cy = a.height / 2.0f;
     const float r = std::min(cx, cy);
