@@ -14,6 +14,7 @@
 #include "screens/CGui.h"
 #include "screens/CWindowConfirm.h"
 #include "support/EngineDriver.h"
+#include "table/CWindowPlayerInfo.h"
 #include "table/TableFlowTest.h"
 #include "table/TableValues.h"
 
@@ -56,7 +57,17 @@ TEST_F(CTableManagerTest, FailedAnswersAreDroppedAndSomeAnswersBypassTheQueue) {
     notice->PutUtfString(Params::MESSAGE, "Bảo trì lúc 23h");
     Push(MAVIX_MESSAGE, notice);
     ASSERT_TRUE(FramesUntil([] { return CGlobal::Gui.GetLastMessage() == "Bảo trì lúc 23h"; }));
-    EXPECT_EQ(stage.manager.GetQueueSize(), 0u);
+    auto profile = Params();
+    profile->PutUtfString(Params::DISPLAY_NAME, "Bình");
+    Push(GET_USER_INFO, profile);
+    ASSERT_TRUE(FramesUntil([] { return CGlobal::Gui.windowPlayerInfo.GetVisible(); }));
+    Push(GET_INVITE_LIST, Params());
+    auto kicked = Params();
+    kicked->PutUtfString(Params::MESSAGE, "Đã sút");
+    Push(KICK_USER, kicked);
+    ASSERT_TRUE(FramesUntil([] { return CGlobal::Gui.GetLastMessage() == "Đã sút"; }));
+    EXPECT_EQ(stage.manager.GetQueueSize(), 0u) << "none of these waits for the gate";
+    CGlobal::Gui.ShowMessage("Bảo trì lúc 23h");
 
     Push(GAME_STATE, Params());
     ASSERT_TRUE(FramesUntil([this] { return stage.manager.IsGateOpen(); }));
@@ -212,6 +223,14 @@ TEST_F(CTableManagerTest, PlayersComingAndGoingFillAndFreeSeats) {
     EXPECT_EQ(stage.seats[2]._GetUserName(), "chi");
     EXPECT_EQ(stage.seats[2].GetAvatarPath(), CFunction::DEFAULT_AVATAR);
     EXPECT_FALSE(stage.seats[3].IsActive()) << "a user already seated is not seated twice";
+    // A full table seats nobody more and stays as it is.
+    server.UserEnter(kRoom, sfstest::UserSpec(904, "dung"));
+    server.UserEnter(kRoom, sfstest::UserSpec(905, "em"));
+    ASSERT_TRUE(FramesUntil([this] { return stage.seats[3].IsActive(); }));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(stage.seats[3]._GetUserName(), "dung");
+    EXPECT_EQ(stage.manager.GetPlayerIndex("em"), -1);
+    server.UserExit(kRoom, 904);
 
     // A player of the running hand keeps the seat; others free it at once.
     stage.manager.inGameSeat = 1;
