@@ -30,6 +30,9 @@ namespace ConstantCommon {
 
 // The default game-server host (setting LUMO24_SERVER_HOST, default 127.0.0.1).
 const std::string& DefaultServerHost();
+// The entry zone's port on that host (setting LUMO24_SERVER_PORT, default 9933), read at each call so a
+// test can point the client at a game server on a port of its own.
+int DefaultServerPort();
 
 // The social web-service base address (setting LUMO24_SOCIAL_URL). A deployment points it at the
 // production or the development service together with the game-server host.
@@ -344,6 +347,10 @@ inline constexpr const char* SOUND_TICK_TOCK_LOOP = "tick_tock_loop";
 inline constexpr const char* SOUND_WINER = "winer";
 inline constexpr const char* SOUND_XEP_BAI = "xep_bai";
 inline constexpr const char* SOUND_XOC_DIA = "xoc_dia";
+// Every table sound above; each is played from "sound/" + name + ".ogg" (assets::SoundFile).
+inline constexpr const char* const TABLE_SOUNDS[] = {
+    SOUND_AN_BAI, SOUND_BOC_BAI,        SOUND_CHIA_BAI, SOUND_DAT_TIEN, SOUND_HA_BAI, SOUND_LOSE,
+    SOUND_MO_BAT, SOUND_TICK_TOCK_LOOP, SOUND_WINER,    SOUND_XEP_BAI,  SOUND_XOC_DIA};
 
 // Parameter-object keys shared by the screens and the tables.
 namespace Params {
