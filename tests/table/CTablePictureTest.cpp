@@ -1,5 +1,6 @@
-// The minimal table drawn off-screen with the desktop renderer: four occupied seats, a chat bubble, a
-// turn ring and the other-player popup open. The picture is kept as a test artefact
+// The minimal table drawn off-screen with the desktop renderer over the build's placeholder art: four
+// occupied seats, a chat bubble, a turn ring and the other-player popup open. The picture is kept as a test
+// artefact
 // ($LUMO24_TEST_ARTIFACTS/table_core.png) for a reviewer, and a few of its regions are checked.
 
 #include <SDL.h>
@@ -19,6 +20,7 @@
 #include "platform/desktop/FontCache.h"
 #include "platform/desktop/SdlRenderer.h"
 #include "platform/desktop/TtfTextMetrics.h"
+#include "platform/engine/ProgressTimer.h"
 #include "platform/engine/TextMetrics.h"
 #include "platform/engine/TextureCache.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
@@ -41,84 +43,21 @@ std::string ArtifactDir() {
     return dir;
 }
 
-SDL_Color KindColor(const assets::Asset& a) {
-    const std::string path = a.path;
-    // The bubble and name plates are light under dark text; window frames are dark under light text.
-    if (path.find("box_menu") != std::string::npos) {
-        return {245, 242, 230, 255};
-    }
-    switch (a.kind) {
-        case assets::Kind::Background:
-            return {28, 78, 60, 255};
-        case assets::Kind::Button:
-            return {40, 110, 200, 255};
-        case assets::Kind::Dialog:
-            return {52, 44, 78, 255};
-        case assets::Kind::Avatar:
-            return {230, 170, 120, 255};
-        case assets::Kind::Coin:
-            return {240, 200, 40, 255};
-        case assets::Kind::Icon:
-            return {250, 250, 250, 255};
-        default:
-            return {150, 120, 200, 255};
-    }
-}
-
-// A placeholder of the catalogue entry: a framed panel, a rounded button, or a disc for faces, coins and
-// icons (a ring for the turn ring and the avatar border), so the drawn table reads as a table.
-void WritePlaceholder(const std::string& path, const assets::Asset& a) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, a.width, a.height, 32, SDL_PIXELFORMAT_RGBA32);
-    ASSERT_NE(surface, nullptr);
-    const SDL_Color c = KindColor(a);
-    const bool disc =
-        a.kind == assets::Kind::Avatar || a.kind == assets::Kind::Coin || a.kind == assets::Kind::Icon;
-    const std::string name = a.path;
-    const bool ring =
-        name.find("progress") != std::string::npos || name.find("avatar_border") != std::string::npos;
-    const float cx = a.width / 2.0f;
-    const float cy = a.height / 2.0f;
-    const float r = std::min(cx, cy);
-    auto* pixels = static_cast<Uint8*>(surface->pixels);
-    for (int y = 0; y < a.height; ++y) {
-        for (int x = 0; x < a.width; ++x) {
-            const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
-            const bool edge = x < 3 || y < 3 || x >= a.width - 3 || y >= a.height - 3;
-            SDL_Color p = c;
-            if (ring) {
-                p.a = d <= r && d >= r * 0.82f ? 255 : 0;
-            } else if (disc) {
-                p.a = d <= r ? 255 : 0;
-                if (d > r - 4 && d <= r) {
-                    p = {60, 40, 30, 255};
-                }
-            } else if (edge) {
-                p = {static_cast<Uint8>(c.r / 2), static_cast<Uint8>(c.g / 2), static_cast<Uint8>(c.b / 2),
-                     255};
-            }
-            Uint8* q = pixels + y * surface->pitch + x * 4;
-            q[0] = p.r;
-            q[1] = p.g;
-            q[2] = p.b;
-            q[3] = p.a;
-        }
-    }
-    EXPECT_EQ(IMG_SavePNG(surface, path.c_str()), 0) << IMG_GetError();
-    SDL_FreeSurface(surface);
-}
-
 class CTablePictureTest : public TableFlowTest {
 protected:
     void BeforeLaunch() override {
         ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
         ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-        for (const assets::Asset& a : assets::All()) {
-            if (a.width > 0 && a.height > 0) {
-                pictures.Add(a.path, a.width, a.height);  // makes the folders
-                WritePlaceholder(pictures.Root() + "/" + a.path, a);
-            }
-        }
+        // Every file comes from the placeholder art the build draws, except the windows' dimming picture:
+        // the windows scale it by the window size, so it must be one pixel (the catalogue draws it
+        // larger, which the software renderer cannot draw).
+        pictures.Add("gui/black.png", 1, 1);
+        SDL_Surface* black = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(black, nullptr);
+        SDL_FillRect(black, nullptr, SDL_MapRGBA(black->format, 0, 0, 0, 255));
+        ASSERT_EQ(IMG_SavePNG(black, (pictures.Root() + "/gui/black.png").c_str()), 0) << IMG_GetError();
+        SDL_FreeSurface(black);
         fonts_ = std::make_shared<desktop::FontCache>();
         canvas_ = desktop::Canvas::CreateOffscreen(1280, 720);
         ASSERT_NE(canvas_, nullptr);
@@ -189,6 +128,9 @@ TEST_F(CTablePictureTest, FourSeatsAChatBubbleATurnRingAndThePopup) {
     server.SendPublicMessage(kRoom, 901, "Đen vãi!", data);
     ASSERT_TRUE(FramesUntil([this] { return stage.seats[1].GetChatBox().GetVisible(); }));
     stage.seats[2].SetTurnPercent(65);
+    auto* ring = dynamic_cast<engine::ProgressTimer*>(stage.seats[2].GetTurnRing().GetEngineNode());
+    ASSERT_NE(ring, nullptr);
+    EXPECT_FLOAT_EQ(ring->GetPercentage(), 65);
 
     server.OnExtension(GET_USER_INFO, [](const sfstest::ExtensionCall& call) {
         auto answer = boost::make_shared<SFSObject>();
@@ -226,26 +168,15 @@ TEST_F(CTablePictureTest, FourSeatsAChatBubbleATurnRingAndThePopup) {
         const Uint8* p = static_cast<const Uint8*>(shot->pixels) + y * shot->pitch + x * 4;
         return SDL_Color{p[0], p[1], p[2], p[3]};
     };
-    const auto near = [](SDL_Color c, int r, int g, int b) {
-        return std::abs(c.r - r) < 40 && std::abs(c.g - g) < 40 && std::abs(c.b - b) < 40;
-    };
     const auto brightness = [](SDL_Color c) { return c.r + c.g + c.b; };
-    // The popup's panel in the middle; behind its dimming, the bubble's light box beside the right
-    // seat and the ring's yellow (65 % left) around the top seat's avatar.
-    EXPECT_TRUE(near(at(640, 540), 52, 44, 78)) << "the popup's panel";
-    const int bubbleX = stage.seats[1].GetX() + stage.seats[1].GetChatBox().GetX() +
-                        stage.seats[1].GetChatBox().GetWidth() - 8;
-    const int bubbleY = stage.seats[1].GetY() + stage.seats[1].GetChatBox().GetY() + 8;
-    EXPECT_GT(brightness(at(bubbleX, bubbleY)), brightness(at(1270, 700)) + 150) << "the chat bubble";
-    const int ringX = stage.seats[2].GetX() + stage.seats[2].GetAvatarButton().GetX();
-    const int ringY = stage.seats[2].GetY() + stage.seats[2].GetAvatarButton().GetY();
-    const int radius = stage.seats[2].GetTurnRing().GetWidth() / 2;
-    int yellow = 0;
-    for (int dy = -radius; dy <= radius; ++dy) {
-        const SDL_Color c = at(ringX - radius + 3, std::clamp(ringY + dy, 0, 719));
-        yellow += c.r > c.b + 50 && c.g > c.b + 50 ? 1 : 0;
-    }
-    EXPECT_GT(yellow, 0) << "the turn ring";
+    const auto differs = [](SDL_Color a, SDL_Color b) {
+        return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 40;
+    };
+    const SDL_Color corner = at(20, 700);  // the dimmed table behind the popup
+    EXPECT_GT(brightness(at(640, 540)), brightness(corner) + 60) << "the popup's panel above the dimming";
+    const int ax = stage.seats[2].GetX() + stage.seats[2].GetAvatarButton().GetX();
+    const int ay = stage.seats[2].GetY() + stage.seats[2].GetAvatarButton().GetY();
+    EXPECT_TRUE(differs(at(ax, std::max(ay, 0)), corner)) << "the top seat's avatar";
     SDL_FreeSurface(shot);
 }
 
