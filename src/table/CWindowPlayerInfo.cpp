@@ -3,6 +3,7 @@
 #include "platform/engine/DrawNode.h"
 #include "screens/ScreenAssets.h"
 #include "table/TableAssets.h"
+#include "util/CAssets.h"
 #include "util/Layout.h"
 
 void CWindowPlayerInfo::Create() {
@@ -16,7 +17,7 @@ void CWindowPlayerInfo::Create() {
     clip_->SetScale(g);
     clip_->SetPosition(engine::Vec2(static_cast<float>(c::Scaled(250)), static_cast<float>(-c::Scaled(250))));
     GetEngineNode()->AddChild(clip_.get());
-    avatar_.Load(asset::IMG_AVATAR_1);
+    avatar_.Load(assets::AvatarPicture(1));
     avatar_.SetAnchorPointCenter();
     clip_->AddChild(avatar_.GetEngineNode());
     avatarBorder_.Load(asset::IMG_AVATAR_BORDER);
