@@ -15,6 +15,7 @@
 #include "screens/CWindowConfirm.h"
 #include "support/EngineDriver.h"
 #include "table/CWindowPlayerInfo.h"
+#include "table/GiftInfo.h"
 #include "table/TableFlowTest.h"
 #include "table/TableValues.h"
 
@@ -129,15 +130,7 @@ TEST_F(CTableManagerTest, TheSharedTailServesTheGiftAndTheFriendPushes) {
     EXPECT_EQ(friends.IsFriend("501"), -1);
 
     auto gift = Params();
-    auto info = boost::make_shared<SFSObject>();
-    auto steps = boost::make_shared<Sfs2X::Entities::Data::SFSArray>();
-    auto step = boost::make_shared<SFSObject>();
-    step->PutInt(Params::ONLINE_GIFT_TIME, 60);
-    step->PutDouble(Params::ONLINE_GIFT_CASH, 300);
-    steps->AddSFSObject(step);
-    info->PutSFSArray(Params::ONLINE_GIFT_CONFIG_LIST, steps);
-    info->PutInt(Params::ONLINE_GIFT_TIME_COUNT, 90);
-    gift->PutSFSObject(Params::ONLINE_GIFT_INFO, info);
+    gift->PutSFSObject(Params::ONLINE_GIFT_INFO, GiftInfo({{60, 300}}, 90, 0));
     Push(ONLINE_GIFT_START, gift);
     ASSERT_TRUE(Settle(5));
     EXPECT_TRUE(stage.gift.GetVisible());

@@ -26,6 +26,7 @@
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "screens/CGui.h"
 #include "table/CWindowPlayerInfo.h"
+#include "table/GiftInfo.h"
 #include "table/TableFlowTest.h"
 
 namespace {
@@ -89,15 +90,7 @@ TEST_F(CTablePictureTest, FourSeatsAChatBubbleATurnRingAndThePopup) {
     CGlobal::GameUserData.SetOnlineGiftEnable(true);
     StartWithSnapshot();
     auto gift = Params();
-    auto info = boost::make_shared<SFSObject>();
-    auto steps = boost::make_shared<Sfs2X::Entities::Data::SFSArray>();
-    auto step = boost::make_shared<SFSObject>();
-    step->PutInt(Params::ONLINE_GIFT_TIME, 60);
-    step->PutDouble(Params::ONLINE_GIFT_CASH, 2000);
-    steps->AddSFSObject(step);
-    info->PutSFSArray(Params::ONLINE_GIFT_CONFIG_LIST, steps);
-    info->PutInt(Params::ONLINE_GIFT_TIME_COUNT, 75);
-    gift->PutSFSObject(Params::ONLINE_GIFT_INFO, info);
+    gift->PutSFSObject(Params::ONLINE_GIFT_INFO, GiftInfo({{60, 2000}}, 75, 0));
     Push(ONLINE_GIFT_START, gift);
     const sfstest::UserSpec others[] = {
         {901,
