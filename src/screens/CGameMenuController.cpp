@@ -166,8 +166,11 @@ void CGameMenuController::OnConnection(const talk::Event& event) {
     engine::Log("CGameMenuController::OnConnection");
     if (!talk::Succeeded(event)) {
         Gui.HideLoading();
+        // The login screen starts with a client object of its own; OK replaces only the failed one.
+        const auto failed = Network.GetClient();
         Client.SetStage(StageType::Login);
         Gui.ShowMessage(GAME_ERROR_TEXT, 1, "");
+        Gui.windowMessage.SetReplaceableClient(failed);
         return;
     }
     if (!inviteZone_.empty()) {
@@ -197,12 +200,7 @@ void CGameMenuController::OnLogin(const talk::Event& /*event*/) {
 }
 
 void CGameMenuController::GetUserInfo() {
-    talk::Object params = talk::NewObject();
-    params->PutUtfString("token", GameUserData.GetUserToken());
-    params->PutUtfString("UserID", GameUserData.GetUserID());
-    params->PutUtfString("gameHost", GameUserData.GetSfsHost());
-    params->PutInt("gamePort", GameUserData.GetSfsPort());
-    talk::SendZone(GET_USER_INFO, params);
+    talk::SendUserInfo(true);
 }
 
 void CGameMenuController::OnLoginError(const talk::Event& /*event*/) {
@@ -223,12 +221,7 @@ void CGameMenuController::CheckJoinTaiXiuZone() {
 }
 
 void CGameMenuController::JoinTaiXiuRoom() {
-    talk::Object params = talk::NewObject();
-    params->PutUtfString("zonename", Network.CurrentZone());
-    params->PutInt("roomid", -1);
-    params->PutUtfString("taiXiuRoomName", TAI_XIU_ROOM_NAME);
-    params->PutUtfString("currencyCode", CURRENCY_QXV);
-    talk::SendZone(USER_JOIN_ROOM, params);
+    talk::SendJoinTaiXiu();
 }
 
 // ---- invitations
