@@ -23,7 +23,7 @@
 #include "platform/sfs2x/Requests/LoginRequest.h"
 #include "support/EngineDriver.h"
 #include "support/IsolatedStorage.h"
-#include "support/ScriptedGameServer.h"
+#include "gameserver/ScriptedGameServer.h"
 #include "support/TestPictures.h"
 #include "table/MiniTable.h"
 #include "util/CAssets.h"
