@@ -15,6 +15,7 @@
 #include "platform/sfs2x/Entities/Invitation.h"
 #include "platform/sfs2x/Util/ConfigData.h"
 #include "screens/CGui.h"
+#include "social/SocialRouter.h"
 #include "util/CFunction.h"
 #include "util/Helpers.h"
 
@@ -310,6 +311,10 @@ void CGameMenuController::InvitationJoinRoom() {
 void CGameMenuController::OnExtensionResponse(const talk::Event& event) {
     const std::string cmd = talk::Command(event);
     const talk::Object p = talk::Params(event);
+    // The social and commerce windows take their answers first, whatever their status.
+    if (social::RouteMenuAnswer(cmd, p)) {
+        return;
+    }
     if (talk::Has(p, "status") && !talk::Flag(p, "status")) {
         Gui.ShowMessage(talk::Text(p, "message"), 0, "");
         Gui.HideLoading();
