@@ -35,23 +35,32 @@ CWindowChangeGift::~CWindowChangeGift() {
 }
 
 void CWindowChangeGift::Create() {
+    // A start-up after an earlier one (a relaunched engine) builds from nothing again.
+    cards_.clear();
+    items_.clear();
+    history_.clear();
+    service_ = Service();
+    ++generation_;
+    pendingPictures_ = 0;
+    controller = CGameChangeGiftController();
+    tabs_ = std::make_unique<CTab>();
     const int w = c::Scaled(1750);
     const int h = c::Scaled(850);
     CWindow::Create(w, h, nullptr, c::GUI_SCALE, false, true, true, false, false, false);
-    tabs_.Create(w, h - c::Scaled(130), c::Scaled(40), false, false, false, asset::IMG_BOX_WINDOW,
+    tabs_->Create(w, h - c::Scaled(130), c::Scaled(40), false, false, false, asset::IMG_BOX_WINDOW,
                  asset::BTN_TAB_INACTIVE, asset::BTN_TAB_ACTIVE, c::Scaled(420), c::GUI_SCALE);
-    tabs_.Move(0, c::Scaled(130));
-    AddChild(&tabs_);
-    tabs_.HandleEventCallback(this);
-    auto* cards = static_cast<CFrame*>(tabs_.AddTab("Thẻ cào", false, false));
-    auto* items = static_cast<CFrame*>(tabs_.AddTab("Vật phẩm", false, false));
-    auto* history = static_cast<CFrame*>(tabs_.AddTab("Lịch sử", false, false));
+    tabs_->Move(0, c::Scaled(130));
+    AddChild(tabs_.get());
+    tabs_->HandleEventCallback(this);
+    auto* cards = static_cast<CFrame*>(tabs_->AddTab("Thẻ cào", false, false));
+    auto* items = static_cast<CFrame*>(tabs_->AddTab("Vật phẩm", false, false));
+    auto* history = static_cast<CFrame*>(tabs_->AddTab("Lịch sử", false, false));
     CreateCardTab(cards);
     itemList_.Create(w - c::Scaled(20), h - c::Scaled(270), true);
     itemList_.Move(c::Scaled(10), c::Scaled(10));
     items->AddChild(&itemList_);
     CreateHistoryTab(history);
-    tabs_.ActiveTab(TAB_CARD, false);
+    tabs_->ActiveTab(TAB_CARD, false);
     controller.RegisterWebRoutes();
 }
 

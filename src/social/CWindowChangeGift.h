@@ -72,7 +72,7 @@ public:
     const Item* FindItem(const std::string& code) const;
 
     const Service& GetService() const { return service_; }
-    CTab& GetTabs() { return tabs_; }
+    CTab& GetTabs() { return *tabs_; }
     std::vector<Card>& GetCards() { return cards_; }
     std::vector<Item>& GetItems() { return items_; }
     CButton& GetNetworkButton(int network) { return networks_[network]; }
@@ -89,7 +89,7 @@ private:
     void RequestPicture(size_t index, const std::string& url);
     void PictureAnswered();
 
-    CTab tabs_;
+    std::unique_ptr<CTab> tabs_ = std::make_unique<CTab>();
     CButton networks_[4];
     CImage networkMark_;
     CScrollView cardList_;

@@ -13,15 +13,19 @@ constexpr int kNameColour = 0xecd33e;  // (236, 211, 62)
 }  // namespace
 
 void CWindowChat::Create() {
+    // A start-up after an earlier one (a relaunched engine) builds from nothing again.
+    page_.clear();
+    controller = CGameChatController();
+    tabs_ = std::make_unique<CTab>();
     const int w = c::Scaled(1150);
     const int h = c::Scaled(850);
     CWindow::Create(w, h, nullptr, c::GUI_SCALE, false, true, true, false, false, false);
     hideOnTapOutside = false;
-    tabs_.Create(w - c::Scaled(40), h - c::Scaled(250), c::Scaled(30), true, false, true, asset::IMG_BOX_WINDOW,
+    tabs_->Create(w - c::Scaled(40), h - c::Scaled(250), c::Scaled(30), true, false, true, asset::IMG_BOX_WINDOW,
                  asset::BTN_TAB_INACTIVE_2, asset::BTN_TAB_ACTIVE, 0, c::GUI_SCALE);
-    tabs_.Move(c::Scaled(20), c::Scaled(130));
-    AddChild(&tabs_);
-    tabs_.HandleEventCallback(this);
+    tabs_->Move(c::Scaled(20), c::Scaled(130));
+    AddChild(tabs_.get());
+    tabs_->HandleEventCallback(this);
     list_.Create(w - c::Scaled(100), h - c::Scaled(420), false);
     list_.Move(c::Scaled(50), c::Scaled(270));
     AddChild(&list_);
@@ -56,13 +60,13 @@ void CWindowChat::SetVisible(bool visible) {
 }
 
 void CWindowChat::EnsureTab(int index, const std::string& title) {
-    if (index >= tabs_.GetCount()) {
-        tabs_.AddTab(title, false, false);
+    if (index >= tabs_->GetCount()) {
+        tabs_->AddTab(title, false, false);
     }
 }
 
 void CWindowChat::ReactivateTab() {
-    tabs_.ActiveTab(std::max(0, tabs_.GetActive()), true);
+    tabs_->ActiveTab(std::max(0, tabs_->GetActive()), true);
 }
 
 void CWindowChat::OnActiveTab(int index) {
@@ -125,7 +129,7 @@ void CWindowChat::OnClickButton(CButton* button) {
     if (button == &send_) {
         const std::string text = box_.GetText();
         if (!text.empty()) {
-            controller.SendMessage(tabs_.GetActive(), text);
+            controller.SendMessage(tabs_->GetActive(), text);
             box_.SetText(std::string());
         }
     }

@@ -5,6 +5,7 @@
 // close button or a press beside it) leaves the chat. The 50 line texts are reused in turn.
 
 #include <deque>
+#include <memory>
 #include <string>
 
 #include "social/CGameChatController.h"
@@ -33,9 +34,9 @@ public:
     void EnsureTab(int index, const std::string& title);
     // Activates the current tab again, which shows its history.
     void ReactivateTab();
-    int GetCurrentTab() const { return tabs_.GetActive(); }
+    int GetCurrentTab() const { return tabs_->GetActive(); }
 
-    CTab& GetTabs() { return tabs_; }
+    CTab& GetTabs() { return *tabs_; }
     CEditbox& GetMessageBox() { return box_; }
     CButton& GetSendButton() { return send_; }
     // The lines on the page, oldest first, as "name: message".
@@ -46,7 +47,7 @@ private:
     void Layout();
     void Close();
 
-    CTab tabs_;
+    std::unique_ptr<CTab> tabs_ = std::make_unique<CTab>();
     CEditbox box_;
     CButton send_;
     CScrollView list_;

@@ -11,19 +11,27 @@ const char* const kPeriodTitles[social::PERIOD_COUNT] = {"Top Ngày", "Top Tuầ
 }  // namespace
 
 void CWindowHighScore::Create() {
+    // A start-up after an earlier one (a relaunched engine) builds from nothing again.
+    rows_.clear();
+    cacheKeys_.clear();
+    cacheAnswers_.clear();
+    gamePeriodTabs_.clear();
+    periodTabs_ = std::make_unique<CTab>();
+    controller = CGameLeaderBoardController();
+    tabs_ = std::make_unique<CTab>();
     const int w = c::Scaled(1750);
     const int h = c::Scaled(950);
     CWindow::Create(w, h, nullptr, c::GUI_SCALE, false, true, true, false, false, false);
-    tabs_.Create(w - c::Scaled(40), h - c::Scaled(185), c::Scaled(30), true, false, true, asset::IMG_BOX_WINDOW,
+    tabs_->Create(w - c::Scaled(40), h - c::Scaled(185), c::Scaled(30), true, false, true, asset::IMG_BOX_WINDOW,
                  asset::BTN_TAB_INACTIVE_2, asset::BTN_TAB_ACTIVE, 0, c::GUI_SCALE);
-    tabs_.Move(c::Scaled(20), c::Scaled(150));
-    AddChild(&tabs_);
-    tabs_.HandleEventCallback(this);
-    tabs_.AddTab("Đại Gia", true, false);
-    CNode* thanTai = tabs_.AddTab("Thần Tài", false, false);
-    tabs_.AddTab("Danh Vọng", true, false);
-    CreatePeriodTabs(periodTabs_, thanTai);
-    tabs_.ActiveTab(social::TAB_DAI_GIA, false);
+    tabs_->Move(c::Scaled(20), c::Scaled(150));
+    AddChild(tabs_.get());
+    tabs_->HandleEventCallback(this);
+    tabs_->AddTab("Đại Gia", true, false);
+    CNode* thanTai = tabs_->AddTab("Thần Tài", false, false);
+    tabs_->AddTab("Danh Vọng", true, false);
+    CreatePeriodTabs(*periodTabs_, thanTai);
+    tabs_->ActiveTab(social::TAB_DAI_GIA, false);
 }
 
 void CWindowHighScore::CreatePeriodTabs(CTab& bar, CNode* page) {
@@ -45,7 +53,7 @@ void CWindowHighScore::InitLang() {
 
 void CWindowHighScore::Show() {
     CWindow::Show();
-    tabs_.ActiveTab(social::TAB_DAI_GIA, true);
+    tabs_->ActiveTab(social::TAB_DAI_GIA, true);
 }
 
 void CWindowHighScore::OnActiveTab(int index) {
@@ -59,20 +67,20 @@ void CWindowHighScore::OnActiveTab(int index) {
 }
 
 bool CWindowHighScore::AddGameTab(const std::string& name) {
-    if (tabs_.GetCount() >= CTab::MAX_TABS) {
+    if (tabs_->GetCount() >= CTab::MAX_TABS) {
         return false;
     }
-    CNode* page = tabs_.AddTab(name, false, false);
+    CNode* page = tabs_->AddTab(name, false, false);
     auto bar = std::make_unique<CTab>();
     CreatePeriodTabs(*bar, page);
     gamePeriodTabs_.push_back(std::move(bar));
-    tabs_.ActiveTab(tabs_.GetActive(), false);
+    tabs_->ActiveTab(tabs_->GetActive(), false);
     return true;
 }
 
 CTab* CWindowHighScore::GetPeriodTabs(int tab) {
     if (tab == social::TAB_THAN_TAI) {
-        return &periodTabs_;
+        return periodTabs_.get();
     }
     const int game = tab - social::FIRST_GAME_TAB;
     return game >= 0 && static_cast<size_t>(game) < gamePeriodTabs_.size() ? gamePeriodTabs_[game].get() : nullptr;
@@ -83,7 +91,7 @@ CScrollView* CWindowHighScore::PageView(int tab, int period) {
         CTabItem* item = period >= 0 ? bar->GetTab(period) : nullptr;
         return item != nullptr ? &item->scroll : nullptr;
     }
-    CTabItem* item = tabs_.GetTab(tab);
+    CTabItem* item = tabs_->GetTab(tab);
     return item != nullptr ? &item->scroll : nullptr;
 }
 

@@ -39,7 +39,7 @@ public:
     void AddCache(const std::string& key, const talk::Object& answer);
     talk::Object FindCached(const std::string& key) const;
 
-    CTab& GetTabs() { return tabs_; }
+    CTab& GetTabs() { return *tabs_; }
     // The period bar of main tab `tab` (1 or a game tab), or null.
     CTab* GetPeriodTabs(int tab);
 
@@ -49,8 +49,8 @@ private:
     CScrollView* PageView(int tab, int period);
     void CreatePeriodTabs(CTab& bar, CNode* page);
 
-    CTab tabs_;
-    CTab periodTabs_;
+    std::unique_ptr<CTab> tabs_ = std::make_unique<CTab>();
+    std::unique_ptr<CTab> periodTabs_ = std::make_unique<CTab>();
     std::vector<std::unique_ptr<CTab>> gamePeriodTabs_;
     std::map<PageKey, std::vector<std::unique_ptr<CFrameSingleHighScore>>> rows_;
     std::vector<std::string> cacheKeys_;

@@ -16,16 +16,22 @@ T At(const std::vector<T>& list, size_t i) {
 }  // namespace
 
 void CWindowMail::Create() {
+    // A start-up after an earlier one (a relaunched engine) builds from nothing again.
+    mails_.clear();
+    news_.clear();
+    readingId_ = 0;
+    controller = CGameMailController();
+    tabs_ = std::make_unique<CTab>();
     const int w = c::Scaled(1400);
     const int h = c::Scaled(950);
     CWindow::Create(w, h, nullptr, c::GUI_SCALE, false, true, true, false, false, false);
-    tabs_.Create(w - c::Scaled(50), h - c::Scaled(155), c::Scaled(35), false, false, false, asset::IMG_BOX_WINDOW,
+    tabs_->Create(w - c::Scaled(50), h - c::Scaled(155), c::Scaled(35), false, false, false, asset::IMG_BOX_WINDOW,
                  asset::BTN_TAB_INACTIVE, asset::BTN_TAB_ACTIVE, c::Scaled(420), c::GUI_SCALE);
-    tabs_.Move(c::Scaled(25), c::Scaled(130));
-    AddChild(&tabs_);
-    tabs_.HandleEventCallback(this);
-    tabs_.AddTab("Thông tin", true, false);
-    tabs_.AddTab("Hòm thư", true, false);
+    tabs_->Move(c::Scaled(25), c::Scaled(130));
+    AddChild(tabs_.get());
+    tabs_->HandleEventCallback(this);
+    tabs_->AddTab("Thông tin", true, false);
+    tabs_->AddTab("Hòm thư", true, false);
     deleteAll_.Load(asset::BTN_DELETE_2, c::Scaled(20), c::GUI_SCALE * 1.3f);
     deleteAll_.Move(w - c::Scaled(115), c::Scaled(185));
     deleteAll_.SetVisible(false);
@@ -65,7 +71,7 @@ void CWindowMail::Create() {
     readBody_.SetWidth(readScroll_.GetWidth() - c::Scaled(10), true);
     readScroll_.AddChild(&readBody_);
     reading_.SetVisible(false);
-    tabs_.ActiveTab(TAB_NEWS, false);
+    tabs_->ActiveTab(TAB_NEWS, false);
 }
 
 void CWindowMail::InitLang() {
@@ -73,7 +79,7 @@ void CWindowMail::InitLang() {
 }
 
 CScrollView& CWindowMail::ListOf(int tab) {
-    return tabs_.GetTab(tab)->scroll;
+    return tabs_->GetTab(tab)->scroll;
 }
 
 void CWindowMail::SetVisible(bool visible) {
@@ -82,9 +88,9 @@ void CWindowMail::SetVisible(bool visible) {
         HideReading();
         return;
     }
-    const int current = tabs_.GetActive() < 0 ? TAB_NEWS : tabs_.GetActive();
+    const int current = tabs_->GetActive() < 0 ? TAB_NEWS : tabs_->GetActive();
     ListOf(current).SetVisible(true);
-    tabs_.ActiveTab(TAB_NEWS, true);
+    tabs_->ActiveTab(TAB_NEWS, true);
 }
 
 void CWindowMail::HideReading() {
@@ -126,7 +132,7 @@ void CWindowMail::OnClickButton(CButton* button) {
 }
 
 void CWindowMail::OnClickMail(CFrameSingleMail* row) {
-    ListOf(tabs_.GetActive() < 0 ? TAB_NEWS : tabs_.GetActive()).SetVisible(false);
+    ListOf(tabs_->GetActive() < 0 ? TAB_NEWS : tabs_->GetActive()).SetVisible(false);
     ShowContent(row);
 }
 
@@ -145,7 +151,7 @@ void CWindowMail::ShowContent(CFrameSingleMail* row) {
 CFrameSingleMail& CWindowMail::AddRow(std::vector<std::unique_ptr<CFrameSingleMail>>& rows, CScrollView& list,
                                       bool showDelete) {
     auto row = std::make_unique<CFrameSingleMail>();
-    row->Create(tabs_.GetWidth() - c::Scaled(60), c::Scaled(kRowHeight), asset::IMG_SOCIAL_LOGO, showDelete);
+    row->Create(tabs_->GetWidth() - c::Scaled(60), c::Scaled(kRowHeight), asset::IMG_SOCIAL_LOGO, showDelete);
     row->Move(0, static_cast<int>(rows.size()) * c::Scaled(kRowHeight));
     list.AddChild(row.get());
     row->HandleEventCallback(this);

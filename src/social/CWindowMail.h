@@ -36,7 +36,7 @@ public:
                    const std::vector<std::string>& senders, const std::vector<std::string>& times,
                    const std::vector<int>& ids, const std::vector<int>& statuses);
 
-    CTab& GetTabs() { return tabs_; }
+    CTab& GetTabs() { return *tabs_; }
     std::vector<std::unique_ptr<CFrameSingleMail>>& GetNews() { return news_; }
     std::vector<std::unique_ptr<CFrameSingleMail>>& GetMails() { return mails_; }
     CButton& GetDeleteAllButton() { return deleteAll_; }
@@ -52,7 +52,7 @@ private:
                              bool showDelete);
     CScrollView& ListOf(int tab);
 
-    CTab tabs_;
+    std::unique_ptr<CTab> tabs_ = std::make_unique<CTab>();
     CButton deleteAll_;
     CButton back_;
     CText readTitle_;

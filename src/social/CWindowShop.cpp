@@ -37,17 +37,27 @@ int IndexOf(const List& buttons, const CButton* button) {
 }  // namespace
 
 void CWindowShop::Create() {
+    // A start-up after an earlier one (a relaunched engine) builds from nothing again.
+    smsButtons_.clear();
+    smsTexts_.clear();
+    cardButtons_.clear();
+    cardTexts_.clear();
+    smsItems_.clear();
+    cardItems_.clear();
+    cardNetwork_ = 0;
+    controller = CGameBuyCashController();
+    tabs_ = std::make_unique<CTab>();
     const int w = c::Scaled(1150);
     const int h = c::Scaled(850);
     CWindow::Create(w, h, nullptr, c::GUI_SCALE, false, true, true, false, false, false);
-    tabs_.Create(w, h - c::Scaled(130), c::Scaled(35), false, false, false, asset::IMG_BOX_WINDOW,
+    tabs_->Create(w, h - c::Scaled(130), c::Scaled(35), false, false, false, asset::IMG_BOX_WINDOW,
                  asset::BTN_TAB_INACTIVE, asset::BTN_TAB_ACTIVE, c::Scaled(100), c::GUI_SCALE);
-    tabs_.Move(0, c::Scaled(130));
-    AddChild(&tabs_);
-    tabs_.HandleEventCallback(this);
-    CNode* sms = tabs_.AddTab("SMS", false, false);
-    CNode* card = tabs_.AddTab("Thẻ cào", false, false);
-    CNode* agent = tabs_.AddTab("Đại lý", false, false);
+    tabs_->Move(0, c::Scaled(130));
+    AddChild(tabs_.get());
+    tabs_->HandleEventCallback(this);
+    CNode* sms = tabs_->AddTab("SMS", false, false);
+    CNode* card = tabs_->AddTab("Thẻ cào", false, false);
+    CNode* agent = tabs_->AddTab("Đại lý", false, false);
 
     CreateNetworkRow(sms, smsNetworks_, 3, 160, smsMark_);
     CreateNetworkRow(card, cardNetworks_, 4, 40, cardMark_);
@@ -64,7 +74,7 @@ void CWindowShop::Create() {
     note_.SetWidth(w - c::Scaled(40), true);
     note_.Move(w / 2, c::Scaled(200));
     static_cast<CFrame*>(agent)->AddChild(&note_);
-    tabs_.ActiveTab(TAB_CARD, false);
+    tabs_->ActiveTab(TAB_CARD, false);
 }
 
 void CWindowShop::CreateNetworkRow(CNode* page, CButton* buttons, int count, int left, CImage& mark) {
@@ -91,7 +101,7 @@ void CWindowShop::InitLang() {
 void CWindowShop::SetVisible(bool visible) {
     CWindow::SetVisible(visible);
     if (visible) {
-        tabs_.ActiveTab(TAB_CARD, true);
+        tabs_->ActiveTab(TAB_CARD, true);
     }
 }
 

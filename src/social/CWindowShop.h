@@ -58,7 +58,7 @@ public:
     // Whether a tab's list has been filled (the agents' list never is).
     bool HasRates(int tab) const;
     int GetCardNetwork() const { return cardNetwork_; }
-    CTab& GetTabs() { return tabs_; }
+    CTab& GetTabs() { return *tabs_; }
     const std::vector<SmsItem>& GetSmsItems() const { return smsItems_; }
     const std::vector<TiGiaItem>& GetCardItems() const { return cardItems_; }
     std::vector<std::unique_ptr<CButton>>& GetSmsButtons() { return smsButtons_; }
@@ -73,7 +73,7 @@ private:
     // An offer or rate button with its caption and the face-value text under it, added to `list`.
     void AddOffer(CScrollView& list, double received, double faceValue, const std::string& unit, int slot);
 
-    CTab tabs_;
+    std::unique_ptr<CTab> tabs_ = std::make_unique<CTab>();
     CButton smsNetworks_[3];
     CButton cardNetworks_[4];
     CText note_;
