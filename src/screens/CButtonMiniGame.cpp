@@ -1,6 +1,7 @@
 #include "screens/CButtonMiniGame.h"
 
 #include "screens/ScreenAssets.h"
+#include "ui/UiAssets.h"
 
 void CButtonMiniGame::Load(const std::string& file, int textSize, float scale) {
     CButton::Load(file, textSize, scale);

@@ -117,6 +117,7 @@ void CFrameMainMenu::CreateButtonGame(std::vector<GameInfo> games) {
         tile.Move(tile.GetWidth() / 2 + (previousWidth + c::Scaled(30)) * placed, c::Scaled(720) / 2);
         tile.SetZOrder(1);
         scrollGames.AddChild(&tile);
+        tile.HandleEventCallback(this);
         previousWidth = tile.GetWidth();
         ++placed;
     }

@@ -4,6 +4,7 @@
 #include "platform/engine/IntervalActions.h"
 #include "screens/ScreenAssets.h"
 #include "ui/EaseCurve.h"
+#include "ui/UiAssets.h"
 #include "util/Layout.h"
 
 namespace {

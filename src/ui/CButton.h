@@ -21,7 +21,7 @@ public:
     static int BOUNDARY;
     // How much the content shrinks while pressed.
     static constexpr float PRESS_SHRINK = 0.04f;
-    static constexpr const char* BADGE_IMAGE = "gui/notification.png";
+    static const char* const BADGE_IMAGE;  // ui/UiAssets.def
 
     float imageScale = 1.0f;
     int tag = 0;

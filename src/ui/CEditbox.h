@@ -10,7 +10,7 @@
 
 class CEditbox : public CFrame {
 public:
-    static constexpr const char* CLEAR_IMAGE = "gui/editbox_clear.png";
+    static const char* const CLEAR_IMAGE;  // ui/UiAssets.def
     static constexpr int INPUT_PASSWORD = 2;
     static constexpr int INPUT_NUMERIC = 3;
 

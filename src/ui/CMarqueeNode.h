@@ -18,7 +18,7 @@ public:
     static constexpr float TICKER_SPEED = 200.0f;
     static constexpr float RUNNER_SPEED = 100.0f;
     static constexpr float RUNNER_REST = 1.0f;
-    static constexpr const char* FONT = "font/font.otf";
+    static const char* const FONT;  // ui/UiAssets.def
 
     static engine::RefPtr<CMarqueeNode> create();
     bool init();

@@ -16,10 +16,11 @@ class Label;
 
 class CText : public CNode {
 public:
-    static constexpr const char* FONT_NORMAL = "font/font.otf";
-    static constexpr const char* FONT_ALTERNATIVE = "font/font1.ttf";
-    static constexpr const char* BMFONT_NORMAL = "font/font.fnt";
-    static constexpr const char* BMFONT_EFFECT = "font/font_effect.fnt";
+    // The toolkit's fonts (ui/UiAssets.def); defined beside the code so the list stays out of headers.
+    static const char* const FONT_NORMAL;
+    static const char* const FONT_ALTERNATIVE;
+    static const char* const BMFONT_NORMAL;
+    static const char* const BMFONT_EFFECT;
     // Formatted texts are cut to this many bytes, at a whole UTF-8 character.
     static constexpr size_t TEXT_LIMIT = 999;
 
