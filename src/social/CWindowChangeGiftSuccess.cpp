@@ -38,7 +38,7 @@ void CWindowChangeGiftSuccess::Create() {
         lines[i]->Move(0, y);
         AddChild(lines[i]);
     }
-    close_.Load(asset::BTN_SOCIAL_CLOSE, c::Scaled(15), c::GUI_SCALE);
+    close_.Load(asset::BTN_CLOSE, c::Scaled(15), c::GUI_SCALE);
     close_.Move(c::Scaled(360), -c::Scaled(440));
     AddChild(&close_);
     itemPicture_.Load(asset::IMG_SOCIAL_LOGO);
