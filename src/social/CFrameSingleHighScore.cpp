@@ -62,7 +62,7 @@ void CFrameSingleHighScore::Create(int w, int h, int kind) {
     amount_.SetVisible(kind == KIND_MONEY);
     AddChild(&amount_);
     line_.Load(asset::IMG_BORDER_LINE);
-    line_.SetSize(w, 2);
+    line_.SetScale(static_cast<float>(w) / std::max(1, line_.GetWidth()), 2.0f / std::max(1, line_.GetHeight()));
     line_.Move(0, h - 2);
     AddChild(&line_);
 }

@@ -207,7 +207,7 @@ void CWindowChangeGift::BindProduct(const std::string& body) {
         Item item;
         item.button = std::make_unique<CButton>();
         item.button->Load(asset::BTN_PANEL_ITEM, c::Scaled(35), c::GUI_SCALE);
-        item.button->SetText(list[i].title);
+        item.button->SetText(list[i].title, 0, -item.button->GetHeight() / 2 + c::Scaled(45));
         item.button->SetTextWidth(item.button->GetWidth() - c::Scaled(70));
         item.image = std::make_unique<CImage>();
         item.image->Load(asset::IMG_SOCIAL_LOGO);
