@@ -5,6 +5,7 @@
 #include "net/ConstantCommon.h"
 #include "screens/CGui.h"
 #include "social/SocialFlowFixture.h"
+#include "support/EngineDriver.h"
 
 namespace social_test {
 namespace {
@@ -136,6 +137,30 @@ TEST_F(MailFlow, DeletingOneAndAllAsksFirst) {
     ASSERT_TRUE(RunUntil([&] { return ListRequests() == 3 && Badge().empty(); }));
     EXPECT_TRUE(Mail().GetMails().empty());
     EXPECT_FALSE(BusyShown());
+}
+
+TEST_F(MailFlow, RowTouchesOpenReadOrDeleteAndAMoveCancels) {
+    OpenMailbox();
+    CFrameSingleMail& row = *Mail().GetMails()[0];
+    const auto screen = [](const CNode& node, int dx, int dy) {
+        const CVec2 at = node.ConvertToWorldPos(0, 0);
+        return test_support::FromTopLeft(at.x + static_cast<float>(dx), at.y + static_cast<float>(dy));
+    };
+    // A press that moves is no tap.
+    const engine::Vec2 middle = screen(row, row.GetWidth() / 2, row.GetHeight() / 2);
+    test_support::Drag(middle.x, middle.y, middle.x, middle.y - 40, 3);
+    EXPECT_FALSE(Mail().IsReading());
+    EXPECT_EQ(Confirm(), "");
+    // A tap on the delete button asks; elsewhere on the row it opens the message.
+    const engine::Vec2 bin = screen(row.GetDeleteButton(), 0, 0);
+    test_support::Tap(bin.x, bin.y);
+    EXPECT_EQ(Confirm(), "Bạn có chắc chắn muốn xóa thư này?");
+    EXPECT_FALSE(Mail().IsReading());
+    AnswerConfirm(false);
+    CGlobal::Gui.windowConfirm.SetVisible(false);
+    test_support::Tap(middle.x, middle.y);
+    EXPECT_TRUE(Mail().IsReading());
+    EXPECT_EQ(Mail().GetReadingId(), 11);
 }
 
 }  // namespace
