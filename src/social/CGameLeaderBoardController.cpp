@@ -5,15 +5,12 @@
 #include "social/CFrameSingleHighScore.h"
 #include "social/SocialRules.h"
 
+using social::At;
+
 namespace {
 
 CWindowHighScore& Window() {
     return CGlobal::Gui.windowHighScore;
-}
-
-template <typename T>
-T At(const std::vector<T>& list, size_t i) {
-    return i < list.size() ? list[i] : T();
 }
 
 }  // namespace

@@ -4,14 +4,11 @@
 #include "social/SocialRules.h"
 #include "util/Layout.h"
 
+using social::At;
+
 namespace {
 
 constexpr int kRowHeight = 160;
-
-template <typename T>
-T At(const std::vector<T>& list, size_t i) {
-    return i < list.size() ? list[i] : T();
-}
 
 }  // namespace
 

@@ -8,6 +8,8 @@
 #include "util/Helpers.h"
 #include "util/Layout.h"
 
+using social::At;
+
 namespace {
 
 constexpr int kGold = 0xefc700;  // (239, 199, 0)
@@ -17,11 +19,6 @@ constexpr int kFaceValueY = 385;
 const char* const kSmsPictures[] = {asset::IMG_NET_MOBI, asset::IMG_NET_VIETTEL, asset::IMG_NET_VINA};
 const char* const kCardPictures[] = {asset::IMG_NET_MOBI, asset::IMG_NET_VIETTEL, asset::IMG_NET_VINA,
                                      asset::IMG_NET_BIT};
-
-template <typename T>
-T At(const std::vector<T>& list, size_t i) {
-    return i < list.size() ? list[i] : T();
-}
 
 // Index of `button` in `buttons`, or -1.
 template <typename List>
@@ -166,10 +163,16 @@ void CWindowShop::AddOffer(CScrollView& list, double received, double faceValue,
     (sms ? smsTexts_ : cardTexts_).push_back(std::move(text));
 }
 
+void CWindowShop::ClearOffers(CScrollView& list) {
+    // The widgets leave the list before their storage goes.
+    list.RemoveAllChild();
+    const bool sms = &list == smsList_;
+    (sms ? smsButtons_ : cardButtons_).clear();
+    (sms ? smsTexts_ : cardTexts_).clear();
+}
+
 void CWindowShop::CreateSMSList(const talk::Object& p) {
-    smsList_->RemoveAllChild();
-    smsButtons_.clear();
-    smsTexts_.clear();
+    ClearOffers(*smsList_);
     smsItems_.clear();
     const auto received = talk::Amounts(p, "arrTyGia");
     const auto faces = talk::Amounts(p, "arrMenhGiaThe");
@@ -188,9 +191,7 @@ void CWindowShop::CreateSMSList(const talk::Object& p) {
 }
 
 void CWindowShop::CreateCardList(const talk::Object& p) {
-    cardList_->RemoveAllChild();
-    cardButtons_.clear();
-    cardTexts_.clear();
+    ClearOffers(*cardList_);
     cardItems_.clear();
     const auto networks = talk::Texts(p, "arrLoaiThe");
     const auto received = talk::Amounts(p, "arrTyGia");

@@ -71,6 +71,7 @@ private:
     void CreateNetworkRow(CNode* page, CButton* buttons, int count, int left, CImage& mark);
     void Highlight(CButton* buttons, int count, int chosen, CImage& mark);
     // An offer or rate button with its caption and the face-value text under it, added to `list`.
+    void ClearOffers(CScrollView& list);
     void AddOffer(CScrollView& list, double received, double faceValue, const std::string& unit, int slot);
 
     std::unique_ptr<CTab> tabs_ = std::make_unique<CTab>();

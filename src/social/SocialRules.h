@@ -10,6 +10,13 @@
 
 namespace social {
 
+// Element i of a list the server sent, or the empty value when the list is shorter: the parallel
+// lists of one answer may differ in length.
+template <typename T>
+T At(const std::vector<T>& list, size_t i) {
+    return i < list.size() ? list[i] : T();
+}
+
 // ---- configuration groups
 // Pairs the parallel key and value lists of a "GET_CONFIG" answer; a key without a value is dropped,
 // and a key given twice keeps its last value.

@@ -14,7 +14,9 @@
 namespace social_test {
 namespace {
 
-class FriendFlow : public SocialFlowTest {
+// A window that no control opens, built and put on the popup layer over the main menu.
+template <typename Window>
+class ShownWindowFlow : public SocialFlowTest {
 protected:
     void SetUp() override {
         SocialFlowTest::SetUp();
@@ -23,8 +25,10 @@ protected:
         window.InitLang();
         CGlobal::Gui.framePopup.AddChild(&window);
     }
-    CWindowFriend window;
+    Window window;
 };
+
+using FriendFlow = ShownWindowFlow<CWindowFriend>;
 
 TEST_F(FriendFlow, RowsAndActionsReachTheFriendList) {
     CGameUserFriend& list = CGlobal::GameUserFriend;
@@ -60,17 +64,7 @@ TEST_F(FriendFlow, RowsAndActionsReachTheFriendList) {
     RunFor(std::chrono::milliseconds(50));  // the refused avatar download answers into nothing
 }
 
-class FreeCashFlow : public SocialFlowTest {
-protected:
-    void SetUp() override {
-        SocialFlowTest::SetUp();
-        EnterMenu();
-        window.Create();
-        window.InitLang();
-        CGlobal::Gui.framePopup.AddChild(&window);
-    }
-    CWindowFreeCash window;
-};
+using FreeCashFlow = ShownWindowFlow<CWindowFreeCash>;
 
 TEST_F(FreeCashFlow, TheRewardOfTheLoginCountIsOnAndCaptionsFollowTheConfiguration) {
     const struct {
