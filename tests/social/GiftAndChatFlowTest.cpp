@@ -7,6 +7,7 @@
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "screens/CGui.h"
 #include "social/SocialFlowFixture.h"
+#include "support/EngineDriver.h"
 
 namespace social_test {
 namespace {
@@ -132,6 +133,18 @@ TEST_F(ChatFlow, MessagesOfTheCurrentRoomOnlyAndTheOldestLineGoes) {
     Chat().OnClickButton(&Chat().GetCloseButton());
     EXPECT_FALSE(Chat().GetVisible());
     ASSERT_TRUE(RunUntil([&] { return CountOf(CHAT_DEACTIVED) == 1; }));
+}
+
+TEST_F(ChatFlow, APressBesideTheWindowLeavesTheChat) {
+    const engine::Vec2 inside = test_support::FromTopLeft(640, 360);
+    test_support::Tap(inside.x, inside.y);
+    EXPECT_TRUE(Chat().GetVisible());
+    const engine::Vec2 beside = test_support::FromTopLeft(10, 710);
+    test_support::Tap(beside.x, beside.y);
+    EXPECT_FALSE(Chat().GetVisible());
+    ASSERT_TRUE(RunUntil([&] { return CountOf(CHAT_DEACTIVED) == 1; }));
+    // Histories are dropped: showing again waits for the server's room state.
+    EXPECT_TRUE(Chat().controller.GetHistory(0).empty());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "screens/CGui.h"
 #include "social/SocialFlowFixture.h"
 #include "social/SocialRules.h"
+#include "support/HttpFixtureServer.h"
+#include "support/TestPictures.h"
 
 namespace social_test {
 namespace {
@@ -117,6 +119,21 @@ TEST_F(HighScoreFlow, ALateAnswerLandsOnItsOwnPage) {
     Push(GET_GAME_TYPES, Board("x", ""));
     RunFor(std::chrono::milliseconds(100));
     EXPECT_EQ(Window().GetTabs().GetCount(), 5);
+}
+
+TEST_F(HighScoreFlow, ALateAvatarPaintsNoFreedRow) {
+    support::HttpFixtureServer web;
+    web.Script("/late.png", support::FixtureReply(200, support::TestPictures::PngBytes(8, 8)).WithDelay(200));
+    ObjectPtr board = Board("daigia", "");
+    board->PutUtfStringArray("leaderboardAvatar", {web.Url("/late.png"), "1", "1", web.Url("/late.png")});
+    Window().Show();
+    ASSERT_TRUE(RunUntil([&] { return Rows(social::TAB_DAI_GIA, -1) == 2; }));
+    Window().controller.BindLeaderBoard(board);
+    ASSERT_TRUE(web.WaitForRequests(2));
+    // The page is rebuilt before the pictures come: they must land nowhere.
+    Window().controller.BindLeaderBoard(Board("daigia", ""));
+    RunFor(std::chrono::milliseconds(400));
+    EXPECT_EQ(Rows(social::TAB_DAI_GIA, -1), 2u);
 }
 
 }  // namespace
