@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine/DrawNode.h"
 #include "social/SocialAssets.h"
 #include "social/SocialRules.h"
 #include "util/CFunction.h"
@@ -11,6 +12,7 @@
 namespace {
 
 constexpr int kGold = 0xffd447;  // (255, 212, 71)
+constexpr float kMaskRadius = 90.0f;
 
 }  // namespace
 
@@ -24,10 +26,15 @@ void CFrameSingleHighScore::Create(int w, int h, int kind) {
     avatarHolder_.SetScale(static_cast<float>(h - c::Scaled(10)) / CFunction::AVATAR_SIZE);
     avatarHolder_.Move(avatarX, h / 2);
     AddChild(&avatarHolder_);
+    // Seen through a circle of radius 90 (in the 185-pixel picture's units).
+    engine::RefPtr<engine::DrawNode> stencil = engine::DrawNode::Create();
+    stencil->DrawSolidCircle(engine::Vec2(0, 0), kMaskRadius, engine::Color4F(1, 1, 1, 1));
+    clip_ = engine::ClippingNode::Create(stencil.get());
+    avatarHolder_.GetEngineNode()->AddChild(clip_.get());
     avatar_.Load(asset::IMG_ROW_AVATAR);
     avatar_.SetAnchorPointCenter();
     avatar_.SetScale(CFunction::AVATAR_SIZE / std::max(1, avatar_.GetWidth()));
-    avatarHolder_.AddChild(&avatar_);
+    clip_->AddChild(avatar_.GetEngineNode());
     name_.Create(c::Scaled(40), 1, 0, 0, 2, 0xffffff);
     name_.Move(avatarX + (h - c::Scaled(10)) / 2 + c::Scaled(20), h / 2);
     AddChild(&name_);

@@ -1,5 +1,5 @@
 #pragma once
-// One leaderboard row: avatar, name, rank (a medal for the first three of a money board, else the
+// One leaderboard row: a round avatar, name, rank (a medal for the first three of a money board, else the
 // number), badge, win count and amount, by kind: 0 a money board, 1 a per-game board, 2 the VIP board.
 // An avatar address is downloaded into the row's own picture, so a late answer for a freed row
 // paints nothing.
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/CGlobal.h"
+#include "platform/engine/ClippingNode.h"
 #include "ui/CFrame.h"
 #include "ui/CImage.h"
 #include "ui/CText.h"
@@ -38,6 +39,7 @@ public:
 private:
     int kind_ = KIND_MONEY;
     CNode avatarHolder_;
+    engine::RefPtr<engine::ClippingNode> clip_;
     CImage avatar_;
     CText name_;
     CImage rankImage_;

@@ -23,6 +23,7 @@
 #include "social/SocialFlowFixture.h"
 #include "support/EngineDriver.h"
 #include "util/CAssets.h"
+#include "util/Layout.h"
 
 namespace social_test {
 namespace {
@@ -195,7 +196,9 @@ TEST_F(SocialPicture, TheRichestPlayersBoard) {
     const auto& rows = *window.GetRows(0, -1);
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_GT(Around(picture, rows[0]->GetRankImage(), 6, assets::Kind::Icon), 20) << "the first medal";
-    EXPECT_GT(Around(picture, rows[4]->GetAvatar(), 6, assets::Kind::Avatar), 20) << "an avatar";
+    // The round avatar's middle, 130 design pixels into the row.
+    EXPECT_GT(Around(picture, *rows[4], 6, assets::Kind::Avatar, c::Scaled(130), rows[4]->GetHeight() / 2), 20)
+        << "an avatar";
     SDL_FreeSurface(picture);
 }
 
