@@ -69,13 +69,15 @@ void CFrameSingleHighScore::Create(int w, int h, int kind) {
     amount_.SetVisible(kind == KIND_MONEY);
     AddChild(&amount_);
     line_.Load(asset::IMG_BORDER_LINE);
-    line_.SetScale(static_cast<float>(w) / std::max(1, line_.GetWidth()), 2.0f / std::max(1, line_.GetHeight()));
+    line_.SetScale(static_cast<float>(w) / std::max(1, line_.GetWidth()),
+                   2.0f / std::max(1, line_.GetHeight()));
     line_.Move(0, h - 2);
     AddChild(&line_);
 }
 
 void CFrameSingleHighScore::SetIndex(int rank) {
-    static const char* const kMedals[] = {asset::IMG_FIRST_PLACE, asset::IMG_SECOND_PLACE, asset::IMG_THIRD_PLACE};
+    static const char* const kMedals[] = {asset::IMG_FIRST_PLACE, asset::IMG_SECOND_PLACE,
+                                          asset::IMG_THIRD_PLACE};
     rankText_.SetText(std::to_string(rank));
     if (kind_ != KIND_MONEY) {
         return;

@@ -39,7 +39,8 @@ void CFrameSingleMail::Create(int w, int h, const std::string& picture, bool sho
     timeText_.Create(c::Scaled(30), 0, 0, 0, 2, 0xffffff);
     timeBox_.AddChild(&timeText_);
     line_.Load(asset::IMG_BORDER_LINE);
-    line_.SetScale(static_cast<float>(w) / std::max(1, line_.GetWidth()), 2.0f / std::max(1, line_.GetHeight()));
+    line_.SetScale(static_cast<float>(w) / std::max(1, line_.GetWidth()),
+                   2.0f / std::max(1, line_.GetHeight()));
     line_.Move(0, h - 2);
     AddChild(&line_);
 }

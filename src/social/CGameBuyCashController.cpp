@@ -39,7 +39,9 @@ void CGameBuyCashController::BindConfig(const talk::Object& p) {
     const struct {
         const char* key;
         std::string* field;
-    } fields[] = {{"SMS_MO", &templateMo_}, {"SMS_VI", &templateVi_}, {"SMS_VT", &templateVt_},
+    } fields[] = {{"SMS_MO", &templateMo_},
+                  {"SMS_VI", &templateVi_},
+                  {"SMS_VT", &templateVt_},
                   {"SMS_NUMBER", &smsNumber_}};
     for (const auto& f : fields) {
         const auto found = config.find(f.key);
@@ -79,7 +81,8 @@ void CGameBuyCashController::SendSms(const std::string& viettel, const std::stri
         return;
     }
     // The template is the server's text: its placeholders are filled by index, never as a format.
-    const std::string message = social::FillTemplate(currentTemplate_, {code, GameUserData.GetUserID(), amount});
+    const std::string message =
+        social::FillTemplate(currentTemplate_, {code, GameUserData.GetUserID(), amount});
     Function.SendSMS(smsNumber_, message);
 }
 

@@ -24,8 +24,10 @@ void CGameChangeGiftController::RegisterWebRoutes() {
     Function.SetWebRoute(TAG_CARD_LIST, [this](const std::string& body) { BinCardMobile(body); });
     Function.SetWebRoute(TAG_TRADE_LIST, [this](const std::string& body) { BindTradeList(body); });
     const auto orderFailed = [] { Gui.ShowMessage(CFunction::TRADE_ERROR_TEXT); };
-    Function.SetWebRoute(TAG_TRADE_CARD, [this](const std::string& body) { BindTradeCard(body); }, orderFailed);
-    Function.SetWebRoute(TAG_TRADE_ITEM, [this](const std::string& body) { BindTradeItem(body); }, orderFailed);
+    Function.SetWebRoute(
+        TAG_TRADE_CARD, [this](const std::string& body) { BindTradeCard(body); }, orderFailed);
+    Function.SetWebRoute(
+        TAG_TRADE_ITEM, [this](const std::string& body) { BindTradeItem(body); }, orderFailed);
 }
 
 void CGameChangeGiftController::Start() {
@@ -129,10 +131,11 @@ void CGameChangeGiftController::TradeCard_OnClick(const std::string& code, doubl
         return;
     }
     // The provider's name is the system's own; the amounts are formatted numbers.
-    const std::string question = "Bạn có chắc chắn muốn dùng " + e::GetFrendlyNumber(price) + " Lumo để đổi thẻ " +
-                                 social::ProviderNameForConfirm(provider) + " mệnh giá " +
-                                 e::GetFrendlyNumber(faceValue) + " VND không?";
-    Gui.windowConfirm.SetMessage(question, [this, code] { TradeCardConfirm(code); }, nullptr);
+    const std::string question = "Bạn có chắc chắn muốn dùng " + e::GetFrendlyNumber(price) +
+                                 " Lumo để đổi thẻ " + social::ProviderNameForConfirm(provider) +
+                                 " mệnh giá " + e::GetFrendlyNumber(faceValue) + " VND không?";
+    Gui.windowConfirm.SetMessage(
+        question, [this, code] { TradeCardConfirm(code); }, nullptr);
 }
 
 void CGameChangeGiftController::TradeProduct_OnClick(const std::string& code, double price,
@@ -140,9 +143,10 @@ void CGameChangeGiftController::TradeProduct_OnClick(const std::string& code, do
     if (!CheckBalance(price)) {
         return;
     }
-    const std::string question =
-        "Bạn có chắc chắn muốn dùng " + e::GetFrendlyNumber(price) + " Lumo để đổi vật phẩm " + title + " không?";
-    Gui.windowConfirm.SetMessage(question, [this, code] { TradeProductConfirm(code); }, nullptr);
+    const std::string question = "Bạn có chắc chắn muốn dùng " + e::GetFrendlyNumber(price) +
+                                 " Lumo để đổi vật phẩm " + title + " không?";
+    Gui.windowConfirm.SetMessage(
+        question, [this, code] { TradeProductConfirm(code); }, nullptr);
 }
 
 void CGameChangeGiftController::TradeCardConfirm(const std::string& code) {
@@ -163,9 +167,9 @@ void CGameChangeGiftController::TradeCardRespone(const talk::Object& p) {
         return;
     }
     const std::string body = social::CardOrderBody(talk::Text(p, "id"), UserId());
-    Function.HttpRequest(url, TAG_TRADE_CARD,
-                         {"Content-Type:application/json", "Authorization:Bearer " + talk::Text(p, "message")},
-                         &body, false);
+    Function.HttpRequest(
+        url, TAG_TRADE_CARD,
+        {"Content-Type:application/json", "Authorization:Bearer " + talk::Text(p, "message")}, &body, false);
 }
 
 void CGameChangeGiftController::TradeProductRespone(const talk::Object& p) {
@@ -179,9 +183,9 @@ void CGameChangeGiftController::TradeProductRespone(const talk::Object& p) {
     }
     itemInProgress_ = talk::Text(p, "id");
     const std::string body = social::ItemOrderBody(itemInProgress_, UserId());
-    Function.HttpRequest(url, TAG_TRADE_ITEM,
-                         {"Content-Type:application/json", "Authorization:Bearer " + talk::Text(p, "message")},
-                         &body, false);
+    Function.HttpRequest(
+        url, TAG_TRADE_ITEM,
+        {"Content-Type:application/json", "Authorization:Bearer " + talk::Text(p, "message")}, &body, false);
 }
 
 void CGameChangeGiftController::BindTradeCard(const std::string& body) {

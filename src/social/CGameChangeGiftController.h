@@ -35,7 +35,8 @@ public:
     void BinCardMobile(const std::string& body);
     void BindProduct(const std::string& body);
     void BindTradeList(const std::string& body);
-    void TradeCard_OnClick(const std::string& code, double price, const std::string& provider, double faceValue);
+    void TradeCard_OnClick(const std::string& code, double price, const std::string& provider,
+                           double faceValue);
     void TradeProduct_OnClick(const std::string& code, double price, const std::string& title);
     void TradeCardConfirm(const std::string& code);
     void TradeProductConfirm(const std::string& code);

@@ -37,7 +37,8 @@ void CGameChatController::LoadData(const talk::Object& p) {
         const size_t n = messages ? messages->Size() : 0;
         for (size_t m = n > social::CHAT_LINES ? n - social::CHAT_LINES : 0; m < n; ++m) {
             const talk::Object line = messages->GetSFSObject(m);
-            histories_.back().push_back(ChatData{talk::Text(line, "displayName"), talk::Text(line, "message")});
+            histories_.back().push_back(
+                ChatData{talk::Text(line, "displayName"), talk::Text(line, "message")});
         }
     }
     if (!rooms_.empty()) {

@@ -91,7 +91,8 @@ void CGameLeaderBoardController::BindLeaderBoard(const talk::Object& p) {
     const auto amounts = talk::Amounts(p, "leaderboardAmt_K");
     // The rich boards list only players holding more than 1; the period boards list everyone.
     const bool onlyRich = type == "daigia" || type == "mavix";
-    const int kind = tab == social::TAB_DANH_VONG ? CFrameSingleHighScore::KIND_VIP : CFrameSingleHighScore::KIND_MONEY;
+    const int kind =
+        tab == social::TAB_DANH_VONG ? CFrameSingleHighScore::KIND_VIP : CFrameSingleHighScore::KIND_MONEY;
     Window().ClearPage(tab, period);
     int rows = 0;
     for (size_t j = 0; j < names.size(); ++j) {

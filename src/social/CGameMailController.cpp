@@ -52,7 +52,8 @@ void CGameMailController::SendAction(const char* action, bool withId) {
 
 void CGameMailController::ConfirmDeleteEmail(int mailId) {
     mailId_ = mailId;
-    Gui.windowConfirm.SetMessage(DELETE_TEXT, [this] { deleteOK_Click(); }, [this] { deleteCancel_Click(); });
+    Gui.windowConfirm.SetMessage(
+        DELETE_TEXT, [this] { deleteOK_Click(); }, [this] { deleteCancel_Click(); });
 }
 
 void CGameMailController::deleteOK_Click() {
@@ -61,7 +62,8 @@ void CGameMailController::deleteOK_Click() {
 }
 
 void CGameMailController::ConfirmDeleteAllEmail() {
-    Gui.windowConfirm.SetMessage(DELETE_ALL_TEXT, [this] { deleteAllEmailOK_Click(); }, nullptr);
+    Gui.windowConfirm.SetMessage(
+        DELETE_ALL_TEXT, [this] { deleteAllEmailOK_Click(); }, nullptr);
 }
 
 void CGameMailController::deleteAllEmailOK_Click() {

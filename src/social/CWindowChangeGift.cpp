@@ -17,7 +17,7 @@ const char* const kNetworkPictures[] = {asset::IMG_NET_MOBI, asset::IMG_NET_VIET
 const char* const kNetworkCodes[] = {"MB", "VT", "VN", "BIT"};
 const int kHeaderX[CWindowChangeGift::HISTORY_COLUMNS] = {180, 380, 590, 820, 1120, 1500};
 const char* const kHeaders[CWindowChangeGift::HISTORY_COLUMNS] = {"Thời gian", "Mệnh giá", "Lumo",
-                                                                  "Loại thẻ", "Mã thẻ", "Serial"};
+                                                                  "Loại thẻ",  "Mã thẻ",   "Serial"};
 
 int NetworkOf(const std::string& provider) {
     for (int i = 0; i < 4; ++i) {
@@ -48,7 +48,7 @@ void CWindowChangeGift::Create() {
     const int h = c::Scaled(850);
     CWindow::Create(w, h, nullptr, c::GUI_SCALE, false, true, true, false, false, false);
     tabs_->Create(w, h - c::Scaled(130), c::Scaled(40), false, false, false, asset::IMG_BOX_WINDOW,
-                 asset::BTN_TAB_INACTIVE, asset::BTN_TAB_ACTIVE, c::Scaled(420), c::GUI_SCALE);
+                  asset::BTN_TAB_INACTIVE, asset::BTN_TAB_ACTIVE, c::Scaled(420), c::GUI_SCALE);
     tabs_->Move(0, c::Scaled(130));
     AddChild(tabs_.get());
     tabs_->HandleEventCallback(this);
@@ -252,7 +252,8 @@ void CWindowChangeGift::RequestPicture(size_t index, const std::string& url) {
         engine::RefPtr<engine::Texture> picture;
         engine::Image image;
         if (response.status == 200 &&
-            image.DecodeFromMemory(reinterpret_cast<const uint8_t*>(response.body.data()), response.body.size()) &&
+            image.DecodeFromMemory(reinterpret_cast<const uint8_t*>(response.body.data()),
+                                   response.body.size()) &&
             image.GetWidth() > 0 && image.GetHeight() > 0) {
             picture = engine::Texture::CreateWithImage(image);
         }
@@ -269,7 +270,8 @@ void CWindowChangeGift::PictureAnswered() {
     }
 }
 
-void CWindowChangeGift::CreateItem(int generation, size_t index, const engine::RefPtr<engine::Texture>& picture) {
+void CWindowChangeGift::CreateItem(int generation, size_t index,
+                                   const engine::RefPtr<engine::Texture>& picture) {
     if (generation != generation_ || index >= items_.size() || !picture) {
         return;
     }

@@ -81,7 +81,8 @@ void CWindowChangeGiftSuccess::SetItem(const std::string& title, const std::stri
 }
 
 void CWindowChangeGiftSuccess::ShowParts(bool card) {
-    CNode* cardParts[] = {&provider_, &amount_, &boxes_[0], &boxes_[1], &boxes_[2], &serial_, &code_, &expiry_};
+    CNode* cardParts[] = {&provider_, &amount_, &boxes_[0], &boxes_[1],
+                          &boxes_[2], &serial_, &code_,     &expiry_};
     CNode* itemParts[] = {&itemPicture_, &itemTitle_, &codeBox_, &deliveryCode_};
     for (CNode* part : cardParts) {
         part->SetVisible(card);

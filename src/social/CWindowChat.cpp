@@ -21,8 +21,8 @@ void CWindowChat::Create() {
     const int h = c::Scaled(850);
     CWindow::Create(w, h, nullptr, c::GUI_SCALE, false, true, true, false, false, false);
     hideOnTapOutside = false;
-    tabs_->Create(w - c::Scaled(40), h - c::Scaled(250), c::Scaled(30), true, false, true, asset::IMG_BOX_WINDOW,
-                 asset::BTN_TAB_INACTIVE_2, asset::BTN_TAB_ACTIVE, 0, c::GUI_SCALE);
+    tabs_->Create(w - c::Scaled(40), h - c::Scaled(250), c::Scaled(30), true, false, true,
+                  asset::IMG_BOX_WINDOW, asset::BTN_TAB_INACTIVE_2, asset::BTN_TAB_ACTIVE, 0, c::GUI_SCALE);
     tabs_->Move(c::Scaled(20), c::Scaled(130));
     AddChild(tabs_.get());
     tabs_->HandleEventCallback(this);
@@ -142,8 +142,8 @@ bool CWindowChat::OnTouchBegin(int id, float x, float y, bool repeat) {
     const int halfW = GetWidth() / 2;
     const int halfH = GetHeight() / 2;
     const CVec2 centre = ConvertToWorldPos(halfW, halfH);
-    const bool inside = x >= centre.x - halfW && x <= centre.x + halfW && y >= centre.y - halfH &&
-                        y <= centre.y + halfH;
+    const bool inside =
+        x >= centre.x - halfW && x <= centre.x + halfW && y >= centre.y - halfH && y <= centre.y + halfH;
     if (!inside && !repeat) {
         Close();
     }

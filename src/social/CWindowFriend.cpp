@@ -24,7 +24,8 @@ void CGameFriendController::ButtonAcceptClick(int relation, const std::string& u
 
 void CGameFriendController::ButtonRemoveClick(int relation, const std::string& userId) {
     relation_ = relation;
-    GameUserFriend.FriendsAction(GameUserData.GetUserID(), userId, relation == CGameUserFriend::FRIEND ? -1 : 0);
+    GameUserFriend.FriendsAction(GameUserData.GetUserID(), userId,
+                                 relation == CGameUserFriend::FRIEND ? -1 : 0);
 }
 
 void CWindowFriend::Create() {
@@ -61,23 +62,25 @@ void CWindowFriend::OnActiveTab(int index) {
     controller.OnActiveTab(index);
 }
 
-void CWindowFriend::CreateFriendObj(const std::string& name, const std::string& avatar, const std::string& userId,
-                                    int /*number*/, int relation, bool online) {
+void CWindowFriend::CreateFriendObj(const std::string& name, const std::string& avatar,
+                                    const std::string& userId, int /*number*/, int relation, bool online) {
     AddRow(TAB_FRIENDS, name, avatar, userId, relation, online);
 }
 
 void CWindowFriend::CreateFriendRequestObj(const std::string& name, const std::string& avatar,
-                                           const std::string& userId, int /*number*/, int relation, bool online) {
+                                           const std::string& userId, int /*number*/, int relation,
+                                           bool online) {
     AddRow(TAB_SENT, name, avatar, userId, relation, online);
 }
 
 void CWindowFriend::CreateFriendAcceptObj(const std::string& name, const std::string& avatar,
-                                          const std::string& userId, int /*number*/, int relation, bool online) {
+                                          const std::string& userId, int /*number*/, int relation,
+                                          bool online) {
     AddRow(TAB_RECEIVED, name, avatar, userId, relation, online);
 }
 
-void CWindowFriend::AddRow(int tab, const std::string& name, const std::string& avatar, const std::string& userId,
-                           int relation, bool online) {
+void CWindowFriend::AddRow(int tab, const std::string& name, const std::string& avatar,
+                           const std::string& userId, int relation, bool online) {
     std::vector<Row>& rows = rows_[tab];
     if (rows.size() >= static_cast<size_t>(MAX_ROWS)) {
         return;

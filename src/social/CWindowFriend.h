@@ -58,8 +58,8 @@ public:
     void OnActiveTab(int index) override;
     void OnClickButton(CButton* button) override;
     // Add a row to tab 0, 1 or 2 unless it holds 20 already.
-    void CreateFriendObj(const std::string& name, const std::string& avatar, const std::string& userId, int number,
-                         int relation, bool online);
+    void CreateFriendObj(const std::string& name, const std::string& avatar, const std::string& userId,
+                         int number, int relation, bool online);
     void CreateFriendRequestObj(const std::string& name, const std::string& avatar, const std::string& userId,
                                 int number, int relation, bool online);
     void CreateFriendAcceptObj(const std::string& name, const std::string& avatar, const std::string& userId,

@@ -22,8 +22,8 @@ void CWindowHighScore::Create() {
     const int w = c::Scaled(1750);
     const int h = c::Scaled(950);
     CWindow::Create(w, h, nullptr, c::GUI_SCALE, false, true, true, false, false, false);
-    tabs_->Create(w - c::Scaled(40), h - c::Scaled(185), c::Scaled(30), true, false, true, asset::IMG_BOX_WINDOW,
-                 asset::BTN_TAB_INACTIVE_2, asset::BTN_TAB_ACTIVE, 0, c::GUI_SCALE);
+    tabs_->Create(w - c::Scaled(40), h - c::Scaled(185), c::Scaled(30), true, false, true,
+                  asset::IMG_BOX_WINDOW, asset::BTN_TAB_INACTIVE_2, asset::BTN_TAB_ACTIVE, 0, c::GUI_SCALE);
     tabs_->Move(c::Scaled(20), c::Scaled(150));
     AddChild(tabs_.get());
     tabs_->HandleEventCallback(this);
@@ -35,9 +35,9 @@ void CWindowHighScore::Create() {
 }
 
 void CWindowHighScore::CreatePeriodTabs(CTab& bar, CNode* page) {
-    bar.Create(page->GetWidth() + c::Scaled(20), page->GetHeight() - c::Scaled(20), c::Scaled(30), false, false,
-               false, asset::IMG_BOX_WINDOW, asset::BTN_TAB_INACTIVE, asset::BTN_TAB_ACTIVE, c::Scaled(150),
-               c::GUI_SCALE);
+    bar.Create(page->GetWidth() + c::Scaled(20), page->GetHeight() - c::Scaled(20), c::Scaled(30), false,
+               false, false, asset::IMG_BOX_WINDOW, asset::BTN_TAB_INACTIVE, asset::BTN_TAB_ACTIVE,
+               c::Scaled(150), c::GUI_SCALE);
     bar.Move(-c::Scaled(20), c::Scaled(20));
     static_cast<CFrame*>(page)->AddChild(&bar);
     bar.HandleEventCallback(&controller);
@@ -59,7 +59,8 @@ void CWindowHighScore::Show() {
 void CWindowHighScore::OnActiveTab(int index) {
     const auto& games = controller.GetGames();
     const int game = index - social::FIRST_GAME_TAB;
-    const std::string id = game >= 0 && static_cast<size_t>(game) < games.size() ? games[game] : std::string();
+    const std::string id =
+        game >= 0 && static_cast<size_t>(game) < games.size() ? games[game] : std::string();
     if (CTab* bar = GetPeriodTabs(index)) {
         bar->ActiveTab(0, false);
     }
@@ -83,7 +84,8 @@ CTab* CWindowHighScore::GetPeriodTabs(int tab) {
         return periodTabs_.get();
     }
     const int game = tab - social::FIRST_GAME_TAB;
-    return game >= 0 && static_cast<size_t>(game) < gamePeriodTabs_.size() ? gamePeriodTabs_[game].get() : nullptr;
+    return game >= 0 && static_cast<size_t>(game) < gamePeriodTabs_.size() ? gamePeriodTabs_[game].get()
+                                                                           : nullptr;
 }
 
 CScrollView* CWindowHighScore::PageView(int tab, int period) {
@@ -124,7 +126,8 @@ bool CWindowHighScore::PageHasRows(int tab, int period) const {
     return rows != nullptr && !rows->empty();
 }
 
-const std::vector<std::unique_ptr<CFrameSingleHighScore>>* CWindowHighScore::GetRows(int tab, int period) const {
+const std::vector<std::unique_ptr<CFrameSingleHighScore>>* CWindowHighScore::GetRows(int tab,
+                                                                                     int period) const {
     const auto found = rows_.find(PageKey(tab, period));
     return found != rows_.end() ? &found->second : nullptr;
 }

@@ -22,8 +22,9 @@ void CWindowMail::Create() {
     const int w = c::Scaled(1400);
     const int h = c::Scaled(950);
     CWindow::Create(w, h, nullptr, c::GUI_SCALE, false, true, true, false, false, false);
-    tabs_->Create(w - c::Scaled(50), h - c::Scaled(155), c::Scaled(35), false, false, false, asset::IMG_BOX_WINDOW,
-                 asset::BTN_TAB_INACTIVE, asset::BTN_TAB_ACTIVE, c::Scaled(420), c::GUI_SCALE);
+    tabs_->Create(w - c::Scaled(50), h - c::Scaled(155), c::Scaled(35), false, false, false,
+                  asset::IMG_BOX_WINDOW, asset::BTN_TAB_INACTIVE, asset::BTN_TAB_ACTIVE, c::Scaled(420),
+                  c::GUI_SCALE);
     tabs_->Move(c::Scaled(25), c::Scaled(130));
     AddChild(tabs_.get());
     tabs_->HandleEventCallback(this);
@@ -50,7 +51,8 @@ void CWindowMail::Create() {
     readLogo_.SetScale(c::GUI_SCALE * 2);
     readLogo_.Move(c::Scaled(25), c::Scaled(25));
     reading_.AddChild(&readLogo_);
-    const int textX = c::Scaled(25) + static_cast<int>(readLogo_.GetWidth() * readLogo_.GetScaleX()) + c::Scaled(30);
+    const int textX =
+        c::Scaled(25) + static_cast<int>(readLogo_.GetWidth() * readLogo_.GetScaleX()) + c::Scaled(30);
     readTitle_.Create(c::Scaled(40), 1, 1, 0, 2, 0xffffff);
     readTitle_.SetWidth(c::Scaled(950), true);
     readTitle_.Move(textX, c::Scaled(30));

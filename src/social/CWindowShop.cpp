@@ -48,7 +48,7 @@ void CWindowShop::Create() {
     const int h = c::Scaled(850);
     CWindow::Create(w, h, nullptr, c::GUI_SCALE, false, true, true, false, false, false);
     tabs_->Create(w, h - c::Scaled(130), c::Scaled(35), false, false, false, asset::IMG_BOX_WINDOW,
-                 asset::BTN_TAB_INACTIVE, asset::BTN_TAB_ACTIVE, c::Scaled(100), c::GUI_SCALE);
+                  asset::BTN_TAB_INACTIVE, asset::BTN_TAB_ACTIVE, c::Scaled(100), c::GUI_SCALE);
     tabs_->Move(0, c::Scaled(130));
     AddChild(tabs_.get());
     tabs_->HandleEventCallback(this);
@@ -182,8 +182,8 @@ void CWindowShop::CreateSMSList(const talk::Object& p) {
     const auto vi = talk::Texts(p, "arrMaCodeVI");
     const auto mo = talk::Texts(p, "arrMaCodeMO");
     for (size_t i = 0; i < received.size(); ++i) {
-        smsItems_.push_back(SmsItem{static_cast<int>(i), At(faces, i), At(units, i), received[i], At(amounts, i),
-                                    At(vt, i), At(vi, i), At(mo, i)});
+        smsItems_.push_back(SmsItem{static_cast<int>(i), At(faces, i), At(units, i), received[i],
+                                    At(amounts, i), At(vt, i), At(vi, i), At(mo, i)});
         AddOffer(*smsList_, received[i], At(faces, i), At(units, i), static_cast<int>(i));
     }
     smsList_->InitSizeAndPosition();

@@ -136,8 +136,8 @@ bool RouteMenuAnswer(const std::string& cmd, const talk::Object& p) {
         }
         return Taken();
     }
-    return RouteShop(cmd, p, true) || RouteChangeGift(cmd, p) || RouteMail(cmd, p) || RouteLeaderBoard(cmd, p) ||
-           RouteChat(cmd, p);
+    return RouteShop(cmd, p, true) || RouteChangeGift(cmd, p) || RouteMail(cmd, p) ||
+           RouteLeaderBoard(cmd, p) || RouteChat(cmd, p);
 }
 
 bool RouteLobbyAnswer(const std::string& cmd, const talk::Object& p) {

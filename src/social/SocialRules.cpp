@@ -50,7 +50,8 @@ bool Parse(const std::string& body, rapidjson::Document& doc) {
     return !doc.HasParseError();
 }
 
-void WriteString(rapidjson::Writer<rapidjson::StringBuffer>& writer, const char* key, const std::string& value) {
+void WriteString(rapidjson::Writer<rapidjson::StringBuffer>& writer, const char* key,
+                 const std::string& value) {
     writer.Key(key);
     writer.String(value.data(), static_cast<rapidjson::SizeType>(value.size()));
 }
@@ -172,7 +173,7 @@ std::string ProviderNameForConfirm(const std::string& provider) {
         return "Mobilefone";
     }
     return provider == "VT" || provider == "VN" || provider == "BIT" ? ProviderNameForHistory(provider)
-                                                                      : std::string();
+                                                                     : std::string();
 }
 
 std::string ProviderNameForHistory(const std::string& provider) {
@@ -201,7 +202,8 @@ bool IsTrustedServiceUrl(const std::string& url) {
     }
     const std::string host = HostOf(lower.substr(7));
     in_addr address{};
-    const bool loopbackV4 = inet_pton(AF_INET, host.c_str(), &address) == 1 && e::StringStartWith(host, "127.");
+    const bool loopbackV4 =
+        inet_pton(AF_INET, host.c_str(), &address) == 1 && e::StringStartWith(host, "127.");
     return host == "localhost" || host == "[::1]" || loopbackV4;
 }
 
@@ -241,9 +243,9 @@ std::vector<RewardCard> ParseCardList(const std::string& body) {
         return cards;
     }
     for (const Json& card : doc.GetArray()) {
-        cards.push_back(RewardCard{JsonText(card, "commodityCode"),
-                                   JsonText(JsonMember(card, "description"), "provider"),
-                                   JsonNumber(card, "oriValue"), JsonNumber(JsonMember(card, "prices"), "QXV")});
+        cards.push_back(
+            RewardCard{JsonText(card, "commodityCode"), JsonText(JsonMember(card, "description"), "provider"),
+                       JsonNumber(card, "oriValue"), JsonNumber(JsonMember(card, "prices"), "QXV")});
     }
     return cards;
 }
@@ -257,7 +259,8 @@ std::vector<RewardItem> ParseItemList(const std::string& body) {
     for (const Json& item : doc.GetArray()) {
         const Json& description = JsonMember(item, "description");
         items.push_back(RewardItem{JsonText(item, "commodityCode"), JsonText(description, "title"),
-                                   JsonText(description, "url"), JsonNumber(JsonMember(item, "prices"), "QXV")});
+                                   JsonText(description, "url"),
+                                   JsonNumber(JsonMember(item, "prices"), "QXV")});
     }
     return items;
 }
@@ -348,7 +351,8 @@ std::string AvatarPicture(const std::string& reference) {
     if (!CFunction::IsSafeFileName(reference)) {
         return std::string();
     }
-    return reference.size() < 4 ? "gui/avatar/avatar" + reference + ".png" : "gui/avatar/" + reference + ".png";
+    return reference.size() < 4 ? "gui/avatar/avatar" + reference + ".png"
+                                : "gui/avatar/" + reference + ".png";
 }
 
 }  // namespace social

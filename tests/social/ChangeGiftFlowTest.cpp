@@ -30,7 +30,8 @@ protected:
         web.Script("/history", {200, R"({"items":[{"time":"29/12 08:00","paidAmt":50000,
             "cards":[{"cardValue":50000,"provider":"VN","code":"C-1","serial":"S-1"}]}]})"});
         // The second item's picture comes first: each still lands on its own item.
-        web.Script("/img/0.png", support::FixtureReply(200, support::TestPictures::PngBytes(40, 30)).WithDelay(300));
+        web.Script("/img/0.png",
+                   support::FixtureReply(200, support::TestPictures::PngBytes(40, 30)).WithDelay(300));
         web.Script("/img/1.png", {200, support::TestPictures::PngBytes(20, 10)});
         web.Script("/img/2.png", {404, ""});
         web.Script("/trade-card", {200, R"({"cards":[{"amount":50000,"serial":"SER-9","code":"COD-9",
@@ -63,8 +64,9 @@ protected:
         p->PutUtfString("configGroupKey", "DOI_THUONG");
         p->PutUtfStringArray("arrConfigKey", {"BASE_URL", "CARD_LIST_URL", "TRADE_CARD_URL", "TRADE_LIST_URL",
                                               "PRODUCT_LIST_URL", "TRADE_PRODUCT_URL", "MIN_CASH", "OTHER"});
-        p->PutUtfStringArray("arrConfigValue", {baseUrl.empty() ? web.Url("") : baseUrl, "/cards", "/trade-card",
-                                                "/history", "/items", "/trade-item", "10000", "x"});
+        p->PutUtfStringArray("arrConfigValue",
+                             {baseUrl.empty() ? web.Url("") : baseUrl, "/cards", "/trade-card", "/history",
+                              "/items", "/trade-item", "10000", "x"});
         return p;
     }
     CWindowChangeGift& Window() { return CGlobal::Gui.windowChangeGift; }

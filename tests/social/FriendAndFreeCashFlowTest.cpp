@@ -38,11 +38,12 @@ TEST_F(FriendFlow, RowsAndActionsReachTheFriendList) {
     window.Show();
     EXPECT_EQ(window.GetTabs().GetActive(), CWindowFriend::TAB_FRIENDS);
     window.CreateFriendAcceptObj("Chi", "2", "501", 0, CGameUserFriend::REQUEST_RECEIVED, true);
-    window.CreateFriendAcceptObj("Dũng", "http://127.0.0.1:1/a.png", "502", 0, CGameUserFriend::REQUEST_RECEIVED,
-                                 false);
+    window.CreateFriendAcceptObj("Dũng", "http://127.0.0.1:1/a.png", "502", 0,
+                                 CGameUserFriend::REQUEST_RECEIVED, false);
     window.CreateFriendObj("Em", "../x", "503", 0, CGameUserFriend::FRIEND, true);
     for (int i = 0; i < 25; ++i) {
-        window.CreateFriendRequestObj("Ai", "1", std::to_string(600 + i), 0, CGameUserFriend::REQUEST_SENT, false);
+        window.CreateFriendRequestObj("Ai", "1", std::to_string(600 + i), 0, CGameUserFriend::REQUEST_SENT,
+                                      false);
     }
     EXPECT_EQ(window.GetRows(CWindowFriend::TAB_SENT).size(), 20u) << "at most 20 rows a tab";
     const auto& received = window.GetRows(CWindowFriend::TAB_RECEIVED);

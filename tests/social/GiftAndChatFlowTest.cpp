@@ -89,12 +89,13 @@ protected:
             call.Reply(CHAT_ROOM_STATE, RoomState());
         });
         server.OnExtension(CHAT_SEND_MSG, [](const sfstest::ExtensionCall& call) {
-            call.Reply(ChatLine(*call.params->GetUtfString("room_id"), "An",
-                               *call.params->GetUtfString("message")));
+            call.Reply(
+                ChatLine(*call.params->GetUtfString("room_id"), "An", *call.params->GetUtfString("message")));
         });
         EnterMenu();
         Chat().Show();
-        ASSERT_TRUE(RunUntil([&] { return Chat().GetTabs().GetCount() == 2 && Chat().GetLineCount() == 50; }));
+        ASSERT_TRUE(
+            RunUntil([&] { return Chat().GetTabs().GetCount() == 2 && Chat().GetLineCount() == 50; }));
     }
     CWindowChat& Chat() { return CGlobal::Gui.windowChat; }
 };

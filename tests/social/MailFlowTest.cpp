@@ -58,14 +58,16 @@ protected:
         ASSERT_TRUE(RunUntil([&] { return Mail().GetNews().size() == 2; }));
         const size_t before = ListRequests();
         Mail().GetTabs().ActiveTab(CWindowMail::TAB_MAILBOX, true);
-        ASSERT_TRUE(RunUntil([&] { return ListRequests() > before && Mail().GetMails().size() == titles.size(); }));
+        ASSERT_TRUE(
+            RunUntil([&] { return ListRequests() > before && Mail().GetMails().size() == titles.size(); }));
     }
     std::string Badge() {
         CButton& mail = CGlobal::Gui.frameMainMenu.btnMail;
         return mail.IsNotificationVisible() ? mail.GetNotificationText() : "";
     }
 
-    std::vector<std::string> titles = {"Chúc mừng bạn đã nhận được quà tặng tháng mười hai", "Xin chào", "Hẹn gặp"};
+    std::vector<std::string> titles = {"Chúc mừng bạn đã nhận được quà tặng tháng mười hai", "Xin chào",
+                                       "Hẹn gặp"};
     std::vector<int> ids = {11, 12, 13};
     std::vector<int> statuses = {0, 1, 0};
 };

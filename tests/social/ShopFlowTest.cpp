@@ -41,7 +41,8 @@ protected:
     void SetUp() override {
         SocialFlowTest::SetUp();
         server.OnExtension(GET_TY_GIA_QUY_DOI, [](const sfstest::ExtensionCall& call) {
-            const std::string type = call.params->GetUtfString("tyGiaType") ? *call.params->GetUtfString("tyGiaType") : "";
+            const std::string type =
+                call.params->GetUtfString("tyGiaType") ? *call.params->GetUtfString("tyGiaType") : "";
             if (type == "PP-CARD") {
                 call.Reply(CardRates());
             } else if (type == "SMS") {
@@ -109,7 +110,8 @@ TEST_F(ShopFlow, TheSmsTabReadsTheConfigurationEachTimeAndComposesFromTheTemplat
     HideMessage();
 
     Shop().GetTabs().ActiveTab(CWindowShop::TAB_SMS, true);
-    ASSERT_TRUE(RunUntil([&] { return CountOf(GET_CONFIG) == 1 && !Shop().controller.GetCurrentTemplate().empty(); }));
+    ASSERT_TRUE(RunUntil(
+        [&] { return CountOf(GET_CONFIG) == 1 && !Shop().controller.GetCurrentTemplate().empty(); }));
     Shop().GetTabs().ActiveTab(CWindowShop::TAB_SMS, true);
     ASSERT_TRUE(RunUntil([&] { return CountOf(GET_CONFIG) == 2; }));
     // The SMS list was filled above, so only the configuration is asked for again.

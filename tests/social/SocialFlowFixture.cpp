@@ -100,14 +100,12 @@ void SocialFlowTest::EnterMenu() {
     network.Disconnect();
     network.Init();
     bool loggedIn = false;
-    network.AddEventListener(SFSEvent::CONNECTION,
-                             boost::make_shared<Sfs2X::Util::EventListenerDelegate>(
-                                 [](boost::shared_ptr<Sfs2X::Core::BaseEvent>) {
-                                     CGlobal::Network.SendRequest(
-                                         boost::make_shared<Sfs2X::Requests::LoginRequest>(kUser, kPassword,
-                                                                                          ZONE_INIT),
-                                         false);
-                                 }));
+    network.AddEventListener(
+        SFSEvent::CONNECTION,
+        boost::make_shared<Sfs2X::Util::EventListenerDelegate>([](boost::shared_ptr<Sfs2X::Core::BaseEvent>) {
+            CGlobal::Network.SendRequest(
+                boost::make_shared<Sfs2X::Requests::LoginRequest>(kUser, kPassword, ZONE_INIT), false);
+        }));
     network.AddEventListener(
         SFSEvent::LOGIN, boost::make_shared<Sfs2X::Util::EventListenerDelegate>(
                              [&loggedIn](boost::shared_ptr<Sfs2X::Core::BaseEvent>) { loggedIn = true; }));

@@ -39,7 +39,8 @@ protected:
     void TearDown() override;
 
     // Runs frames until `done` holds; false after `timeout`.
-    bool RunUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout = std::chrono::seconds(5));
+    bool RunUntil(const std::function<bool()>& done,
+                  std::chrono::milliseconds timeout = std::chrono::seconds(5));
     // Runs frames for a while, for checks that something did not happen.
     void RunFor(std::chrono::milliseconds duration);
     // Logs in to the entry zone and shows the main menu, which then owns the server's events.

@@ -68,7 +68,8 @@ protected:
                 continue;
             }
             const SDL_Color face = KindColour(asset.kind);
-            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, asset.width, asset.height, 32, SDL_PIXELFORMAT_RGBA32);
+            SDL_Surface* s =
+                SDL_CreateRGBSurfaceWithFormat(0, asset.width, asset.height, 32, SDL_PIXELFORMAT_RGBA32);
             ASSERT_NE(s, nullptr);
             for (int y = 0; y < s->h; ++y) {
                 for (int x = 0; x < s->w; ++x) {
@@ -107,15 +108,16 @@ protected:
     // Draws a frame into the artefact `name` and reads it back (top-left origin).
     SDL_Surface* Capture(const std::string& name) {
         const char* configured = std::getenv("LUMO24_TEST_ARTIFACTS");
-        std::string dir = configured != nullptr && *configured != '\0' ? configured : test_support::TestOutputDir();
+        std::string dir =
+            configured != nullptr && *configured != '\0' ? configured : test_support::TestOutputDir();
         if (dir.back() != '/') {
             dir += '/';
         }
         ::mkdir(dir.c_str(), 0755);
         CGlobal::Gui.HideLoading();  // nothing here waits for the server
         bool captured = false;
-        engine::Director::Instance().CaptureScreen(dir + name,
-                                                   [&captured](bool ok, const std::string&) { captured = ok; });
+        engine::Director::Instance().CaptureScreen(
+            dir + name, [&captured](bool ok, const std::string&) { captured = ok; });
         test_support::RunFrames(1);
         EXPECT_TRUE(captured) << dir + name;
         SDL_Surface* loaded = IMG_Load((dir + name).c_str());
@@ -133,11 +135,13 @@ protected:
         at.y += static_cast<float>(dy);
         const SDL_Color colour = KindColour(kind);
         int count = 0;
-        for (int y = std::max(0, static_cast<int>(at.y) - half); y < std::min(picture->h, static_cast<int>(at.y) + half); ++y) {
+        for (int y = std::max(0, static_cast<int>(at.y) - half);
+             y < std::min(picture->h, static_cast<int>(at.y) + half); ++y) {
             for (int x = std::max(0, static_cast<int>(at.x) + dx - half);
                  x < std::min(picture->w, static_cast<int>(at.x) + dx + half); ++x) {
                 const Uint8* p = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + x * 4;
-                count += std::abs(p[0] - colour.r) < 12 && std::abs(p[1] - colour.g) < 12 && std::abs(p[2] - colour.b) < 12;
+                count += std::abs(p[0] - colour.r) < 12 && std::abs(p[1] - colour.g) < 12 &&
+                         std::abs(p[2] - colour.b) < 12;
             }
         }
         return count;
@@ -160,7 +164,8 @@ TEST_F(SocialPicture, TheShopsCardTab) {
     SDL_Surface* picture = Capture("social-shop-cards.png");
     ASSERT_NE(picture, nullptr);
     EXPECT_GT(Around(picture, *shop.GetCardButtons()[1], 10, assets::Kind::Button), 50) << "a rate";
-    EXPECT_GT(Around(picture, shop.GetCardNetworkButton(1), 10, assets::Kind::Icon), 50) << "the chosen network";
+    EXPECT_GT(Around(picture, shop.GetCardNetworkButton(1), 10, assets::Kind::Icon), 50)
+        << "the chosen network";
     SDL_FreeSurface(picture);
 }
 
@@ -197,7 +202,8 @@ TEST_F(SocialPicture, TheRichestPlayersBoard) {
     ASSERT_EQ(rows.size(), 5u);
     EXPECT_GT(Around(picture, rows[0]->GetRankImage(), 6, assets::Kind::Icon), 20) << "the first medal";
     // The round avatar's middle, 130 design pixels into the row.
-    EXPECT_GT(Around(picture, *rows[4], 6, assets::Kind::Avatar, c::Scaled(130), rows[4]->GetHeight() / 2), 20)
+    EXPECT_GT(Around(picture, *rows[4], 6, assets::Kind::Avatar, c::Scaled(130), rows[4]->GetHeight() / 2),
+              20)
         << "an avatar";
     SDL_FreeSurface(picture);
 }

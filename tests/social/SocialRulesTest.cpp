@@ -39,9 +39,12 @@ TEST(SocialRules, CarrierNameChoosesTheSmsNetworkAndItsCode) {
         int network;
         const char* code;
     } cases[] = {
-        {"Viettel Telecom", SMS_VIETTEL, "VT1"}, {"VIETTEL", SMS_VIETTEL, "VT1"},
-        {"Vinaphone", SMS_VINAPHONE, "VI1"},     {"MobiFone", SMS_MOBIFONE, "MO1"},
-        {"", SMS_MOBIFONE, "MO1"},               {"Vietnamobile", SMS_MOBIFONE, "MO1"},
+        {"Viettel Telecom", SMS_VIETTEL, "VT1"},
+        {"VIETTEL", SMS_VIETTEL, "VT1"},
+        {"Vinaphone", SMS_VINAPHONE, "VI1"},
+        {"MobiFone", SMS_MOBIFONE, "MO1"},
+        {"", SMS_MOBIFONE, "MO1"},
+        {"Vietnamobile", SMS_MOBIFONE, "MO1"},
     };
     for (const auto& c : cases) {
         const int network = SmsNetworkOfCarrier(c.carrier);
@@ -59,8 +62,12 @@ TEST(SocialRules, TheBalanceCheckPassesFromPricePlusMinimum) {
         double minCash;
         bool enough;
     } cases[] = {
-        {60000, 50000, 10000, true},   {59999, 50000, 10000, false}, {60000.5, 50000, 10000, true},
-        {50000, 50000, 0, true},       {0, 0, 0, true},              {-1, 0, 0, false},
+        {60000, 50000, 10000, true},
+        {59999, 50000, 10000, false},
+        {60000.5, 50000, 10000, true},
+        {50000, 50000, 0, true},
+        {0, 0, 0, true},
+        {-1, 0, 0, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(HasCashFor(c.balance, c.price, c.minCash), c.enough) << c.balance << " " << c.price;
@@ -74,9 +81,9 @@ TEST(SocialRules, LeaderboardTypePerTabAndPeriod) {
         int period;
         const char* type;
     } cases[] = {
-        {TAB_DAI_GIA, 0, "daigia"}, {TAB_DAI_GIA, 3, "daigia"},  {TAB_DANH_VONG, 2, "topvip"},
-        {TAB_THAN_TAI, 0, "day"},   {TAB_THAN_TAI, 1, "week"},   {TAB_THAN_TAI, 2, "month"},
-        {TAB_THAN_TAI, 3, "mavix"}, {FIRST_GAME_TAB, 0, "day"},  {FIRST_GAME_TAB + 5, 3, "mavix"},
+        {TAB_DAI_GIA, 0, "daigia"}, {TAB_DAI_GIA, 3, "daigia"}, {TAB_DANH_VONG, 2, "topvip"},
+        {TAB_THAN_TAI, 0, "day"},   {TAB_THAN_TAI, 1, "week"},  {TAB_THAN_TAI, 2, "month"},
+        {TAB_THAN_TAI, 3, "mavix"}, {FIRST_GAME_TAB, 0, "day"}, {FIRST_GAME_TAB + 5, 3, "mavix"},
         {TAB_THAN_TAI, 4, ""},      {FIRST_GAME_TAB, -1, ""},
     };
     for (const auto& c : cases) {
@@ -114,12 +121,18 @@ TEST(SocialRules, OnlyHttpsOrLoopbackMayCarryTheToken) {
         const char* url;
         bool trusted;
     } cases[] = {
-        {"https://doithuong.vn/api", true},  {"HTTPS://doithuong.vn", true},
-        {"http://127.0.0.1:8080/x", true},   {"http://localhost/x", true},
-        {"http://[::1]:80/x", true},         {"http://doithuong.vn/api", false},
-        {"http://127.0.0.1.evil.vn/", false}, {"http://localhost.evil.vn/", false},
-        {"http://u@evil.vn/", false},        {"ftp://127.0.0.1/", false},
-        {"", false},                         {"https://", false},
+        {"https://doithuong.vn/api", true},
+        {"HTTPS://doithuong.vn", true},
+        {"http://127.0.0.1:8080/x", true},
+        {"http://localhost/x", true},
+        {"http://[::1]:80/x", true},
+        {"http://doithuong.vn/api", false},
+        {"http://127.0.0.1.evil.vn/", false},
+        {"http://localhost.evil.vn/", false},
+        {"http://u@evil.vn/", false},
+        {"ftp://127.0.0.1/", false},
+        {"", false},
+        {"https://", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsTrustedServiceUrl(c.url), c.trusted) << c.url;
