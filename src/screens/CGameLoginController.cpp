@@ -377,10 +377,7 @@ void CGameLoginController::OnConnectionLost(const talk::Event& /*event*/) {
 
 void CGameLoginController::GetUserInfo() {
     engine::Log("CGameLoginController::GetUserInfo");
-    talk::Object params = talk::NewObject();
-    params->PutUtfString("token", GameUserData.GetUserToken());
-    params->PutUtfString("UserID", GameUserData.GetUserID());
-    talk::SendZone(GET_USER_INFO, params);
+    talk::SendUserInfo(false);
 }
 
 void CGameLoginController::OnExtensionResponse(const talk::Event& event) {
@@ -440,12 +437,7 @@ void CGameLoginController::ReconnectRoom() {
 }
 
 void CGameLoginController::JoinTaiXiuRoom() {
-    talk::Object params = talk::NewObject();
-    params->PutUtfString("zonename", Network.CurrentZone());
-    params->PutInt("roomid", -1);
-    params->PutUtfString("taiXiuRoomName", TAI_XIU_ROOM_NAME);
-    params->PutUtfString("currencyCode", CURRENCY_QXV);
-    talk::SendZone(USER_JOIN_ROOM, params);
+    talk::SendJoinTaiXiu();
 }
 
 void CGameLoginController::LoadRoom() {

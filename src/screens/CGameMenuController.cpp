@@ -167,8 +167,11 @@ void CGameMenuController::OnConnection(const talk::Event& event) {
     engine::Log("CGameMenuController::OnConnection");
     if (!talk::Succeeded(event)) {
         Gui.HideLoading();
+        // The login screen starts with a client object of its own; OK replaces only the failed one.
+        const auto failed = Network.GetClient();
         Client.SetStage(StageType::Login);
         Gui.ShowMessage(GAME_ERROR_TEXT, 1, "");
+        Gui.windowMessage.SetReplaceableClient(failed);
         return;
     }
     if (!inviteZone_.empty()) {
@@ -198,12 +201,7 @@ void CGameMenuController::OnLogin(const talk::Event& /*event*/) {
 }
 
 void CGameMenuController::GetUserInfo() {
-    talk::Object params = talk::NewObject();
-    params->PutUtfString("token", GameUserData.GetUserToken());
-    params->PutUtfString("UserID", GameUserData.GetUserID());
-    params->PutUtfString("gameHost", GameUserData.GetSfsHost());
-    params->PutInt("gamePort", GameUserData.GetSfsPort());
-    talk::SendZone(GET_USER_INFO, params);
+    talk::SendUserInfo(true);
 }
 
 void CGameMenuController::OnLoginError(const talk::Event& /*event*/) {
@@ -224,12 +222,7 @@ void CGameMenuController::CheckJoinTaiXiuZone() {
 }
 
 void CGameMenuController::JoinTaiXiuRoom() {
-    talk::Object params = talk::NewObject();
-    params->PutUtfString("zonename", Network.CurrentZone());
-    params->PutInt("roomid", -1);
-    params->PutUtfString("taiXiuRoomName", TAI_XIU_ROOM_NAME);
-    params->PutUtfString("currencyCode", CURRENCY_QXV);
-    talk::SendZone(USER_JOIN_ROOM, params);
+    talk::SendJoinTaiXiu();
 }
 
 // ---- invitations
@@ -304,6 +297,23 @@ void CGameMenuController::InvitationJoinRoom() {
     }
     talk::SendZone(USER_JOIN_ROOM, params);
     ClearInvitation();
+}
+
+// The menu keeps no news and no new-member configuration: the mail window shows the news, and the
+// two answers are only accepted here.
+void CGameMenuController::BindThongBao(const talk::Object& /*p*/) {}
+
+void CGameMenuController::LoadNewMemberConfig(const talk::Object& /*p*/) {}
+
+void CGameMenuController::SubmitPhoneRespone(const talk::Object& p) {
+    Gui.ShowMessage(talk::Text(p, "message"), 0, "");
+}
+
+void CGameMenuController::GetThongBaoNotification() {
+    talk::Object params = talk::NewObject();
+    params->PutInt("newsType", 0);
+    params->PutInt("newsPriority", newsPriority_);
+    talk::SendZone(GET_THONG_BAO, params);
 }
 
 // ---- the router
@@ -385,8 +395,14 @@ bool CGameMenuController::RouteMenuCommand(const std::string& cmd, const talk::O
         }
     } else if (cmd == MAVIX_MESSAGE) {
         Gui.windowConfirm.SetMessage(talk::Text(p, "message"), CWindowConfirm::PLAIN);
+    } else if (cmd == GET_THONG_BAO) {
+        BindThongBao(p);
+    } else if (cmd == GET_CONFIG) {
+        if (talk::Text(p, "configGroupKey") == "NEW_MEMBER") {
+            LoadNewMemberConfig(p);
+        }
     } else if (cmd == ACITVE_MOBILE) {
-        Gui.ShowMessage(talk::Text(p, "message"), 0, "");
+        SubmitPhoneRespone(p);
     }
     return true;
 }

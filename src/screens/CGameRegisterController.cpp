@@ -112,10 +112,7 @@ void CGameRegisterController::OnLogin(const talk::Event& event) {
 }
 
 void CGameRegisterController::RequestUserInfo() {
-    talk::Object params = talk::NewObject();
-    params->PutUtfString("token", GameUserData.GetUserToken());
-    params->PutUtfString("UserID", GameUserData.GetUserID());
-    talk::SendZone(GET_USER_INFO, params);
+    talk::SendUserInfo(false);
 }
 
 void CGameRegisterController::OnExtensionResponse(const talk::Event& event) {

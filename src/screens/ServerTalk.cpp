@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "app/CGlobal.h"
+#include "net/CGameUserData.h"
 #include "net/CNetwork.h"
+#include "net/ConstantCommon.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
 #include "platform/sfs2x/Entities/EntityRead.h"
 #include "platform/sfs2x/Requests/Requests.h"
@@ -40,6 +42,27 @@ void SendLogin(const std::string& user, const std::string& password, const std::
                bool showBusy) {
     Net().SendRequest(boost::make_shared<Sfs2X::Requests::LoginRequest>(user, password, zone, params),
                       showBusy);
+}
+
+void SendUserInfo(bool withGameServer) {
+    CGameUserData& data = CGlobal::GameUserData;
+    Object params = NewObject();
+    params->PutUtfString("token", data.GetUserToken());
+    params->PutUtfString("UserID", data.GetUserID());
+    if (withGameServer) {
+        params->PutUtfString("gameHost", data.GetSfsHost());
+        params->PutInt("gamePort", data.GetSfsPort());
+    }
+    SendZone(GET_USER_INFO, params);
+}
+
+void SendJoinTaiXiu() {
+    Object params = NewObject();
+    params->PutUtfString("zonename", Net().CurrentZone());
+    params->PutInt("roomid", -1);
+    params->PutUtfString("taiXiuRoomName", TAI_XIU_ROOM_NAME);
+    params->PutUtfString("currencyCode", CURRENCY_QXV);
+    SendZone(USER_JOIN_ROOM, params);
 }
 
 std::string Command(const Event& event) {

@@ -30,6 +30,12 @@ void SendZone(const std::string& command, Object params, bool showBusy = true);
 void SendLogin(const std::string& user, const std::string& password, const std::string& zone,
                Object params = Object(), bool showBusy = true);
 
+// The requests several screens send alike.
+// "GET_USER_INFO" with the stored token and user id; `withGameServer` adds the stored host and port.
+void SendUserInfo(bool withGameServer);
+// "USER_JOIN_ROOM" into the Tai Xiu room of the current zone.
+void SendJoinTaiXiu();
+
 // The extension answer's command and parameters (an empty object when the answer has none).
 std::string Command(const Event& event);
 Object Params(const Event& event);

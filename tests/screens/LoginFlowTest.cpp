@@ -82,7 +82,13 @@ TEST_F(LoginFlowTest, NoticeAnswersDecideTheTextAndTheLoginStartsOnce) {
 }
 
 TEST_F(LoginFlowTest, AccountLoginSendsEveryEntryParameterAndReachesTheMenu) {
+    test_support::LogCapture log;
     ReachMainMenu();
+    // Neither the screens nor the library log the password, its digest or the token.
+    for (const std::string& secret :
+         {std::string("secret"), PasswordUtil::MD5Password("secret"), std::string("tk-1")}) {
+        EXPECT_FALSE(log.Contains(secret)) << secret;
+    }
     const auto entry = LoginsIn(ZONE_INIT);
     ASSERT_EQ(entry.size(), 1u);
     const sfstest::LoginCall& call = entry[0];
@@ -214,6 +220,26 @@ TEST_F(LoginFlowTest, SecondLaunchLogsInAgainByTheRememberedKind) {
     }
 }
 
+TEST_F(LoginFlowTest, QuickPlayLogsInByDeviceAndNeedsADeviceModel) {
+    Launch();
+    CFrameLogin& login = CGlobal::Gui.frameLogin;
+    ASSERT_TRUE(RunUntil([&login] { return login.btnQuickPlay.GetVisible(); }));
+    ASSERT_TRUE(RunUntil([] { return !CGlobal::Function.deviceModel.empty(); }));
+    const std::string model = CGlobal::Function.deviceModel;
+    CGlobal::Function.deviceModel.clear();
+    TapButton(login.btnQuickPlay);
+    Settle(0.2f);
+    EXPECT_TRUE(LoginsIn(ZONE_INIT).empty()) << "no device model, no device login";
+    EXPECT_TRUE(login.btnLogin.GetVisible());
+    CGlobal::Function.deviceModel = model;
+    TapButton(login.btnQuickPlay);
+    ASSERT_TRUE(RunUntil([] { return CGlobal::Client.IsStageMainMenu(); }));
+    const auto entry = LoginsIn(ZONE_INIT);
+    ASSERT_EQ(entry.size(), 1u);
+    EXPECT_EQ(*entry[0].params->GetUtfString("type"), "device");
+    EXPECT_EQ(CGlobal::GameUserData.LastLoginType(), 2);
+}
+
 TEST_F(LoginFlowTest, BackTwiceSendsOneLogin) {
     CGameUserData& data = CGlobal::GameUserData;
     data.SetUserAccount("alice");
@@ -248,9 +274,6 @@ TEST_F(LoginFlowTest, FacebookLoginThroughThePlugin) {
     EXPECT_EQ(*p.GetUtfString("fbAvatar"), "https://graph.facebook.com/FB1001/picture?width=200&height=200");
     EXPECT_EQ(CGlobal::GameUserData.LastLoginType(), 1);
     EXPECT_EQ(CGlobal::GameUserData.GetSocialID(), "FB1001");
-    ::unsetenv("LUMO24_FB_TOKEN");
-    ::unsetenv("LUMO24_FB_USER");
-    ::unsetenv("LUMO24_FB_NAME");
 }
 
 TEST_F(LoginFlowTest, FacebookUnavailableShowsThePluginsText) {

@@ -69,6 +69,29 @@ TEST_F(MenuFlowTest, TileMovesIntoTheGameZoneAndShowsTheLobby) {
     EXPECT_FALSE(CGlobal::Gui.IsLoading());
 }
 
+TEST_F(MenuFlowTest, FailedZoneMoveReturnsToLoginAndKeepsItsClient) {
+    games[1].port = 1;
+    ScriptMenu(games);
+    ReachMainMenu();
+    loginDelayMs = 0;
+    TapButton(Tile(1));
+    CGui& gui = CGlobal::Gui;
+    ASSERT_TRUE(RunUntil([&gui] { return gui.windowMessage.GetVisible(); }));
+    EXPECT_TRUE(CGlobal::Client.IsStageLogin());
+    EXPECT_EQ(gui.GetLastMessage(), CGameMenuController::GAME_ERROR_TEXT);
+    EXPECT_FALSE(gui.windowMessage.GetCloseButton().GetVisible());
+    EXPECT_FALSE(gui.IsLoading());
+    // OK while the login screen's automatic login waits for its answer leaves that client object, so
+    // the login goes on to the menu.
+    loginDelayMs = 400;
+    ASSERT_TRUE(RunUntil([this] { return LoginsIn(ZONE_INIT).size() == 2u; }));
+    const auto loginClient = CGlobal::Network.GetClient();
+    TapButton(gui.windowMessage.GetOkButton());
+    EXPECT_FALSE(gui.windowMessage.GetVisible());
+    EXPECT_EQ(CGlobal::Network.GetClient(), loginClient);
+    ASSERT_TRUE(RunUntil([] { return CGlobal::Client.IsStageMainMenu(); }));
+}
+
 TEST_F(MenuFlowTest, ZoneWithoutTableKeepsTheMenuUsable) {
     ReachMainMenu();
     server.OnExtension(USER_JOIN_ROOM, [](const sfstest::ExtensionCall& call) {

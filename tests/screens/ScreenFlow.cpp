@@ -27,7 +27,7 @@ void ScreenFlowTest::SetUp() {
     ::setenv("LUMO24_SERVER_PORT", std::to_string(server.Port()).c_str(), 1);
     CWindow::IsShowHideEffect = false;
     // Every listed picture at its design size, and the tiles of the scripted game list.
-    for (const assets::Asset& a : assets::All()) {
+    for (const assets::Asset& a : UseStandInPictures() ? assets::All() : std::vector<assets::Asset>()) {
         if (a.width > 0 && a.height > 0) {
             pictures.Add(a.path, a.width, a.height);
         }
@@ -59,13 +59,18 @@ void ScreenFlowTest::TearDown() {
     facebook::PluginFacebook::SetListener(nullptr);
     engine::Director::Instance().Reset();
     CWindow::IsShowHideEffect = true;
-    ::unsetenv("LUMO24_SERVER_PORT");
+    for (const char* setting :
+         {"LUMO24_SERVER_PORT", "LUMO24_FB_TOKEN", "LUMO24_FB_USER", "LUMO24_FB_NAME", "LUMO24_URL_OPENER"}) {
+        ::unsetenv(setting);
+    }
 }
 
 void ScreenFlowTest::Launch() {
     engine::Director& director = engine::Director::Instance();
-    director.Reset();
-    director.SetWindowSize({1280, 720});
+    if (UseStandInPictures()) {
+        director.Reset();
+        director.SetWindowSize({1280, 720});
+    }
     director.SetApplicationDelegate(&delegate);
     ASSERT_TRUE(director.Launch());
     test_support::RunFrames(1);
@@ -103,6 +108,7 @@ void ScreenFlowTest::ScriptEntryLogin(sfstest::ObjectPtr data) {
             std::lock_guard<std::mutex> lock(loginsMutex);
             logins.push_back(call);
         }
+        std::this_thread::sleep_for(std::chrono::milliseconds(loginDelayMs.load()));
         sfstest::LoginAnswer answer;
         sfstest::ObjectPtr reply = Object();
         sfstest::ObjectPtr inner = data ? data : Object();
@@ -135,7 +141,7 @@ void ScreenFlowTest::ScriptMenu(const std::vector<Game>& list) {
             icons.push_back(g.icon);
             servers.push_back("sv1");
             hosts.push_back(server.Host());
-            ports.push_back(server.Port());
+            ports.push_back(g.port != 0 ? g.port : server.Port());
         }
         sfstest::ObjectPtr answer = Object();
         answer->PutUtfStringArray("gameTypeID", ids);

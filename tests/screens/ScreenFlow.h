@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -26,6 +27,7 @@ struct Game {
     std::string zone;
     std::string name;
     std::string icon;
+    int port = 0;  // 0: the scripted server's
 };
 
 class ScreenFlowTest : public ::testing::Test {
@@ -33,6 +35,10 @@ public:
     static sfstest::ObjectPtr Object();
 
 protected:
+    // False for the drawn tests: the pictures come from the build's generated art, and the Director
+    // keeps the renderer a desktop host attached.
+    virtual bool UseStandInPictures() const { return true; }
+
     void SetUp() override;
     void TearDown() override;
 
@@ -64,6 +70,8 @@ protected:
     support::HttpFixtureServer web;
     sfstest::ScriptedGameServer server;
     AppDelegate delegate;
+    // Milliseconds the entry zone waits before it answers a login.
+    std::atomic<int> loginDelayMs{0};
     mutable std::mutex loginsMutex;
     std::vector<sfstest::LoginCall> logins;
     std::vector<Game> games = {{"Mavix_TLMN", "Tiến Lên", "icon_tienlen"},

@@ -47,7 +47,6 @@ protected:
 
 TEST_F(WindowsTest, MessageTypesDecideHowTheBoxCloses) {
     // An opener that writes down the address it was given.
-    const std::string folder = support::ArtifactDir();
     const std::string opened = storage.WritablePath() + "opened.txt";
     const std::string script = storage.WritablePath() + "opener.sh";
     std::ofstream(script) << "#!/bin/sh\necho \"$1\" >> " << opened << "\n";
@@ -104,8 +103,6 @@ TEST_F(WindowsTest, MessageTypesDecideHowTheBoxCloses) {
         }
         gui.HideAllPopup();
     }
-    ::unsetenv("LUMO24_URL_OPENER");
-    (void)folder;
 }
 
 TEST_F(WindowsTest, ConfirmTypesDecideWhatTheButtonsDo) {
@@ -249,6 +246,36 @@ TEST_F(WindowsTest, SettingSwitchesStoreAndShowTheirState) {
     EXPECT_TRUE(invitation.GetDisabledImage().GetVisible());
     const std::string accepted = invitation.GetDisabledImage().GetTexture()->GetPath();
     EXPECT_NE(accepted.find("button_switch_on.png"), std::string::npos) << accepted;
+}
+
+TEST_F(WindowsTest, GameWithoutAnIconGetsNoTile) {
+    CFrameMainMenu& menu = gui.frameMainMenu;
+    menu.CreateButtonGame({GameInfo{"Mavix_TLMN", "Tiến Lên", "icon_tienlen", "s", "h", 1},
+                           GameInfo{"Mavix_Sam", "Sâm", "", "s", "h", 1},
+                           GameInfo{"Mavix_XiTo", "Xì Tố", "../../etc/passwd", "s", "h", 1},
+                           GameInfo{"Mavix_Lieng", "Liêng", "icon_sam", "s", "h", 1}});
+    const auto& tiles = menu.GetTiles();
+    ASSERT_EQ(tiles.size(), 4u);
+    EXPECT_FALSE(tiles[1]->IsCreated());
+    EXPECT_FALSE(tiles[2]->IsCreated()) << "an icon that is no picture name of ours is not loaded";
+    EXPECT_EQ(tiles[3]->GetX(), tiles[0]->GetX() + tiles[0]->GetWidth() + c::Scaled(30))
+        << "the next game takes the free place";
+    EXPECT_EQ(tiles[3]->zone, "Mavix_Lieng");
+    EXPECT_FALSE(gui.IsLoading());
+    menu.CreateButtonGame({});
+    EXPECT_TRUE(menu.GetTiles().empty());
+}
+
+TEST_F(WindowsTest, SupportWithoutANumberDialsNothing) {
+    for (const char* number : {"", "19001234"}) {
+        CGlobal::GameUserData.SetCSKHNumber(number);
+        test_support::LogCapture log;
+        gui.HideAllPopup();
+        gui.windowSetting.ShowSetting();
+        TapButton(gui.windowSetting.GetSupportButton());
+        EXPECT_EQ(gui.windowMessage.GetVisible(), *number == '\0') << number;
+        EXPECT_EQ(log.Contains("dial"), *number != '\0') << number;
+    }
 }
 
 TEST_F(WindowsTest, TableCreationLaysOutOptionsAsRadioButtons) {
