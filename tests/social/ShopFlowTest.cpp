@@ -182,5 +182,17 @@ TEST_F(ShopFlow, APhoneCardTopUpIsCheckedRefusedAndAccepted) {
     EXPECT_FALSE(BusyShown());
 }
 
+TEST_F(ShopFlow, RatesOfASwitchedOffTopUpAreDropped) {
+    // During the store review every top-up kind reads as switched off.
+    CGlobal::GameUserData.SetAppInReviewStatus(false);
+    Shop().Show();
+    ASSERT_TRUE(RunUntil([&] { return CountOf(GET_TY_GIA_QUY_DOI) == 1 && !BusyShown(); }));
+    RunFor(std::chrono::milliseconds(100));
+    EXPECT_TRUE(Shop().GetCardItems().empty());
+    Shop().SetVisible(false);
+    Shop().Show();
+    ASSERT_TRUE(RunUntil([&] { return CountOf(GET_TY_GIA_QUY_DOI) == 2; })) << "an empty list asks again";
+}
+
 }  // namespace
 }  // namespace social_test
