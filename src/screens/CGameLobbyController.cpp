@@ -18,6 +18,7 @@
 #include "screens/CGui.h"
 #include "screens/LobbyGui.h"
 #include "screens/ServerTalk.h"
+#include "social/SocialRouter.h"
 #include "util/Helpers.h"
 
 using e::GetValueOfSmartPointer;
@@ -386,6 +387,10 @@ void CGameLobbyController::OnExtensionResponse(EventPtr event) {
     // runs: a handler that sends the next request (the subscription after the room types, the join
     // after a creation) shows it again for that one.
     lobbygui::HideBusy();
+    // The social and commerce windows opened from the lobby take their answers first.
+    if (social::RouteLobbyAnswer(cmd, p)) {
+        return;
+    }
     if (!RouteLobbyAnswer(cmd, p)) {
         RouteWindowAnswer(cmd, p);
     }

@@ -15,6 +15,7 @@
 #include "platform/sfs2x/Entities/Invitation.h"
 #include "platform/sfs2x/Util/ConfigData.h"
 #include "screens/CGui.h"
+#include "social/SocialRouter.h"
 #include "util/CFunction.h"
 #include "util/Helpers.h"
 
@@ -320,8 +321,10 @@ void CGameMenuController::GetThongBaoNotification() {
 void CGameMenuController::OnExtensionResponse(const talk::Event& event) {
     const std::string cmd = talk::Command(event);
     const talk::Object p = talk::Params(event);
-    // The own profile's answers go to its controller while its window is open.
-    if (Gui.windowUserInfo.GetVisible() && Gui.windowUserInfo.GetController().HandleAnswer(cmd, p)) {
+    // The own profile's answers go to its controller while its window is open, and the social and
+    // commerce windows take theirs, whatever their status.
+    if ((Gui.windowUserInfo.GetVisible() && Gui.windowUserInfo.GetController().HandleAnswer(cmd, p)) ||
+        social::RouteMenuAnswer(cmd, p)) {
         return;
     }
     if (talk::Has(p, "status") && !talk::Flag(p, "status")) {

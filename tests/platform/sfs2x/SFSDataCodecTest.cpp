@@ -344,10 +344,14 @@ TEST(SFSDataCodec, DumpMasksSecretsAndShowsTypes) {
     o.PutUtfString("pw", "596aa6921415336933ed5c21ed8b115e");
     o.PutUtfString("pass", "hunter2");
     o.PutUtfString("fbToken", "EAAB");
+    o.PutUtfString("maTheCao", "712345678901");
+    o.PutUtfString("serialTheCao", "SR99887766");
     o.PutInt("n", 5);
     const std::string dump = o.GetDump();
     EXPECT_EQ(dump.find("596aa"), std::string::npos);
     EXPECT_EQ(dump.find("hunter2"), std::string::npos);
     EXPECT_EQ(dump.find("EAAB"), std::string::npos);
+    EXPECT_EQ(dump.find("712345678901"), std::string::npos);
+    EXPECT_EQ(dump.find("SR99887766"), std::string::npos);
     EXPECT_NE(dump.find("n:(INT)5"), std::string::npos) << dump;
 }

@@ -143,9 +143,11 @@ bool IsSecretKey(const std::string& key) {
     std::string lower(key);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    // "pw" is the login password, "tk" the session token and "rt" the reconnection token.
+    // "pw" is the login password, "tk" the session token and "rt" the reconnection token; a prepaid
+    // card's code and serial ("maTheCao", "serialTheCao") are as good as money.
     return lower == "pw" || lower == "tk" || lower == "rt" || lower.find("pass") != std::string::npos ||
-           lower.find("token") != std::string::npos || lower.find("secret") != std::string::npos;
+           lower.find("token") != std::string::npos || lower.find("secret") != std::string::npos ||
+           lower.find("thecao") != std::string::npos;
 }
 
 std::string DumpObject(const ISFSObject& object) {
