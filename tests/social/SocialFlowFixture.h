@@ -16,7 +16,7 @@
 
 #include "app/AppDelegate.h"
 #include "support/IsolatedStorage.h"
-#include "support/ScriptedGameServer.h"
+#include "gameserver/ScriptedGameServer.h"
 #include "support/TestPictures.h"
 
 namespace social_test {
