@@ -1,9 +1,11 @@
 #include "platform/bridge/DesktopActivity.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <string>
 #include <vector>
 
 #include "platform/bridge/MessageBridge.h"
@@ -18,7 +20,9 @@ struct DeviceInfo {
 class DesktopActivityTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        machineId_ = ::testing::TempDir() + "lumo24-machine-id";
+        // One file per test process: the tests of this suite run side by side.
+        machineId_ = ::testing::TempDir() + "lumo24-machine-id-" + std::to_string(getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name();
         WriteMachineId("0123456789abcdef0123456789abcdef\n");
         engine::SetLogSink([this](const std::string& line) { log_.push_back(line); });
     }
