@@ -15,4 +15,9 @@ extern float GUI_SCALE;    // WINDOW_WIDTH / 1920, computed in double precision
 // Sets the three globals from the engine's window size.
 void SetWindowSize(float width, float height);
 
+// A design value in pixels: v times the layout scale, truncated.
+inline int Scaled(double v) {
+    return static_cast<int>(v * GUI_SCALE);
+}
+
 }  // namespace c

@@ -1,0 +1,17 @@
+#pragma once
+// The own profile window with its pages and controller. A permanent window of the screen manager:
+// built once by Create, captioned by InitLang, then only shown and hidden.
+
+#include "ui/CWindow.h"
+
+class CWindowUserInfo : public CWindow {
+public:
+    // Builds the window, hidden.
+    void Create();
+    // Sets the captions.
+    void InitLang();
+    // Shows or hides at once.
+    void SetVisible(bool visible) override;
+    // Opens the window on the player's own information.
+    void ShowUserInfo();
+};
