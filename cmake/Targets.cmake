@@ -1,7 +1,7 @@
 # Target helpers. Sources are found by folder, so adding a file needs no edit here; a folder with no
 # sources yet yields no target, and links to such absent targets are skipped.
 
-set(LUMO24_ALL_LIBS lumo_desktop lumo_core lumo_services lumo_sfs2x lumo_engine lumo_rules)
+set(LUMO24_ALL_LIBS lumo_desktop lumo_core lumo_assets lumo_services lumo_sfs2x lumo_engine lumo_rules)
 
 # Links `target` to every listed dependency that exists (lumo_* targets may not exist yet).
 function(lumo24_link_existing target)
@@ -91,14 +91,18 @@ function(lumo24_tests name)
         PROPERTIES ENVIRONMENT "LUMO24_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output")
 endfunction()
 
-# tools/<name>/*.cpp becomes the executable <name>.
+# tools/<name>/*.cpp becomes the executable <name>; the tools named after EXCLUDE are built elsewhere.
 function(lumo24_tools dir)
+    cmake_parse_arguments(A "" "" "EXCLUDE" ${ARGN})
     file(GLOB subdirs LIST_DIRECTORIES true ${CMAKE_SOURCE_DIR}/${dir}/*)
     foreach(sub IN LISTS subdirs)
         if(NOT IS_DIRECTORY ${sub})
             continue()
         endif()
         get_filename_component(name ${sub} NAME)
+        if(name IN_LIST A_EXCLUDE)
+            continue()
+        endif()
         file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${sub}/*.cpp)
         if(srcs)
             add_executable(${name} ${srcs})

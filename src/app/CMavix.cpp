@@ -1,5 +1,6 @@
 #include "app/CMavix.h"
 
+#include "app/AppAssets.h"
 #include "games/betting/CGameStageBaCay.h"
 #include "games/betting/CGameStageLieng.h"
 #include "games/betting/CGameStageXiTo.h"
@@ -17,6 +18,7 @@
 #include "platform/engine/EventListener.h"
 #include "platform/engine/SpriteFrameCache.h"
 #include "screens/CGui.h"
+#include "util/CAssets.h"
 #include "util/CFunction.h"
 #include "util/Helpers.h"
 #include "util/Layout.h"
@@ -94,10 +96,12 @@ bool CMavix::init() {
     c::SetWindowSize(window.width, window.height);
     rootNode_.Move(0, -c::WINDOW_HEIGHT);
 
-    engine::SpriteFrameCache::Instance().AddSpriteFramesWithFile("gui/CardPlist.plist", "gui/CardPlist.png");
-    engine::SpriteFrameCache::Instance().AddSpriteFramesWithFile("gui/CoTuong.plist", "gui/CoTuong.png");
+    engine::SpriteFrameCache::Instance().AddSpriteFramesWithFile(asset::SHEET_CARDS,
+                                                                 assets::SheetPicture(asset::SHEET_CARDS));
+    engine::SpriteFrameCache::Instance().AddSpriteFramesWithFile(asset::SHEET_CHESS,
+                                                                 assets::SheetPicture(asset::SHEET_CHESS));
 
-    background_.Load("gui/image_background_2.jpg");
+    background_.Load(asset::IMG_BACKGROUND_2);
     const float pictureWidth = background_.GetEngineNode()->GetContentSize().width;
     if (pictureWidth > 0) {
         background_.SetScale(static_cast<float>(static_cast<double>(c::WINDOW_WIDTH) / pictureWidth));

@@ -344,6 +344,10 @@ inline constexpr const char* SOUND_TICK_TOCK_LOOP = "tick_tock_loop";
 inline constexpr const char* SOUND_WINER = "winer";
 inline constexpr const char* SOUND_XEP_BAI = "xep_bai";
 inline constexpr const char* SOUND_XOC_DIA = "xoc_dia";
+// Every table sound above; each is played from "sound/" + name + ".ogg" (assets::SoundFile).
+inline constexpr const char* const TABLE_SOUNDS[] = {
+    SOUND_AN_BAI, SOUND_BOC_BAI,        SOUND_CHIA_BAI, SOUND_DAT_TIEN, SOUND_HA_BAI, SOUND_LOSE,
+    SOUND_MO_BAT, SOUND_TICK_TOCK_LOOP, SOUND_WINER,    SOUND_XEP_BAI,  SOUND_XOC_DIA};
 
 // Parameter-object keys shared by the screens and the tables.
 namespace Params {

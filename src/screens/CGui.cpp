@@ -9,6 +9,7 @@
 #include "platform/engine/InstantActions.h"
 #include "platform/engine/IntervalActions.h"
 #include "screens/ScreenAssets.h"
+#include "ui/UiAssets.h"
 #include "util/CFunction.h"
 #include "util/Helpers.h"
 #include "util/Layout.h"

@@ -7,10 +7,11 @@
 
 #include "platform/engine/EditBox.h"
 #include "ui/CFrame.h"
+#include "ui/UiAssets.h"
 
 class CEditbox : public CFrame {
 public:
-    static constexpr const char* CLEAR_IMAGE = "gui/editbox_clear.png";
+    static constexpr const char* CLEAR_IMAGE = asset::ICON_EDITBOX_CLEAR;
     static constexpr int INPUT_PASSWORD = 2;
     static constexpr int INPUT_NUMERIC = 3;
 

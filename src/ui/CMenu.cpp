@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "ui/EaseCurve.h"
+#include "ui/UiAssets.h"
 #include "util/Layout.h"
 
 namespace {
 
-constexpr const char* kBoxImage = "gui/box_menu.png";
-constexpr const char* kItemImage = "gui/button_green_small.png";
-constexpr const char* kItemOffImage = "gui/button_gray_small.png";
+constexpr const char* kBoxImage = asset::IMG_BOX_MENU;
+constexpr const char* kItemImage = asset::BTN_GREEN_SMALL;
+constexpr const char* kItemOffImage = asset::BTN_GRAY_SMALL;
 constexpr int kTitleColor = 0x365766;
 
 }  // namespace

@@ -2,16 +2,17 @@
 
 #include "platform/engine/Log.h"
 #include "platform/engine/Sprite.h"
+#include "ui/UiAssets.h"
 #include "util/Layout.h"
 
 namespace {
 
-constexpr const char* kLeftArrow = "gui/button_left_1.png";
-constexpr const char* kRightArrow = "gui/button_right_1.png";
-constexpr const char* kShadowLeft = "gui/image_shadow_left.png";
-constexpr const char* kShadowRight = "gui/image_shadow_right.png";
-constexpr const char* kShadowBottom = "gui/image_shadow_bottom.png";
-constexpr const char* kTabArrow = "gui/image_arrow_left.png";
+constexpr const char* kLeftArrow = asset::BTN_LEFT_1;
+constexpr const char* kRightArrow = asset::BTN_RIGHT_1;
+constexpr const char* kShadowLeft = asset::IMG_SHADOW_LEFT;
+constexpr const char* kShadowRight = asset::IMG_SHADOW_RIGHT;
+constexpr const char* kShadowBottom = asset::IMG_SHADOW_BOTTOM;
+constexpr const char* kTabArrow = asset::ICON_ARROW_LEFT;
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/CNode.h"
+#include "ui/UiAssets.h"
 
 namespace engine {
 class Label;
@@ -15,10 +16,10 @@ class Label;
 
 class CText : public CNode {
 public:
-    static constexpr const char* FONT_NORMAL = "font/font.otf";
-    static constexpr const char* FONT_ALTERNATIVE = "font/font1.ttf";
-    static constexpr const char* BMFONT_NORMAL = "font/font.fnt";
-    static constexpr const char* BMFONT_EFFECT = "font/font_effect.fnt";
+    static constexpr const char* FONT_NORMAL = asset::FONT_NORMAL;
+    static constexpr const char* FONT_ALTERNATIVE = asset::FONT_ALTERNATIVE;
+    static constexpr const char* BMFONT_NORMAL = asset::BMFONT_NORMAL;
+    static constexpr const char* BMFONT_EFFECT = asset::BMFONT_EFFECT;
     // Formatted texts are cut to this many bytes, at a whole UTF-8 character.
     static constexpr size_t TEXT_LIMIT = 999;
 

@@ -3,18 +3,19 @@
 #include <algorithm>
 
 #include "ui/EaseCurve.h"
+#include "ui/UiAssets.h"
 #include "util/Layout.h"
 
 bool CWindow::IsShowHideEffect = true;
 
 namespace {
 
-constexpr const char* kWindowImage = "gui/window.png";
-constexpr const char* kContentImage = "gui/box_window.png";
-constexpr const char* kTitleImage = "gui/box_title.png";
-constexpr const char* kDimImage = "gui/black.png";
-constexpr const char* kCloseImage = "gui/button_close.png";
-constexpr const char* kBackImage = "gui/button_back.png";
+constexpr const char* kWindowImage = asset::IMG_WINDOW;
+constexpr const char* kContentImage = asset::IMG_BOX_WINDOW;
+constexpr const char* kTitleImage = asset::IMG_BOX_TITLE;
+constexpr const char* kDimImage = asset::IMG_BLACK;
+constexpr const char* kCloseImage = asset::BTN_CLOSE;
+constexpr const char* kBackImage = asset::BTN_BACK;
 constexpr int kBoxTexture = 120;
 
 }  // namespace

@@ -1,8 +1,8 @@
 #pragma once
 // The catalogue of every file the program loads from its resource folder: pictures, sprite sheets,
 // bitmap fonts, fonts and sounds. Code never spells a resource path itself; it names the constant that
-// its area's list defines, so this catalogue is the one list of what the program needs. The
-// placeholder-art generator and the asset tests read the same catalogue.
+// its area's list defines (or one of the path functions below), so this catalogue is the one list of
+// what the program needs. The placeholder-art generator (tools/artgen) and the asset tests read it.
 //
 // Each area keeps its own list in src/<area>/<Area>Assets.def, one line per file:
 //     LUMO24_ASSET(BTN_LOGIN, "gui/button_login.png", Button, 380, 120, "Đăng nhập")
@@ -13,10 +13,17 @@
 //     #include "screens/ScreenAssets.def"
 //     }
 //     #undef LUMO24_ASSET
-// CAssets.cpp includes every area's list that exists.
+// CAssets.cpp includes every area's list that exists. A path already listed by a lower area (ui, util)
+// is used through that area's constant, not listed again: two headers defining one constant name
+// cannot be included together.
+//
+// Besides the lists, the catalogue holds the families the code names by number or by name: the
+// numbered avatars, the Chan cards' pictures, the table sounds and Chan's voice clips.
 
 #include <string>
 #include <vector>
+
+#include "util/CSpriteNames.h"
 
 namespace assets {
 
@@ -29,23 +36,38 @@ enum class Kind {
     Avatar,      // a numbered face
     Coin,        // a disc with its value
     Picture,     // any other picture: a framed panel with its caption
+    Card,        // a card picture of its own (the Chan cards): a tall face with the card's name
     Sheet,       // a sprite sheet with its property list (path names the .plist)
-    BitmapFont,  // a .fnt file with its page picture
+    BitmapFont,  // a .fnt file with its page picture (height: the glyphs' size)
     Font,        // a TrueType or OpenType font file
-    Sound,       // a sound effect or voice clip
+    Sound,       // a sound effect or voice clip (label: the sound's name)
 };
 
 struct Asset {
-    const char* path;   // relative to the resource folder
+    std::string path;  // relative to the resource folder
     Kind kind;
-    int width;          // pixels at the 1920-wide design; 0 for files without a size
+    int width;  // pixels at the 1920-wide design; 0 for files without a size
     int height;
-    const char* label;  // caption or sign drawn on the placeholder; may be empty
+    std::string label;  // caption or sign drawn on the placeholder; may be empty
 };
 
-// Every asset of every area, in list order, each path once.
+// Every asset of every area, in list order then the families, each path once.
 const std::vector<Asset>& All();
 // The entry for `path`, or null when the catalogue does not name it.
 const Asset* Find(const std::string& path);
+
+// The picture of a sheet: its property list's path with ".png" in place of ".plist".
+std::string SheetPicture(const std::string& sheet);
+// The frames of a sheet of the catalogue (the card or the chess sheet); empty for any other path.
+const std::vector<sprite::Frame>& SheetFrames(const std::string& sheet);
+
+// The avatar picker's numbered avatars "gui/avatar/avatar%d.png", 1 to kAvatarCount.
+inline constexpr int kAvatarCount = 16;
+std::string AvatarPicture(int number);
+
+// A table sound by name (ConstantCommon's SOUND_*): "sound/" + name + ".ogg".
+std::string SoundFile(const std::string& name);
+// A clip given below the sound folder (Chan's voices, "chan/xuong.mp3"): "sound/" + clip.
+std::string SoundClip(const std::string& clip);
 
 }  // namespace assets

@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "util/UtilAssets.h"
+
 namespace engine {
 struct HttpResponse;
 }
@@ -49,7 +51,7 @@ public:
     static constexpr const char* CAPTURE_FILE = "capture.png";
     static constexpr float VIBRATE_SECONDS = 0.1f;
     // The picture a failed avatar download shows.
-    static constexpr const char* DEFAULT_AVATAR = "gui/avatar/avatar.png";
+    static constexpr const char* DEFAULT_AVATAR = asset::IMG_DEFAULT_AVATAR;
     // Downloaded avatars are shown at this size in pixels.
     static constexpr float AVATAR_SIZE = 185.0f;
 

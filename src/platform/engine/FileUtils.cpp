@@ -82,6 +82,23 @@ bool SyncFolder(const std::string& folder) {
     return synced;
 }
 
+bool IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// `name` in the folder of the running program's executable; empty when it cannot be told.
+std::string FolderBesideProgram(const char* name) {
+    char buffer[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0) {
+        return std::string();
+    }
+    const std::string program(buffer, static_cast<size_t>(length));
+    const size_t slash = program.find_last_of('/');
+    return slash == std::string::npos ? std::string() : program.substr(0, slash + 1) + name;
+}
+
 }  // namespace
 
 FileUtils& FileUtils::Instance() {
@@ -118,7 +135,15 @@ std::string FileUtils::FullPathForFilename(const std::string& filename) const {
         Log("files: refused resource name \"%s\"", filename.c_str());
         return std::string();
     }
-    return GetResourceRoot() + "/" + filename;
+    const std::string own = GetResourceRoot() + "/" + filename;
+    if (IsRegularFile(own)) {
+        return own;
+    }
+    const std::string fallback = GetDefaultResourceRoot();
+    if (!fallback.empty() && IsRegularFile(fallback + "/" + filename)) {
+        return fallback + "/" + filename;
+    }
+    return own;
 }
 
 std::string FileUtils::GetWritablePath() const {
@@ -142,6 +167,26 @@ std::string FileUtils::GetResourceRoot() const {
         resourceRoot_ = WithoutTrailingSlash(GetSetting("LUMO24_RESOURCES", "./resources"));
     }
     return resourceRoot_;
+}
+
+std::string FileUtils::GetDefaultResourceRoot() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!defaultRootKnown_) {
+        defaultRoot_ = FolderBesideProgram("resources");
+        defaultRootKnown_ = true;
+    }
+    return defaultRoot_;
+}
+
+void FileUtils::SetDefaultResourceRoot(const std::string& path) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    defaultRoot_ = path.empty() ? std::string() : WithoutTrailingSlash(path);
+    defaultRootKnown_ = true;
+}
+
+void FileUtils::RestoreDefaultResourceRoot() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    defaultRootKnown_ = false;
 }
 
 void FileUtils::SetWritablePath(const std::string& path) {

@@ -3,10 +3,12 @@
 // whole files there.
 //
 // Resources live below a root folder (the setting LUMO24_RESOURCES, default "./resources"); a resource
-// name such as "gui/avatar/avatar.png" resolves below it. The writable folder holds what the program
-// saves (the key-value store, downloaded pictures, screen captures): the setting LUMO24_DATA_DIR, else
-// $XDG_DATA_HOME/lumo24, else ~/.local/share/lumo24. Every write replaces the file atomically, so a
-// crash leaves either the old file or the new one, never a torn one.
+// name such as "gui/avatar/avatar.png" resolves below it. A file the root does not have is looked up in
+// the default folder next: the "resources" folder beside the running program, where the build puts the
+// generated placeholder art. So a user's own folder wins file by file, and what it lacks still shows. The
+// writable folder holds what the program saves (the key-value store, downloaded pictures, screen captures):
+// the setting LUMO24_DATA_DIR, else $XDG_DATA_HOME/lumo24, else ~/.local/share/lumo24. Every write replaces
+// the file atomically, so a crash leaves either the old file or the new one, never a torn one.
 //
 // Used from the main thread; the path settings are guarded so tests may change them at any time.
 
@@ -25,7 +27,8 @@ public:
     static FileUtils& Instance();
 
     // The full path of a resource: an absolute path is returned unchanged, a relative name is joined to
-    // the resource root. A relative name that climbs out of the root ("..") or is empty gives "".
+    // the resource root, or to the default folder when only that one has the file. A relative name that
+    // climbs out of the root ("..") or is empty gives "".
     std::string FullPathForFilename(const std::string& filename) const;
 
     // True for a non-empty relative name with no "..", "." or empty component and no control
@@ -39,9 +42,17 @@ public:
     // The resource root without a trailing '/'.
     std::string GetResourceRoot() const;
 
+    // The default folder without a trailing '/': "resources" beside the running program; empty when
+    // there is none.
+    std::string GetDefaultResourceRoot() const;
+
     // Tests (and the desktop start-up) point the folders elsewhere; an empty value restores the setting.
     void SetWritablePath(const std::string& path);
     void SetResourceRoot(const std::string& path);
+    // An empty value leaves no default folder; RestoreDefaultResourceRoot returns to the one beside the
+    // program.
+    void SetDefaultResourceRoot(const std::string& path);
+    void RestoreDefaultResourceRoot();
 
     // Reads a whole file (a relative name is a resource). False, with `out` emptied and the reason
     // logged, when the file is missing, unreadable or larger than `maxBytes`.
@@ -71,6 +82,8 @@ private:
     mutable std::mutex mutex_;
     mutable std::string writablePath_;  // empty: taken from the settings on first use
     mutable std::string resourceRoot_;  // empty: taken from the settings on first use
+    mutable std::string defaultRoot_;
+    mutable bool defaultRootKnown_ = false;  // false: found beside the program on first use
 };
 
 // Writes `size` bytes to `path` through a temporary file beside it, fsyncs the file, renames it over

@@ -18,8 +18,15 @@ class FontCacheTest : public testing::Test {
 protected:
     static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0) << TTF_GetError(); }
     static void TearDownTestSuite() { TTF_Quit(); }
-    void SetUp() override { engine::FileUtils::Instance().SetResourceRoot(resources_.Path()); }
-    void TearDown() override { engine::FileUtils::Instance().SetResourceRoot(""); }
+    // Only the test's own folder: the build's generated fonts stay out of sight.
+    void SetUp() override {
+        engine::FileUtils::Instance().SetResourceRoot(resources_.Path());
+        engine::FileUtils::Instance().SetDefaultResourceRoot("");
+    }
+    void TearDown() override {
+        engine::FileUtils::Instance().SetResourceRoot("");
+        engine::FileUtils::Instance().RestoreDefaultResourceRoot();
+    }
 
     support::TempFolder resources_;
 };

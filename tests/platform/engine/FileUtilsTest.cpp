@@ -44,12 +44,14 @@ class FileUtilsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         files.SetResourceRoot(folder.File("res"));
+        files.SetDefaultResourceRoot("");
         files.SetWritablePath(folder.File("data"));
         engine::SetLogSink([this](const std::string& line) { log.push_back(line); });
     }
     void TearDown() override {
         engine::SetLogSink(nullptr);
         files.SetResourceRoot("");
+        files.RestoreDefaultResourceRoot();
         files.SetWritablePath("");
     }
 
@@ -77,6 +79,40 @@ TEST_F(FileUtilsTest, ResolvesResourceNamesBelowTheRootAndRefusesEscapes) {
     for (const auto& c : cases) {
         EXPECT_EQ(files.FullPathForFilename(c.name), c.expected) << "name: " << c.name;
     }
+}
+
+TEST_F(FileUtilsTest, TheOwnFolderWinsFileByFileOverTheDefaultFolder) {
+    const std::string own = folder.File("res");
+    const std::string fallback = folder.File("generated");
+    for (const std::string& file :
+         {own + "/gui/both.png", fallback + "/gui/both.png", fallback + "/gui/only.png"}) {
+        ASSERT_TRUE(files.CreateDirectory(file.substr(0, file.find_last_of('/'))));
+        ASSERT_TRUE(files.WriteFile(file, std::string("x")));
+    }
+    files.SetDefaultResourceRoot(fallback + "/");
+    const struct {
+        const char* name;
+        std::string expected;
+    } cases[] = {
+        {"gui/both.png", own + "/gui/both.png"},
+        {"gui/only.png", fallback + "/gui/only.png"},
+        {"gui/neither.png", own + "/gui/neither.png"},  // reported missing below the own folder
+        {"gui", own + "/gui"},                          // a folder is no file
+        {"../generated/gui/only.png", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(files.FullPathForFilename(c.name), c.expected) << "name: " << c.name;
+    }
+    EXPECT_TRUE(files.IsFileExist("gui/only.png"));
+    EXPECT_EQ(files.GetStringFromFile("gui/only.png"), "x");
+    EXPECT_FALSE(files.IsFileExist("gui/neither.png"));
+}
+
+TEST_F(FileUtilsTest, TheDefaultFolderLiesBesideTheProgram) {
+    files.RestoreDefaultResourceRoot();
+    const std::string beside = files.GetDefaultResourceRoot();
+    EXPECT_EQ(beside.substr(beside.find_last_of('/')), "/resources");
+    EXPECT_TRUE(files.IsDirectoryExist(beside.substr(0, beside.find_last_of('/'))));
 }
 
 TEST_F(FileUtilsTest, SafeRelativePathsCannotLeaveTheirFolder) {

@@ -1,5 +1,7 @@
 #include "games/chan/rules/ChanCard.h"
 
+#include <set>
+
 #include "games/chan/rules/ConstantChan.h"
 
 namespace chan {
@@ -120,6 +122,31 @@ std::vector<std::string> PlaySoundCandidates(int id, int playerState, int kindCl
         }
     }
     return candidates;
+}
+
+std::vector<std::string> AllClips() {
+    Clips clips;
+    std::set<std::string> seen;
+    const auto add = [&](const Clips& more) {
+        for (const std::string& clip : more) {
+            if (seen.insert(clip).second) {
+                clips.push_back(clip);
+            }
+        }
+    };
+    for (int kind = ConstantChan::CHI_VAWN; kind < ConstantChan::CARD_KIND_COUNT; ++kind) {
+        add(OwnVoice(kind));
+        add({ThrowVoice((kind - 1) * 4)});  // the kind's first card id
+    }
+    for (const Clips& more :
+         {All(A::AUDIO_XUONG_U), All(A::AUDIO_U_ROI), One(A::AUDIO_NHO_XA), All(A::AUDIO_CHIU),
+          One(A::AUDIO_NHAI_ROI), One(A::AUDIO_BAN_CAI), All(A::AUDIO_AN_GI_DANH_NAY),
+          One(A::AUDIO_BO_TOM_OM_LEO), All(A::AUDIO_TAY_DO), One(A::AUDIO_WINNER), One(A::AUDIO_LOSE),
+          One(A::AUDIO_XEP_BAI), One(A::AUDIO_CHIA_BAI), One(A::AUDIO_DANH_BAI), All(A::AUDIO_DUOI),
+          One(A::AUDIO_BOC_BAI), All(A::AUDIO_AN_BAI)}) {
+        add(more);
+    }
+    return clips;
 }
 
 }  // namespace chan

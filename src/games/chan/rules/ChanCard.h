@@ -69,4 +69,8 @@ std::string ThrowVoice(int id);
 // Empty for a face-down card.
 std::vector<std::string> PlaySoundCandidates(int id, int playerState, int kindClipPick);
 
+// Every clip the table may play below the sound folder: each kind's own voice and throw voice, and the
+// table's other voices and effects (ConstantChan::Audios), each once.
+std::vector<std::string> AllClips();
+
 }  // namespace chan

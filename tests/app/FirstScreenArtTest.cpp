@@ -1,0 +1,52 @@
+// The first screen drawn off-screen with the build's generated art, as `scripts/run` shows it: every
+// picture, sheet and font it loads is found, so nothing is drawn as a missing-picture box.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/AppDelegate.h"
+#include "platform/desktop/DesktopHost.h"
+#include "platform/engine/Director.h"
+#include "support/EngineDriver.h"
+#include "support/IsolatedStorage.h"
+
+namespace {
+
+// Where a person looks at the test pictures: $LUMO24_TEST_ARTIFACTS, else the test output folder.
+std::string ArtifactDir() {
+    const char* configured = std::getenv("LUMO24_TEST_ARTIFACTS");
+    const std::string dir = configured != nullptr && *configured != '\0' ? std::string(configured) + "/"
+                                                                         : test_support::TestOutputDir();
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+TEST(FirstScreenArtTest, TheFirstScreenFindsEveryFileItLoads) {
+    support::IsolatedStorage storage;
+    test_support::LogCapture log;
+    const std::string shot = ArtifactDir() + "first-screen-generated-art.png";
+    std::filesystem::remove(shot);
+    {
+        desktop::RunOptions options;
+        options.headless = true;
+        options.frames = 30;
+        options.screenshot = shot;
+        desktop::DesktopHost host(options);
+        ASSERT_TRUE(host.Start());
+        AppDelegate delegate;
+        EXPECT_EQ(host.Run(delegate), 0);
+    }
+    engine::Director::Instance().Reset();
+    EXPECT_TRUE(std::filesystem::is_regular_file(shot));
+    for (const char* missing : {"no picture", "cannot read a PNG or JPEG", "SpriteFrameCache", "no frame",
+                                "bitmap font", "FontCache - font"}) {
+        for (const std::string& line : log.Lines()) {
+            EXPECT_EQ(line.find(missing), std::string::npos) << line;
+        }
+    }
+}
+
+}  // namespace

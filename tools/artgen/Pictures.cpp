@@ -1,0 +1,182 @@
+#include "Pictures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "Style.h"
+
+namespace artgen {
+namespace {
+
+using assets::Asset;
+using assets::Kind;
+
+void DrawBackground(const Asset& a, Raster& out) {
+    if (a.path.find("black") != std::string::npos) {
+        out.Gradient(Rgba{0, 0, 0, 255}, Rgba{0, 0, 0, 255});  // a dimming layer stays plain black
+        return;
+    }
+    // Table greens and night blues, quiet enough for any screen to stand on.
+    static const Rgba grounds[] = {
+        {24, 92, 64, 255}, {22, 60, 110, 255}, {30, 80, 96, 255}, {60, 44, 96, 255}};
+    const Rgba base = grounds[NameHash(a.path) % (sizeof grounds / sizeof grounds[0])];
+    out.Gradient(Shade(base, 0.1f), Shade(base, -0.45f));
+    // A faint diamond lattice keeps a large gradient from looking like a hole in the screen.
+    const int step = std::max(24, std::min(a.width, a.height) / 12);
+    for (int y = 0; y < out.Height(); ++y) {
+        for (int x = 0; x < out.Width(); ++x) {
+            if ((x + y) % step == 0 || (x - y + 100000 * step) % step == 0) {
+                out.Blend(x, y, WithAlpha(kWhite, 10));
+            }
+        }
+    }
+}
+
+void DrawButton(const Asset& a, Raster& out) {
+    const Rgba base = ColourForName(a.path);
+    const float w = static_cast<float>(out.Width()), h = static_cast<float>(out.Height());
+    const float r = std::min(w, h) * 0.28f;
+    out.RoundBox(1, 2, w - 1, h - 1, r, Shade(base, -0.5f), Shade(base, -0.6f));  // shadow edge
+    out.RoundBox(1, 1, w - 1, h - 3, r, Shade(base, 0.25f), Shade(base, -0.15f));
+    out.RoundBox(1, 1, w - 1, h - 3, r, WithAlpha(Shade(base, -0.5f), 255), Shade(base, -0.5f), 2);
+    out.RoundBox(w * 0.08f, h * 0.08f, w * 0.92f, h * 0.45f, r * 0.7f, WithAlpha(kWhite, 60),
+                 WithAlpha(kWhite, 8));
+    out.Text(a.label, kBoldFont, kWhite, w / 2, h / 2, w * 0.85f, h * 0.7f, static_cast<int>(h * 0.5f), 1,
+             WithAlpha(Shade(base, -0.6f), 200));
+}
+
+void DrawIcon(const Asset& a, Raster& out) {
+    const float w = static_cast<float>(out.Width()), h = static_cast<float>(out.Height());
+    const Rgba base = ColourForName(a.path);
+    if (a.label.empty()) {
+        out.RoundBox(w * 0.15f, h * 0.15f, w * 0.85f, h * 0.85f, std::min(w, h) * 0.2f, Shade(base, 0.2f),
+                     base);
+        return;
+    }
+    out.Text(a.label, kBoldFont, kWhite, w / 2, h / 2, w * 0.9f, h * 0.85f, static_cast<int>(h * 0.8f), 2,
+             Shade(base, -0.5f));
+}
+
+void DrawDialog(const Asset& a, Raster& out) {
+    // The corners stay inside the smallest nine-slice corner the widgets cut (30 of 120).
+    const float w = static_cast<float>(out.Width()), h = static_cast<float>(out.Height());
+    const Rgba base = ColourForName(a.path);
+    const float r = std::min(w, h) * 0.2f;
+    out.RoundBox(0, 0, w, h, r, Shade(base, -0.2f), Shade(base, -0.45f));
+    out.RoundBox(0, 0, w, h, r, kGold, Shade(kGold, -0.3f), 4);
+    out.RoundBox(7, 7, w - 7, h - 7, r * 0.7f, WithAlpha(kWhite, 50), WithAlpha(kWhite, 50), 1.5f);
+}
+
+void DrawAvatar(const Asset& a, Raster& out) {
+    const float w = static_cast<float>(out.Width()), h = static_cast<float>(out.Height());
+    const float s = std::min(w, h);
+    const Rgba base = ColourForName(a.path + a.label);
+    out.Disc(w / 2, h / 2, s / 2 - 1, Shade(base, 0.2f), Shade(base, -0.3f));
+    const Rgba skin{245, 208, 170, 255};
+    const float fr = s * 0.28f, fy = h * 0.45f;
+    out.Disc(w / 2, fy, fr, skin, Shade(skin, -0.1f));
+    out.Disc(w / 2 - fr * 0.38f, fy - fr * 0.15f, fr * 0.11f, kInk, kInk);
+    out.Disc(w / 2 + fr * 0.38f, fy - fr * 0.15f, fr * 0.11f, kInk, kInk);
+    out.RoundBox(w / 2 - fr * 0.4f, fy + fr * 0.35f, w / 2 + fr * 0.4f, fy + fr * 0.48f, fr * 0.06f, kRed,
+                 kRed);
+    out.Text(a.label.empty() ? "?" : a.label, kBoldFont, kWhite, w / 2, h * 0.83f, s * 0.5f, s * 0.2f,
+             static_cast<int>(s * 0.18f), 2, Shade(base, -0.6f));
+}
+
+void DrawCoin(const Asset& a, Raster& out) {
+    const float w = static_cast<float>(out.Width()), h = static_cast<float>(out.Height());
+    const float r = std::min(w, h) / 2 - 1;
+    const bool badge = a.path.find("notification") != std::string::npos;
+    const Rgba base = badge ? kRed : kGold;
+    out.Disc(w / 2, h / 2, r, Shade(base, 0.35f), Shade(base, -0.35f));
+    out.Disc(w / 2, h / 2, r, Shade(base, -0.5f), Shade(base, -0.5f), std::max(1.5f, r * 0.1f));
+    out.Disc(w / 2, h / 2, r * 0.72f, WithAlpha(Shade(base, 0.5f), 120), WithAlpha(Shade(base, 0.5f), 120),
+             1.2f);
+    out.Text(a.label, kBoldFont, badge ? kWhite : Shade(base, -0.7f), w / 2, h / 2, r * 1.3f, r * 1.1f,
+             static_cast<int>(r));
+}
+
+void DrawPanel(const Asset& a, Raster& out) {
+    const float w = static_cast<float>(out.Width()), h = static_cast<float>(out.Height());
+    if (a.path.find("shadow") != std::string::npos) {
+        // A shadow fades from dark at the widget's edge to nothing.
+        const bool horizontal = w < h;
+        for (int y = 0; y < out.Height(); ++y) {
+            for (int x = 0; x < out.Width(); ++x) {
+                float t = horizontal ? x / w : y / h;
+                if (a.path.find("left") != std::string::npos) {
+                    t = 1 - t;
+                }
+                out.Blend(x, y, WithAlpha(kInk, static_cast<uint8_t>(150 * (1 - t))));
+            }
+        }
+        return;
+    }
+    const Rgba base = ColourForName(a.path);
+    const float r = std::min(w, h) * 0.12f;
+    out.RoundBox(0, 0, w, h, r, Shade(base, -0.1f), Shade(base, -0.4f));
+    out.RoundBox(0, 0, w, h, r, Shade(base, 0.4f), Shade(base, 0.2f), std::max(2.0f, std::min(w, h) * 0.04f));
+    const std::string caption = a.label.empty() ? ReadableStem(a.path) : a.label;
+    out.Text(caption, kSansFont, WithAlpha(kWhite, 220), w / 2, h / 2, w * 0.85f, h * 0.6f,
+             static_cast<int>(std::min(h * 0.3f, 48.0f)));
+}
+
+// The Chan cards' numbers and suits as the table names them.
+std::string ChanWord(const std::string& part) {
+    static const std::map<std::string, std::string> words = {
+        {"chi", "CHI"},   {"nhi", "NHỊ"}, {"tam", "TAM"}, {"tu", "TỨ"},    {"ngu", "NGŨ"},  {"luc", "LỤC"},
+        {"that", "THẤT"}, {"bat", "BÁT"}, {"cuu", "CỬU"}, {"vawn", "VẠN"}, {"vajn", "VĂN"}, {"sach", "SÁCH"}};
+    const auto found = words.find(part);
+    return found == words.end() ? part : found->second;
+}
+
+}  // namespace
+
+void DrawChanCard(const std::string& name, Raster& out) {
+    const float w = static_cast<float>(out.Width()), h = static_cast<float>(out.Height());
+    const float r = w * 0.12f;
+    if (name == "null") {
+        out.RoundBox(0, 0, w, h, r, Rgba{40, 110, 70, 255}, Rgba{20, 70, 45, 255});
+        for (float y = w * 0.5f; y < h - w * 0.3f; y += w * 0.45f) {
+            out.Disc(w / 2, y, w * 0.16f, WithAlpha(kGold, 150), WithAlpha(kGold, 150), 2);
+        }
+        out.RoundBox(0, 0, w, h, r, kGold, kGold, 3);
+        return;
+    }
+    out.RoundBox(0, 0, w, h, r, kCream, Shade(kCream, -0.06f));
+    out.RoundBox(0, 0, w, h, r, kInk, kInk, 2);
+    const size_t cut = name.find('_');
+    const std::string number = ChanWord(name.substr(0, cut));
+    const std::string suit =
+        name == "chi_vawn" ? "CHI" : ChanWord(cut == std::string::npos ? "" : name.substr(cut + 1));
+    // The suit tells the ink: vạn red, văn and sách black, as the table's cards are told apart.
+    const Rgba ink = name.find("vawn") != std::string::npos ? kRed : kInk;
+    out.Text(number, kBoldFont, ink, w / 2, h * 0.16f, w * 0.86f, h * 0.12f, static_cast<int>(w * 0.36f));
+    out.Text(suit, kBoldFont, ink, w / 2, h * 0.84f, w * 0.86f, h * 0.12f, static_cast<int>(w * 0.32f));
+    out.RoundBox(w * 0.2f, h * 0.28f, w * 0.8f, h * 0.72f, w * 0.1f, WithAlpha(ink, 30), WithAlpha(ink, 60));
+    out.RoundBox(w * 0.2f, h * 0.28f, w * 0.8f, h * 0.72f, w * 0.1f, ink, ink, 1.5f);
+}
+
+void DrawPicture(const Asset& a, Raster& out) {
+    switch (a.kind) {
+        case Kind::Background:
+            return DrawBackground(a, out);
+        case Kind::Button:
+            return DrawButton(a, out);
+        case Kind::Icon:
+            return DrawIcon(a, out);
+        case Kind::Dialog:
+            return DrawDialog(a, out);
+        case Kind::Avatar:
+            return DrawAvatar(a, out);
+        case Kind::Coin:
+            return DrawCoin(a, out);
+        case Kind::Card:
+            return DrawChanCard(a.label, out);
+        default:
+            return DrawPanel(a, out);
+    }
+}
+
+}  // namespace artgen
