@@ -13,8 +13,9 @@ class CBox : public CFrame {
 public:
     CBox() = default;
     ~CBox() override = default;
-    CBox(const CBox&) = default;
-    CBox& operator=(const CBox&) = default;
+    // A frame, so never copied.
+    CBox(const CBox&) = delete;
+    CBox& operator=(const CBox&) = delete;
 
     // A w by h box from `file`, a square texture of textureSize pixels with corners of `corner`
     // texture pixels, the corners drawn at `scale`.

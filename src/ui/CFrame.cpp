@@ -14,14 +14,51 @@ bool TakesTouches(CNode* node) {
 
 CFrame::~CFrame() {
     for (CNode* child : touchList_) {
-        if (child->touchOwner_.frame == this) {
-            child->touchOwner_.frame = nullptr;
+        if (child->listedBy_.frame == this) {
+            child->listedBy_.frame = nullptr;
         }
     }
 }
 
-void CFrame::ForgetTouchChild(CNode* node) {
+void CFrame::Unlist(CNode* node) {
     touchList_.erase(std::remove(touchList_.begin(), touchList_.end(), node), touchList_.end());
+    if (node->listedBy_.frame == this) {
+        node->listedBy_.frame = nullptr;
+    }
+}
+
+bool CFrame::Lists(const CNode* node) const {
+    return std::find(touchList_.begin(), touchList_.end(), node) != touchList_.end();
+}
+
+void CFrame::LeaveFrame(CNode* node) {
+    if (CFrame* previous = node->listedBy_.frame) {
+        previous->Unlist(node);
+    }
+}
+
+void CFrame::Link(CNode* node) {
+    node->listedBy_.frame = this;
+}
+
+void CFrame::Release(CNode* node) {
+    if (node->listedBy_.frame == this && !Lists(node)) {
+        node->listedBy_.frame = nullptr;
+    }
+}
+
+void CFrame::AdoptEngineNode(CNode* child) {
+    engine::Node* engineChild = child->GetEngineNode();
+    engine::Node* engineParent = engineChild->GetParent();
+    if (engineParent == GetEngineNode()) {
+        child->parent_ = this;
+        return;
+    }
+    if (engineParent != nullptr) {
+        // The engine adds no node that has a parent; running actions go on in the new place.
+        engineChild->RemoveFromParent(false);
+    }
+    CNode::AddChild(child);
 }
 
 void CFrame::AddChild(CNode* child) {
@@ -29,10 +66,11 @@ void CFrame::AddChild(CNode* child) {
     if (child == nullptr || !child->IsCreated() || !IsCreated()) {
         return;
     }
-    CNode::AddChild(child);
+    LeaveFrame(child);
+    AdoptEngineNode(child);
     if (TakesTouches(child)) {
         touchList_.push_back(child);
-        child->touchOwner_.frame = this;
+        Link(child);
     }
 }
 
@@ -45,9 +83,7 @@ void CFrame::RemoveHandleTouch(CNode* node) {
     const auto found = std::find(touchList_.begin(), touchList_.end(), node);
     if (found != touchList_.end()) {
         touchList_.erase(found);
-        if (node->touchOwner_.frame == this) {
-            node->touchOwner_.frame = nullptr;
-        }
+        Release(node);
     }
     auto* frame = dynamic_cast<CFrame*>(node);
     if (frame == nullptr || frame == this) {

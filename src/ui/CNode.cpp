@@ -11,8 +11,8 @@
 CTouchSlot CNode::TouchList[2];
 
 CNode::~CNode() {
-    if (touchOwner_.frame != nullptr) {
-        touchOwner_.frame->ForgetTouchChild(this);
+    if (listedBy_.frame != nullptr) {
+        listedBy_.frame->Unlist(this);
     }
 }
 

@@ -4,9 +4,11 @@
 //
 // Ownership: the wrapper holds a reference to its engine node, so the node cannot vanish under it;
 // copying a widget copies the wrapper, and both copies drive the same engine node. Widget-to-widget
-// links (the parent, a frame's touch list, handlers) are plain pointers: a widget that has been added
-// to a frame must stay where it is, so owners keep widgets as members or in containers whose storage
-// is reserved before the first widget is added.
+// links (the parent, a frame's touch list, a scroll view's items, handlers) are plain pointers: a
+// widget that has been added to a frame must stay where it is, so owners keep widgets as members or
+// in containers whose storage is reserved before the first widget is added. A widget is listed by one
+// frame at a time and knows which: when it dies it leaves that frame's lists, and when it is added to
+// another frame it leaves the first.
 //
 // Index: creation · tree · placement and size · appearance · actions · hit test · seldom used.
 
@@ -27,7 +29,7 @@ public:
     static CTouchSlot TouchList[2];
 
     CNode() = default;
-    // A widget that dies while a frame still lists it for touches leaves that list first.
+    // A widget that dies while a frame still lists it leaves that frame's lists first.
     ~CNode() override;
     CNode(const CNode&) = default;
     CNode& operator=(const CNode&) = default;
@@ -122,13 +124,13 @@ protected:
 private:
     friend class CFrame;
 
-    // The frame whose touch list holds this widget. A copy is in no touch list, so the link is never
-    // copied.
-    struct TouchOwnerLink {
+    // The frame that lists this widget (in its touch list or among its items). A copy is listed
+    // nowhere, so the link is never copied.
+    struct ListedByLink {
         CFrame* frame = nullptr;
-        TouchOwnerLink() = default;
-        TouchOwnerLink(const TouchOwnerLink&) {}
-        TouchOwnerLink& operator=(const TouchOwnerLink&) { return *this; }
+        ListedByLink() = default;
+        ListedByLink(const ListedByLink&) {}
+        ListedByLink& operator=(const ListedByLink&) { return *this; }
     };
-    TouchOwnerLink touchOwner_;
+    ListedByLink listedBy_;
 };

@@ -14,8 +14,9 @@ class CProgress : public CFrame {
 public:
     CProgress() = default;
     ~CProgress() override = default;
-    CProgress(const CProgress&) = default;
-    CProgress& operator=(const CProgress&) = default;
+    // A frame, so never copied.
+    CProgress(const CProgress&) = delete;
+    CProgress& operator=(const CProgress&) = delete;
 
     // A radial ring over the picture `file`, scaled, sweeping counter-clockwise, with a centred label.
     void LoadProgressTimer(const std::string& file, int textSize, float scale);

@@ -15,13 +15,34 @@ CScrollView::~CScrollView() {
     if (engine::ScrollView* view = GetScrollView()) {
         view->onEvent = nullptr;
     }
+    DropItems();
+}
+
+void CScrollView::DropItems() {
+    std::vector<Item> dropped;
+    dropped.swap(items_);
+    for (const Item& item : dropped) {
+        Release(item.node);
+    }
+}
+
+void CScrollView::Unlist(CNode* node) {
+    items_.erase(
+        std::remove_if(items_.begin(), items_.end(), [node](const Item& item) { return item.node == node; }),
+        items_.end());
+    CFrame::Unlist(node);
+}
+
+bool CScrollView::Lists(const CNode* node) const {
+    return CFrame::Lists(node) ||
+           std::any_of(items_.begin(), items_.end(), [node](const Item& item) { return item.node == node; });
 }
 
 void CScrollView::Create(int w, int h, bool horizontal, bool magnify, bool tint) {
     if (engine::ScrollView* previous = GetScrollView()) {
         previous->onEvent = nullptr;
     }
-    items_.clear();
+    DropItems();
     contentWidth_ = contentHeight_ = extraWidth_ = extraHeight_ = 0;
     magnify_ = magnify;
     tint_ = tint;
@@ -52,17 +73,18 @@ void CScrollView::Move(int x, int y) {
     CNode::Move(x, y + height_);
 }
 
-CScrollView::Item* CScrollView::FindItem(CNode* node) {
+CScrollView::Item* CScrollView::FindItem(const CNode* node) {
     const auto found =
         std::find_if(items_.begin(), items_.end(), [node](const Item& item) { return item.node == node; });
     return found != items_.end() ? &*found : nullptr;
 }
 
 void CScrollView::AddChild(CNode* item, bool tintable, int dx, int dy) {
-    if (item == nullptr || !item->IsCreated()) {
+    if (item == nullptr || !item->IsCreated() || !IsCreated()) {
         return;
     }
-    CFrame::AddChild(item);
+    CFrame::AddChild(item);  // leaves the frame that listed it, this view's records included
+    Link(item);
     Item record;
     record.x = item->GetX();
     record.y = item->GetY();
@@ -97,6 +119,7 @@ void CScrollView::RemoveChild(CNode* item, int gap) {
     }
     const Item removed = *record;
     items_.erase(items_.begin() + (record - items_.data()));
+    Release(item);
     for (Item& each : items_) {
         if (each.x > removed.x) {
             each.x -= gap + w;
@@ -110,7 +133,7 @@ void CScrollView::RemoveChild(CNode* item, int gap) {
 
 void CScrollView::RemoveAllChild() {
     CFrame::RemoveAllChild();
-    items_.clear();
+    DropItems();
     InitSizeAndPosition();
 }
 

@@ -3,6 +3,7 @@
 // position in the content (top-left coordinates), sizes the scrolled content from it, and forwards
 // the real touches to the engine view by hand. A press inside the view is taken even when no item
 // takes it, so nothing behind the list reacts; dragging out of the view ends the drag at its edge.
+// Items are not owned: an item that dies, or is added to another frame, leaves the records.
 
 #include <vector>
 
@@ -34,7 +35,8 @@ public:
     void SetSize(int w, int h);
     // Places the view's top-left corner at (x, y).
     void Move(int x, int y);
-    // Adds an item at its current position; (dx, dy) shifts every recorded item.
+    // Adds an item at its current position; (dx, dy) shifts every recorded item. An item added again
+    // is recorded once, at its current position.
     void AddChild(CNode* item, bool tintable = false, int dx = 0, int dy = 0);
     void MoveChild(CNode* item, int x, int y);
     // Removes an item and closes the gap: items further right or down move back by gap + its size.
@@ -63,8 +65,14 @@ public:
     // The engine view's container-moved event (enlarges the middle item when magnifying).
     void ScrollViewEvenCallBack(engine::ScrollView::EventType type);
 
+protected:
+    void Unlist(CNode* node) override;
+    bool Lists(const CNode* node) const override;
+
 private:
-    Item* FindItem(CNode* node);
+    Item* FindItem(const CNode* node);
+    // Forgets every record, unlinking the items this view no longer lists.
+    void DropItems();
     void Magnify();
 
     int contentWidth_ = 0;

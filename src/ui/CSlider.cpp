@@ -56,7 +56,7 @@ void CSlider::SetLevelList(const std::vector<double>& levels, CText* mirror) {
     label_.Move(0, kLabelY);
     step_ = levels.size() > 1 ? 100.0f / static_cast<float>(levels.size() - 1) : 100.0f;
     levels_ = levels;
-    mirror_ = mirror;
+    mirror_ = mirror != nullptr ? *mirror : CText();
     // An empty list shows nothing and has nothing to read.
     label_.SetText(levels_.empty() ? std::string() : WholeAmount(levels_[0]));
     engine::Slider* slider = GetEngineSlider();
@@ -102,9 +102,7 @@ void CSlider::OnPercentChanged() {
     if (!levels_.empty()) {
         const std::string text = e::GetFrendlyNumber(levels_[static_cast<size_t>(i)]);
         label_.SetText(text);
-        if (mirror_ != nullptr) {
-            mirror_->SetText(text);
-        }
+        mirror_.SetText(text);  // nothing happens without a mirror
     }
     level = i;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A slider over the engine's slider that snaps to a list of amounts and shows the chosen amount above
-// its thumb (the bet picker). An optional text elsewhere mirrors the choice.
+// its thumb (the bet picker). An optional text elsewhere mirrors the choice: the slider keeps its own
+// wrapper of that text's label, so the text widget may die first (its label, if still shown, goes on
+// mirroring).
 
 #include <string>
 #include <vector>
@@ -24,7 +26,8 @@ public:
 
     // The bar and thumb pictures, the label's text size (not scaled) and the slider's scale.
     void Load(const std::string& bar, const std::string& thumb, int textSize, float scale);
-    // The amounts to choose from; the first is chosen. `mirror` (may be null) shows each later choice.
+    // The amounts to choose from; the first is chosen. The label `mirror` shows now (may be null)
+    // shows each later choice.
     void SetLevelList(const std::vector<double>& levels, CText* mirror = nullptr);
     // Chooses amount i; an index outside the list changes nothing.
     void SetLevel(int i);
@@ -45,6 +48,6 @@ private:
     float scale_ = 1.0f;
     float step_ = 100.0f;
     CText label_;
-    CText* mirror_ = nullptr;
+    CText mirror_;  // a second wrapper of the mirror's label, so no pointer to the text is kept
     std::vector<double> levels_;
 };

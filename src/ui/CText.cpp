@@ -1,9 +1,5 @@
 #include "ui/CText.h"
 
-#include <cstdarg>
-#include <cstdio>
-#include <vector>
-
 #include "platform/engine/Label.h"
 #include "util/Helpers.h"
 
@@ -97,24 +93,12 @@ void CText::SetText(const std::string& text) {
     }
 }
 
-void CText::SetText(const char* format, ...) {
-    char buffer[TEXT_LIMIT + 1];
-    va_list args;
-    va_start(args, format);
-    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    if (length < 0) {
-        return;
-    }
-    if (static_cast<size_t>(length) <= TEXT_LIMIT) {
-        SetText(std::string(buffer, static_cast<size_t>(length)));
-        return;
-    }
-    std::vector<char> full(static_cast<size_t>(length) + 1);
-    va_start(args, format);
-    std::vsnprintf(full.data(), full.size(), format, args);
-    va_end(args);
-    SetText(e::CutUtf8(std::string(full.data(), static_cast<size_t>(length)), TEXT_LIMIT));
+void CText::SetText(const char* text) {
+    SetText(text != nullptr ? std::string(text) : std::string());
+}
+
+void CText::SetFormattedText(const char* format, va_list args) {
+    SetText(e::FormatArgs(TEXT_LIMIT, format, args));
 }
 
 void CText::SetText(int number) {

@@ -5,6 +5,7 @@
 //   vertical   1 top edge,  2 bottom edge, other values the centre.
 // It takes no touches from a frame.
 
+#include <cstdarg>
 #include <string>
 
 #include "ui/CNode.h"
@@ -36,7 +37,14 @@ public:
     // Switches a bitmap label's font: kind 2 or 3; any other kind gives an empty font path.
     void SetBMFFilePath(int kind);
 
+    // Plain text, shown as it stands: names, chat and mail from the server go here.
     void SetText(const std::string& text);
+    // Plain text too: one argument alone is never read as a format. Null shows nothing.
+    void SetText(const char* text);
+    // A printf-style literal of the program's own with arguments, cut to TEXT_LIMIT bytes; the
+    // compiler checks the arguments and rejects a format that is not a literal. A template only so that
+    // a call with one argument ranks the plain overload above it.
+    template <typename = void>
     void SetText(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void SetText(int number);
     std::string GetText() const;
@@ -57,9 +65,18 @@ public:
 
 private:
     engine::Label* GetLabel() const;
+    void SetFormattedText(const char* format, va_list args) __attribute__((format(printf, 2, 0)));
 
     int fontKind_ = 2;
     int fontSize_ = 0;
     int hAlign_ = 0;
     int vAlign_ = 0;
 };
+
+template <typename>
+void CText::SetText(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    SetFormattedText(format, args);
+    va_end(args);
+}

@@ -105,25 +105,30 @@ std::string CutUtf8(const std::string& text, size_t maxBytes) {
     return text.substr(0, lead);
 }
 
-std::string Format(const char* format, ...) {
+std::string Format(const char* text) {
+    return text != nullptr ? CutUtf8(text, FORMAT_LIMIT) : std::string();
+}
+
+std::string FormatArgs(size_t maxBytes, const char* format, va_list args) {
     char buffer[FORMAT_LIMIT + 1];
-    va_list args;
-    va_start(args, format);
-    const int length = std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
+    const size_t room = std::min(maxBytes, FORMAT_LIMIT) + 1;
+    va_list again;
+    va_copy(again, args);
+    const int length = std::vsnprintf(buffer, room, format, args);
     if (length < 0) {
+        va_end(again);
         return std::string();
     }
-    if (static_cast<size_t>(length) <= FORMAT_LIMIT) {
+    if (static_cast<size_t>(length) < room) {
+        va_end(again);
         return std::string(buffer, static_cast<size_t>(length));
     }
     // Truncated: format again in full so that the cut can see the character it falls into.
     std::string full(static_cast<size_t>(length) + 1, '\0');
-    va_start(args, format);
-    std::vsnprintf(&full[0], full.size(), format, args);
-    va_end(args);
+    std::vsnprintf(&full[0], full.size(), format, again);
+    va_end(again);
     full.resize(static_cast<size_t>(length));
-    return CutUtf8(full, FORMAT_LIMIT);
+    return CutUtf8(full, maxBytes);
 }
 
 std::string Trim(const std::string& text) {

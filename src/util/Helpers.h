@@ -9,6 +9,7 @@
 // Strings are byte strings holding UTF-8. Amounts are never squeezed into 32 bits.
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdint>
 #include <iterator>
 #include <memory>
@@ -43,8 +44,19 @@ std::string ToString(long long n);
 // ---- Text
 // Caps applied to formatted text; a cut never splits a UTF-8 character.
 constexpr size_t FORMAT_LIMIT = 4999;
-// printf-style formatting of at most FORMAT_LIMIT bytes.
+// Formatting takes only the program's own literals: a format with arguments is checked by the compiler,
+// which rejects one that is not a literal. One argument alone is plain text and is never read as a
+// format, so a server's name or chat line passed on its own shows as it stands.
+// The plain text, cut to FORMAT_LIMIT bytes; null gives "".
+std::string Format(const char* text);
+// printf-style formatting of a literal with arguments, at most FORMAT_LIMIT bytes. It is a template only
+// so that a call with one argument ranks the plain overload above it.
+template <typename = void>
 std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The formatting step under Format and CText's formatted text: at most `maxBytes` bytes, never
+// splitting a UTF-8 character. `args` is used up.
+std::string FormatArgs(size_t maxBytes, const char* format, va_list args)
+    __attribute__((format(printf, 2, 0)));
 // The first `maxBytes` bytes of `text` at most, cut back to the last whole UTF-8 character.
 std::string CutUtf8(const std::string& text, size_t maxBytes);
 // Without leading and trailing ' ' (tabs and newlines stay).
@@ -145,5 +157,14 @@ void GiaiPhuongTrinh2Bien(float a, float b, float c, float d, float e, float f, 
 bool IsCross(const CVec2& p1, const CVec2& p2, const CVec2& p3, const CVec2& p4);
 // a.x <= p.x <= b.x and b.y <= p.y <= a.y.
 bool IsInBox(const CVec2& p, const CVec2& a, const CVec2& b);
+
+template <typename>
+std::string Format(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string text = FormatArgs(FORMAT_LIMIT, format, args);
+    va_end(args);
+    return text;
+}
 
 }  // namespace e

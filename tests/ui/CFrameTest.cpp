@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <type_traits>
+#include <vector>
 
 #include "ui/CImage.h"
 #include "ui/CText.h"
@@ -175,6 +177,48 @@ TEST_F(CFrameTest, AWidgetDestroyedWhileListedLeavesTheTouchList) {
     outer->AddChild(&child);
     outer.reset();
     SUCCEED();  // child's destructor must not reach the destroyed frame (checked under ASan)
+}
+
+}  // namespace
+
+namespace {
+
+// A frame's touch list is unlinked by its children when they die; a copy would hold the same pointers
+// without any child knowing of it.
+static_assert(!std::is_copy_constructible<CFrame>::value && !std::is_copy_assignable<CFrame>::value,
+              "frames are never copied");
+
+TEST_F(CFrameTest, AWidgetBelongsToOneFrameAtATime) {
+    CFrame second;
+    second.Create();
+    root.AddChild(&second);
+    {
+        CProbe moved(true);
+        moved.Create();
+        frame.AddChild(&moved);
+        frame.AddChild(&moved);  // again: listed once
+        EXPECT_EQ(frame.GetTouchList(), std::vector<CNode*>{&moved});
+        second.AddChild(&moved);
+        EXPECT_TRUE(frame.GetTouchList().empty());
+        EXPECT_EQ(second.GetTouchList(), std::vector<CNode*>{&moved});
+        EXPECT_EQ(moved.GetEngineNode()->GetParent(), second.GetEngineNode());
+        EXPECT_EQ(moved.GetParent(), &second);
+        EXPECT_FALSE(frame.OnTouchBegin(0, 1, 1, false));
+        EXPECT_TRUE(second.OnTouchBegin(0, 1, 1, false));
+    }
+    EXPECT_TRUE(second.GetTouchList().empty());
+    EXPECT_FALSE(frame.OnTouchBegin(0, 1, 1, false));  // used to reach the freed widget
+    EXPECT_FALSE(second.OnTouchBegin(0, 1, 1, false));
+
+    // Added twice and removed once, it is no longer listed anywhere that could outlive it.
+    {
+        CProbe twice(true);
+        twice.Create();
+        frame.AddChild(&twice);
+        frame.AddChild(&twice);
+        frame.RemoveChild(&twice);
+    }
+    EXPECT_FALSE(frame.OnTouchBegin(0, 1, 1, false));
 }
 
 }  // namespace

@@ -102,6 +102,23 @@ TEST_F(CTextTest, FormattedTextIsCutAt999BytesOnACharacter) {
     EXPECT_EQ(bitmap.GetText(), "x");
 }
 
+// Names, chat and mail come from the server: one argument is always shown as it stands.
+TEST_F(CTextTest, OneArgumentIsPlainTextNeverAFormat) {
+    CText text;
+    text.Create(20);
+    const char* const serverTexts[] = {"100%", "%s%s%s%s%n", "%d %x %p", "L\xc3\xaa %% V\xc4\x83n"};
+    for (const char* server : serverTexts) {
+        text.SetText(server);
+        EXPECT_EQ(text.GetText(), server);
+        text.SetText(std::string(server));
+        EXPECT_EQ(text.GetText(), server);
+    }
+    text.SetText(static_cast<const char*>(nullptr));
+    EXPECT_EQ(text.GetText(), "");
+    text.SetText("%d%% %s", 50, "xong");  // the program's own literal with arguments still formats
+    EXPECT_EQ(text.GetText(), "50% xong");
+}
+
 // Avatar downloads against the loopback web server.
 class CDownloadTest : public CImageTest {
 protected:

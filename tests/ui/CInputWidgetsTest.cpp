@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
+#include "platform/engine/Label.h"
 #include "platform/engine/ScrollView.h"
 #include "platform/engine/Slider.h"
 #include "ui/CEditbox.h"
+#include "ui/CImage.h"
 #include "ui/CScrollView.h"
 #include "ui/CSlider.h"
 #include "ui/WidgetTest.h"
@@ -158,6 +161,72 @@ TEST_F(CScrollViewTest, AnEngineViewThatOutlivesItsWrapperReportsToNobody) {
     EXPECT_FALSE(view->onEvent);
 }
 
+// Lists rebuilt on each server answer destroy their rows while the view still lists them.
+TEST_F(CScrollViewTest, ItemsThatAreDestroyedOrMovedAwayLeaveTheList) {
+    pictures.Add("gui/b.png", 100, 40);
+    // Every kind of item, placed low enough to lengthen the list while it is listed.
+    const std::function<std::unique_ptr<CNode>()> kinds[] = {
+        [] {
+            auto frame = std::make_unique<CFrame>();
+            frame->Create();
+            frame->SetSize(200, 90);
+            return frame;
+        },
+        [] {
+            auto button = std::make_unique<CButton>();
+            button->Load("gui/b.png", 20, 1.0f);
+            return button;
+        },
+        [] {
+            auto text = std::make_unique<CText>();
+            text->Create(20);
+            text->SetText("Bàn 12");
+            return text;
+        },
+        [] {
+            auto image = std::make_unique<CImage>();
+            image->Load("gui/b.png");
+            return image;
+        },
+    };
+    CScrollView other;
+    other.Create(300, 400, false);
+    root.AddChild(&other);
+    for (const auto& make : kinds) {
+        std::unique_ptr<CNode> item = make();
+        item->Move(0, 1000);
+        view.AddChild(item.get());
+        ASSERT_GT(view.GetContentHeight(), 1000);
+        item.reset();
+        EXPECT_EQ(view.GetItems().size(), 3u);
+        view.InitSizeAndPosition();  // used to read the freed item
+        EXPECT_EQ(view.GetContentHeight(), 290);
+
+        // Moved to another list, it leaves the first; destroyed there, it leaves that one.
+        item = make();
+        view.AddChild(item.get());
+        view.AddChild(item.get());  // again: still one record
+        EXPECT_EQ(view.GetItems().size(), 4u);
+        other.AddChild(item.get());
+        EXPECT_EQ(view.GetItems().size(), 3u);
+        ASSERT_EQ(other.GetItems().size(), 1u);
+        item.reset();
+        EXPECT_TRUE(other.GetItems().empty());
+        EXPECT_TRUE(other.GetTouchList().empty());
+        view.InitSizeAndPosition();
+        other.InitSizeAndPosition();
+    }
+
+    // A view destroyed first leaves its items no link back to it.
+    auto list = std::make_unique<CScrollView>();
+    list->Create(300, 100, true);
+    CText row;
+    row.Create(20);
+    list->AddChild(&row);
+    list.reset();
+    SUCCEED();  // row's destructor must not reach the destroyed view (checked under ASan)
+}
+
 class CSliderTest : public WidgetTest {
 protected:
     void SetUp() override {
@@ -223,6 +292,18 @@ TEST_F(CSliderTest, AnEngineSliderThatOutlivesItsWrapperReportsToNobody) {
     auto* engineSlider = dynamic_cast<engine::Slider*>(kept.get());
     ASSERT_NE(engineSlider, nullptr);
     EXPECT_FALSE(engineSlider->onPercentChanged);
+}
+
+TEST_F(CSliderTest, AMirrorTextDestroyedFirstIsNeverWrittenThrough) {
+    auto mirror = std::make_unique<CText>();
+    mirror->Create(20);
+    root.AddChild(mirror.get());
+    slider.SetLevelList({1000, 5000, 10000}, mirror.get());
+    engine::RefPtr<engine::Node> shown = mirror->GetEngineNode();  // still on the screen
+    mirror.reset();
+    DragTo(60);  // used to write through the freed text
+    EXPECT_EQ(slider.GetValueLabel().GetText(), "5000");
+    EXPECT_EQ(dynamic_cast<engine::Label*>(shown.get())->GetString(), "5000");
 }
 
 TEST_F(CSliderTest, OneOrNoAmount) {

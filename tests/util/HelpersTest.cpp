@@ -71,6 +71,15 @@ TEST(HelpersText, FormatCapsAtAWholeUtf8Character) {
     EXPECT_EQ(e::UTF8strlen(out), 4998);
 }
 
+TEST(HelpersText, FormatOfOneArgumentIsThePlainText) {
+    const char* const serverTexts[] = {"100%", "%s%s%s%s%n", "%d %x %p", ""};
+    for (const char* server : serverTexts) {
+        EXPECT_EQ(e::Format(server), server);
+    }
+    EXPECT_EQ(e::Format(static_cast<const char*>(nullptr)), "");
+    EXPECT_EQ(e::Format(std::string(6000, 'a').c_str()).size(), e::FORMAT_LIMIT);
+}
+
 TEST(HelpersText, CutUtf8NeverSplitsACharacter) {
     const std::string word =
         "X\xc3\xa1"

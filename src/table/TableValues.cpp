@@ -1,0 +1,56 @@
+#include "table/TableValues.h"
+
+#include "platform/sfs2x/Entities/Variables/Variable.h"
+#include "util/Helpers.h"
+
+namespace table {
+namespace {
+
+template <typename Var>
+std::string StringOf(const boost::shared_ptr<Var>& variable) {
+    if (!variable) {
+        return std::string();
+    }
+    if (const auto text = variable->GetStringValue()) {
+        return *text;
+    }
+    if (const auto number = variable->GetIntValue()) {
+        return std::to_string(*number);
+    }
+    return std::string();
+}
+
+}  // namespace
+
+bool HasVar(const UserPtr& user, const std::string& name) {
+    return user && user->ContainsVariable(name) && !user->GetVariable(name)->IsNull();
+}
+
+bool HasVar(const RoomPtr& room, const std::string& name) {
+    return room && room->ContainsVariable(name) && !room->GetVariable(name)->IsNull();
+}
+
+std::string StringVar(const UserPtr& user, const std::string& name) {
+    return user ? StringOf(user->GetVariable(name)) : std::string();
+}
+
+std::string StringVar(const RoomPtr& room, const std::string& name) {
+    return room ? StringOf(room->GetVariable(name)) : std::string();
+}
+
+double DoubleVar(const UserPtr& user, const std::string& name) {
+    const auto variable = user ? user->GetVariable(name) : nullptr;
+    return variable ? e::GetValueOfSmartPointer(variable->GetDoubleValue()) : 0.0;
+}
+
+int IntVar(const UserPtr& user, const std::string& name) {
+    const auto variable = user ? user->GetVariable(name) : nullptr;
+    return variable ? e::GetValueOfSmartPointer(variable->GetIntValue()) : 0;
+}
+
+bool BoolVar(const UserPtr& user, const std::string& name) {
+    const auto variable = user ? user->GetVariable(name) : nullptr;
+    return variable ? e::GetValueOfSmartPointer(variable->GetBoolValue()) : false;
+}
+
+}  // namespace table

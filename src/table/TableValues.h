@@ -1,0 +1,26 @@
+#pragma once
+// Reading the server's user and room variables the way every table does: a missing variable, or one
+// of another type, reads as the type's zero value. A variable's "string value" is its text, or the
+// decimal form of a whole number (the server sends user ids either way).
+
+#include <boost/shared_ptr.hpp>
+
+#include <string>
+
+#include "platform/sfs2x/Entities/Room.h"
+#include "platform/sfs2x/Entities/User.h"
+
+namespace table {
+
+using UserPtr = boost::shared_ptr<Sfs2X::Entities::User>;
+using RoomPtr = boost::shared_ptr<Sfs2X::Entities::Room>;
+
+bool HasVar(const UserPtr& user, const std::string& name);
+bool HasVar(const RoomPtr& room, const std::string& name);
+std::string StringVar(const UserPtr& user, const std::string& name);
+std::string StringVar(const RoomPtr& room, const std::string& name);
+double DoubleVar(const UserPtr& user, const std::string& name);
+int IntVar(const UserPtr& user, const std::string& name);
+bool BoolVar(const UserPtr& user, const std::string& name);
+
+}  // namespace table
