@@ -39,8 +39,9 @@ public:
     static constexpr float CHAT_SECONDS = 3.0f;
 
     CBasePlayer() = default;
-    CBasePlayer(const CBasePlayer&) = default;
-    CBasePlayer& operator=(const CBasePlayer&) = default;
+    // A seat is a frame: it is never copied (SetPlayerInfo copies another seat's values).
+    CBasePlayer(const CBasePlayer&) = delete;
+    CBasePlayer& operator=(const CBasePlayer&) = delete;
     ~CBasePlayer() override = default;
 
     // Creates and places every widget; the seat starts free.

@@ -121,12 +121,6 @@ TEST_F(CBasePlayerTest, MoneyCountsUpAndEndsOnTheLastAmount) {
     EXPECT_EQ(seat.GetCashText().GetText(), e::GetFrendlyNumber(5000000));
     EXPECT_FALSE(seat.GetEngineNode()->IsScheduled(CBasePlayer::COUNT_UP_KEY));
     EXPECT_DOUBLE_EQ(seat.GetUserCash(), 5000000);
-
-    // A copy that goes away leaves the original's count-up running.
-    seat.SetUserCash(7000);
-    { CBasePlayer copy = seat; }
-    test_support::RunFor(0.6f);
-    EXPECT_EQ(seat.GetCashText().GetText(), "7000");
 }
 
 TEST_F(CBasePlayerTest, FloatingMoneyShowsChangesAboveOne) {
