@@ -217,4 +217,82 @@ TEST_F(TienLenFlowTest, AWholeHandFromTheDealToTheResult) {
     }
 }
 
+TEST_F(TienLenFlowTest, ALeaveRegisteredInTheHandHappensAtItsEndAndALostConnectionResumesTheHand) {
+    constexpr std::int16_t kLeaveRoomAction = 14;
+    server.SetReconnectionSeconds(3);
+    CGlobal::Network.Disconnect();
+    ASSERT_TRUE(LogIn());
+    ASSERT_TRUE(Rejoin());
+    // The first session's departure from the room reaches the new one before the table starts.
+    const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+    PumpUntil([settle] { return std::chrono::steady_clock::now() > settle; });
+    SitAndDeal();
+    PushAndRun(PLAYER_DANH_BAI, Play(2, {13}, 3));
+    PushAndRun(PLAYER_DANH_BAI, Play(3, {17}, 4));
+
+    // The back button in the hand asks; the answer registers the leave, and nothing is sent yet.
+    const size_t leaves = RequestCount(kLeaveRoomAction);
+    TapOn(table.btnBack);
+    test_support::RunFrames(2);
+    EXPECT_EQ(CGlobal::Client.GetStage(), StageType::TLMN);
+    manager().RegLeaveOk_OnClick();
+    EXPECT_TRUE(manager().IsLeaveRegistered());
+    EXPECT_EQ(table.textNotice.GetText(), "Đăng ký rời bàn thành công");
+
+    // The connection drops and comes back: the table asks for the hand again and draws the server's
+    // view of it, binh's play that the server no longer holds included.
+    server.OnExtension(GAME_STATE, [](const sfstest::ExtensionCall& call) {
+        ObjectPtr snapshot = Turn(Params(), 1);
+        snapshot->PutInt(Params::GAME_STATE, 3);
+        snapshot->PutInt(Params::TIME_WAITING, 20);
+        snapshot->PutInt(Params::NO_PLAYER, 1);
+        snapshot->PutInt(Params::TOTAL_PLAYER, 4);
+        snapshot->PutInt(Params::TOTAL_WAITER, 0);
+        auto players = Table(true);
+        players->GetSFSObject(2)->PutBool(Params::BO_LUOT, true);
+        snapshot->PutSFSArray(Params::PLAYER_IN_GAME, players);
+        snapshot->PutIntArray(Params::CARD_IN_HAND, kDeal);
+        auto trick = boost::make_shared<Sfs2X::Entities::Data::SFSArray>();
+        trick->AddIntArray({13});
+        trick->AddIntArray({16});
+        snapshot->PutSFSArray(Params::CARD_THROW_LIST, trick);
+        call.Reply(snapshot);
+    });
+    const size_t asked = Sent(GAME_STATE);
+    server.DropConnection(myId);
+    ASSERT_TRUE(WaitSent(GAME_STATE, asked)) << "the resumed connection asks for the hand";
+    ASSERT_TRUE(Until([this] { return manager().GetTrickPlays().size() == 2 && !CGlobal::Gui.IsLoading(); }));
+    EXPECT_EQ(CGlobal::Client.GetStage(), StageType::TLMN);
+    EXPECT_EQ(Hand().size(), kDeal.size());
+    EXPECT_TRUE(Card(13).GetVisible() && Card(16).GetVisible());
+    EXPECT_FALSE(Card(17).GetVisible()) << "a play the server no longer holds is not shown";
+    EXPECT_TRUE(table.seats[2].GetPassLabel().GetVisible());
+    EXPECT_EQ(manager().GetPassCount(), 1);
+    EXPECT_TRUE(table.btnDanhBai.GetVisible() && table.btnBoLuot.GetVisible()) << "the player's turn";
+    EXPECT_TRUE(manager().IsLeaveRegistered()) << "the registration outlives the drop";
+
+    // The end of the hand, then the next ready phase: the registered leave is carried out.
+    ObjectPtr finish = Params();
+    auto affects = boost::make_shared<Sfs2X::Entities::Data::SFSArray>();
+    affects->AddSFSObject(Affect(1, 8000, -2000, "Bét", {}));
+    finish->PutSFSArray(Params::USER_AFFECT, affects);
+    Push(GAME_FINISH, finish);
+    ASSERT_TRUE(Until([this] { return manager().GetState() == CGameManagerTLMN::STATE_FINISHED; }));
+    EXPECT_EQ(RequestCount(kLeaveRoomAction), leaves);
+    ObjectPtr waiting = Params();
+    waiting->PutInt(Params::NO_PLAYER, 1);
+    waiting->PutSFSArray(Params::NO_PLAYER_LIST, Table(false));
+    Push(GAME_WAITING, waiting);
+    ASSERT_TRUE(Until([] { return CGlobal::Client.GetStage() == StageType::Lobby; }));
+    EXPECT_TRUE(WaitForMore(kLeaveRoomAction, leaves));
+    // Nothing of the hand is left on the stage for the next visit.
+    for (const CCardTLMN& card : table.cards) {
+        EXPECT_FALSE(card.GetVisible()) << card.GetCardNumber();
+    }
+    for (const CPlayerTLMN& seat : table.seats) {
+        EXPECT_FALSE(seat.IsActive());
+        EXPECT_FALSE(const_cast<CPlayerTLMN&>(seat).GetPassLabel().GetVisible());
+    }
+}
+
 }  // namespace
