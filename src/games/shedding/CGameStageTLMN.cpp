@@ -17,6 +17,8 @@ void CGameStageTLMN::InitStage() {
     const int w = c::WINDOW_WIDTH;
     const int readyY = static_cast<int>(c::WINDOW_HEIGHT - 330 * g);
     seatCount = SEAT_COUNT;
+    // Built again (a second start of the engine) the stage lists its widgets afresh.
+    view = CShedView();
     shedstage::BuildTopBar(*this, {&btnBack, &btnSetting, &btnBuy, &btnChat, &btnOnlineGift}, view);
     shedstage::BuildGameButton(*this, btnReady, asset::BTN_SHED_GREEN, 35, w / 2, readyY, "");
     shedstage::BuildGameButton(*this, btnDanhBai, asset::BTN_SHED_PURPLE, 40,

@@ -26,6 +26,8 @@ protected:
     CCardTLMN& Card(int code) { return table.cards[code - 9]; }
 
     void SetUp() override {
+        // A dropped connection may come back within 3 s.
+        server.SetReconnectionSeconds(3);
         ShedFlowTest::SetUp();
         // The table's snapshot answers the player's entry: the ready phase with the four seated.
         server.OnExtension(PLAYER_ENTER_ROOM, [](const sfstest::ExtensionCall& call) {
@@ -219,13 +221,6 @@ TEST_F(TienLenFlowTest, AWholeHandFromTheDealToTheResult) {
 
 TEST_F(TienLenFlowTest, ALeaveRegisteredInTheHandHappensAtItsEndAndALostConnectionResumesTheHand) {
     constexpr std::int16_t kLeaveRoomAction = 14;
-    server.SetReconnectionSeconds(3);
-    CGlobal::Network.Disconnect();
-    ASSERT_TRUE(LogIn());
-    ASSERT_TRUE(Rejoin());
-    // The first session's departure from the room reaches the new one before the table starts.
-    const auto settle = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-    PumpUntil([settle] { return std::chrono::steady_clock::now() > settle; });
     SitAndDeal();
     PushAndRun(PLAYER_DANH_BAI, Play(2, {13}, 3));
     PushAndRun(PLAYER_DANH_BAI, Play(3, {17}, 4));
