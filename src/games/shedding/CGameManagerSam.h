@@ -30,7 +30,9 @@ public:
 
     const CShedView& ShedView() const;
     bool IsGameRunning() const { return state_ == STATE_DECLARING || state_ == STATE_PLAYING; }
-    bool CanThrowNow(const CardList& selection) const { return sam::CanThrow(selection, trickPlays_, Hand()); }
+    bool CanThrowNow(const CardList& selection) const {
+        return sam::CanThrow(selection, trickPlays_, Hand());
+    }
     shedding::CPlaySuggestion Suggest() const { return sam::GuideCardToThrow(Hand(), trickPlays_); }
     bool DoOwnCommand(const std::string& command, const ObjectPtr& params);
     void LoadTableSnapshot(const ObjectPtr& params);

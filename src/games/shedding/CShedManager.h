@@ -153,7 +153,11 @@ protected:
     Manager& self() { return static_cast<Manager&>(*this); }
     const Manager& self() const { return static_cast<const Manager&>(*this); }
     const CShedView& View() const { return self().ShedView(); }
-    void AttachBoard() { board_.Attach(&self().ShedView(), Manager::TABLE); }
+    // The board and the table core both see the stage's widgets from the start, before Start runs.
+    void AttachBoard() {
+        board_.Attach(&self().ShedView(), Manager::TABLE);
+        this->BeginStart(&self().TableView());
+    }
 
     static ObjectPtr NewParams() { return boost::make_shared<Sfs2X::Entities::Data::SFSObject>(); }
     static void Send(const char* command, const ObjectPtr& params);
