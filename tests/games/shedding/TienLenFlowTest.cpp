@@ -88,7 +88,7 @@ protected:
                    (manager().GetTrickPlays().size() != trick || manager().GetPassCount() != passes);
         })) << command;
     }
-    CardList Hand() { return manager().Hand(); }
+    const CardList& Hand() { return manager().Hand(); }
 };
 
 TEST_F(TienLenFlowTest, AWholeHandFromTheDealToTheResult) {
@@ -156,7 +156,8 @@ TEST_F(TienLenFlowTest, AWholeHandFromTheDealToTheResult) {
     EXPECT_EQ(Sent(PLAYER_DANH_BAI), plays + 1) << "the refused play was never sent";
     ASSERT_TRUE(Until([this] { return Hand().size() == 12; }));
     EXPECT_FALSE(table.btnDanhBai.GetVisible());
-    EXPECT_EQ(std::count(Hand().begin(), Hand().end(), 30), 0);
+    const CardList left = Hand();
+    EXPECT_EQ(std::count(left.begin(), left.end(), 30), 0);
     EXPECT_EQ(Card(30).played, 1);
 
     // A player who passed is out of the trick: with binh's pass the passes of an and chi end it. Its
