@@ -108,42 +108,22 @@ void CGameManagerSam::StartDeclaration(const ObjectPtr& params) {
 }
 
 void CGameManagerSam::LoadTableSnapshot(const ObjectPtr& params) {
-    ResetBoard();
-    countdown_.Stop();
-    HidePlayButtons();
-    HideOwnButtons();
-    HideButton(View().ready);
+    BeginSnapshot(params);
     if (CText* title = View().title; title != nullptr && title->IsCreated()) {
         const auto room = CGlobal::Network.LastJoinedRoom();
         title->SetText("SÂM - B%ld - CƯỢC %g", static_cast<long>(room ? room->Id() : 0),
                        e::GetValueOfSmartPointer(params->GetDouble(Params::GAME_CASH)));
     }
-    state_ = e::GetValueOfSmartPointer(params->GetInt(Params::GAME_STATE));
-    LoadSnapshotSeats(params);
-    if (state_ == STATE_PLAYING) {
-        StartTurn(params);
-        if (IsLocalInGame()) {
-            board_.Seat(0)->SetReady(true);
-            DealHand(params);
-            if (IsLocalTurn()) {
-                ShowButton(View().play);
-                ShowButton(View().pass);
-            }
+    if (LoadSharedSnapshotState(params) || state_ != STATE_DECLARING) {
+        return;
+    }
+    StartDeclaration(params);
+    if (IsLocalInGame()) {
+        board_.Seat(0)->SetReady(true);
+        DealHand(params);
+        if (!board_.Seat(0)->GetConfirm()) {
+            ShowDeclarationButtons();
         }
-        LoadTrick(params);
-    } else if (state_ == STATE_READY_PHASE) {
-        ShowReadyButton();
-    } else if (state_ == STATE_DECLARING) {
-        StartDeclaration(params);
-        if (IsLocalInGame()) {
-            board_.Seat(0)->SetReady(true);
-            DealHand(params);
-            if (!board_.Seat(0)->GetConfirm()) {
-                ShowDeclarationButtons();
-            }
-        }
-    } else if (state_ == STATE_WAITING_PLAYERS) {
-        GameWaitPlayer();
     }
 }
 
@@ -195,7 +175,8 @@ void CGameManagerSam::GamePlaying(const ObjectPtr& params) {
 
 void CGameManagerSam::PlayerBao1(const ObjectPtr& params) {
     CGlobal::Function.PlaySound(assets::SoundFile(SOUND_MO_BAT));
-    CPlayerShed* s = board_.Seat(GetPlayerIndex(e::GetValueOfSmartPointer(params->GetInt(Params::NO_PLAYER))));
+    CPlayerShed* s =
+        board_.Seat(GetPlayerIndex(e::GetValueOfSmartPointer(params->GetInt(Params::NO_PLAYER))));
     if (s != nullptr) {
         s->SetBao1(true);
         s->ShowChatMessage(TEXT_ONE_CARD_CALL, false);

@@ -46,30 +46,9 @@ void CGameManagerTLMN::SetTitle(const ObjectPtr& params) {
 }
 
 void CGameManagerTLMN::LoadTableSnapshot(const ObjectPtr& params) {
-    // A snapshot (also the one after a resumed connection) draws the table from nothing.
-    ResetBoard();
-    countdown_.Stop();
-    HidePlayButtons();
-    HideButton(View().ready);
+    BeginSnapshot(params);
     SetTitle(params);
-    state_ = e::GetValueOfSmartPointer(params->GetInt(Params::GAME_STATE));
-    LoadSnapshotSeats(params);
-    if (state_ == STATE_PLAYING) {
-        StartTurn(params);
-        if (IsLocalInGame()) {
-            board_.Seat(0)->SetReady(true);
-            DealHand(params);
-            if (IsLocalTurn()) {
-                ShowButton(View().play);
-                ShowButton(View().pass);
-            }
-        }
-        LoadTrick(params);
-    } else if (state_ == STATE_READY_PHASE) {
-        ShowReadyButton();
-    } else if (state_ == STATE_WAITING_PLAYERS) {
-        GameWaitPlayer();
-    }
+    LoadSharedSnapshotState(params);
 }
 
 void CGameManagerTLMN::GameStart(const ObjectPtr& params) {

@@ -16,15 +16,16 @@ void CGameStageSam::InitStage() {
     const int y = static_cast<int>(c::WINDOW_HEIGHT - 330 * g);
     BuildCommon(shedding::Table::Sam, [&] {
         shedstage::BuildGameButton(*this, btnReady, asset::BTN_SHED_GREEN, 35, w / 2, y, "");
-        shedstage::BuildGameButton(*this, btnSam, asset::BTN_SHED_GREEN, 40, static_cast<int>(w / 2 + 300 * g), y,
-                                   "");
-        shedstage::BuildGameButton(*this, btnKhongSam, asset::BTN_SHED_RED, 40, static_cast<int>(w / 2 - 300 * g),
+        shedstage::BuildGameButton(*this, btnSam, asset::BTN_SHED_GREEN, 40,
+                                   static_cast<int>(w / 2 + 300 * g), y, "");
+        shedstage::BuildGameButton(*this, btnKhongSam, asset::BTN_SHED_RED, 40,
+                                   static_cast<int>(w / 2 - 300 * g), y, "");
+        shedstage::BuildGameButton(*this, btnDanhBai, asset::BTN_SHED_PURPLE, 40,
+                                   static_cast<int>(w / 2 + 150 * g), y, "");
+        shedstage::BuildGameButton(*this, btnBoLuot, asset::BTN_SHED_RED, 40,
+                                   static_cast<int>(w / 2 - 150 * g), y, "");
+        shedstage::BuildGameButton(*this, btnBoChon, asset::BTN_SHED_RED, 40, static_cast<int>(w - 300 * g),
                                    y, "");
-        shedstage::BuildGameButton(*this, btnDanhBai, asset::BTN_SHED_PURPLE, 40, static_cast<int>(w / 2 + 150 * g),
-                                   y, "");
-        shedstage::BuildGameButton(*this, btnBoLuot, asset::BTN_SHED_RED, 40, static_cast<int>(w / 2 - 150 * g), y,
-                                   "");
-        shedstage::BuildGameButton(*this, btnBoChon, asset::BTN_SHED_RED, 40, static_cast<int>(w - 300 * g), y, "");
     });
     view.declare = &btnSam;
     view.decline = &btnKhongSam;

@@ -16,11 +16,12 @@ void CGameStageTLMN::InitStage() {
     const int y = static_cast<int>(c::WINDOW_HEIGHT - 330 * g);
     BuildCommon(shedding::Table::TienLen, [&] {
         shedstage::BuildGameButton(*this, btnReady, asset::BTN_SHED_GREEN, 35, w / 2, y, "");
-        shedstage::BuildGameButton(*this, btnDanhBai, asset::BTN_SHED_PURPLE, 40, static_cast<int>(w / 2 + 150 * g),
+        shedstage::BuildGameButton(*this, btnDanhBai, asset::BTN_SHED_PURPLE, 40,
+                                   static_cast<int>(w / 2 + 150 * g), y, "");
+        shedstage::BuildGameButton(*this, btnBoLuot, asset::BTN_SHED_RED, 40,
+                                   static_cast<int>(w / 2 - 150 * g), y, "");
+        shedstage::BuildGameButton(*this, btnBoChon, asset::BTN_SHED_RED, 40, static_cast<int>(w - 300 * g),
                                    y, "");
-        shedstage::BuildGameButton(*this, btnBoLuot, asset::BTN_SHED_RED, 40, static_cast<int>(w / 2 - 150 * g), y,
-                                   "");
-        shedstage::BuildGameButton(*this, btnBoChon, asset::BTN_SHED_RED, 40, static_cast<int>(w - 300 * g), y, "");
     });
     InitLang();
 }

@@ -186,6 +186,12 @@ protected:
     void ResetBoard();
     // The plays of the trick in the snapshot laid on the table.
     void LoadTrick(const ObjectPtr& params);
+    // The start of every snapshot (also the one after a resumed connection): the table drawn from
+    // nothing, the state and the seats read.
+    void BeginSnapshot(const ObjectPtr& params);
+    // The snapshot's playing, ready and waiting states, which both tables show alike; false for any
+    // other state.
+    bool LoadSharedSnapshotState(const ObjectPtr& params);
     // A seat number clamped to the seats, for counts the server sends.
     int ClampCount(int count) const { return std::clamp(count, 0, static_cast<int>(View().seats.size())); }
 

@@ -372,6 +372,40 @@ void CShedManager<Manager>::LoadTrick(const ObjectPtr& params) {
 }
 
 template <class Manager>
+void CShedManager<Manager>::BeginSnapshot(const ObjectPtr& params) {
+    ResetBoard();
+    countdown_.Stop();
+    HidePlayButtons();
+    self().HideOwnButtons();
+    HideButton(View().ready);
+    state_ = e::GetValueOfSmartPointer(params->GetInt(Params::GAME_STATE));
+    LoadSnapshotSeats(params);
+}
+
+template <class Manager>
+bool CShedManager<Manager>::LoadSharedSnapshotState(const ObjectPtr& params) {
+    if (state_ == Manager::STATE_PLAYING) {
+        StartTurn(params);
+        if (IsLocalInGame()) {
+            board_.Seat(0)->SetReady(true);
+            DealHand(params);
+            if (IsLocalTurn()) {
+                ShowButton(View().play);
+                ShowButton(View().pass);
+            }
+        }
+        LoadTrick(params);
+    } else if (state_ == STATE_READY_PHASE) {
+        ShowReadyButton();
+    } else if (state_ == STATE_WAITING_PLAYERS) {
+        GameWaitPlayer();
+    } else {
+        return false;
+    }
+    return true;
+}
+
+template <class Manager>
 void CShedManager<Manager>::ShowCashAffect(int seat, const std::string& text, double amount) {
     CPlayerShed* s = board_.Seat(seat);
     if (s == nullptr) {
