@@ -20,12 +20,10 @@ set(artgen_inputs
     ${CMAKE_SOURCE_DIR}/src/games/chess/rules/ConStantCoTuong.h
     ${CMAKE_SOURCE_DIR}/src/games/chess/rules/ConStantCoTuong.cpp)
 
-# The generator may run under the sanitizers (ASan builds); the libraries it draws with keep caches
-# that the leak checker would report, so only the leak check is off for this one step.
+# Naming the program in COMMAND builds it first without making every relink of it a reason to draw again.
 add_custom_command(
     OUTPUT ${LUMO24_RESOURCE_DIR}/.artgen-stamp
-    COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0
-            $<TARGET_FILE:artgen> ${LUMO24_RESOURCE_DIR} ${LUMO24_RESOURCE_DIR}/.artgen-stamp
+    COMMAND artgen ${LUMO24_RESOURCE_DIR} ${LUMO24_RESOURCE_DIR}/.artgen-stamp
     DEPENDS ${artgen_inputs}
     COMMENT "Drawing the placeholder art into ${LUMO24_RESOURCE_DIR}"
     VERBATIM)

@@ -1,5 +1,7 @@
 #include "net/ConstantCommon.h"
 
+#include <cstdlib>
+
 #include "platform/engine/Settings.h"
 
 namespace ConstantCommon {
@@ -15,6 +17,14 @@ constexpr const char* kLoopbackStaticService = "http://127.0.0.1:8080/static/";
 const std::string& DefaultServerHost() {
     static const std::string host = engine::GetSetting("LUMO24_SERVER_HOST", "127.0.0.1");
     return host;
+}
+
+int DefaultServerPort() {
+    const std::string text = engine::GetSetting("LUMO24_SERVER_PORT");
+    char* end = nullptr;
+    const long port = text.empty() ? 0 : std::strtol(text.c_str(), &end, 10);
+    const bool valid = !text.empty() && end != nullptr && *end == '\0' && port > 0 && port <= 65535;
+    return valid ? static_cast<int>(port) : DEFAULT_SERVER_PORT;
 }
 
 const std::string& SocialServiceBase() {

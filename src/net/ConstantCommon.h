@@ -30,6 +30,9 @@ namespace ConstantCommon {
 
 // The default game-server host (setting LUMO24_SERVER_HOST, default 127.0.0.1).
 const std::string& DefaultServerHost();
+// The entry zone's port on that host (setting LUMO24_SERVER_PORT, default 9933), read at each call so a
+// test can point the client at a game server on a port of its own.
+int DefaultServerPort();
 
 // The social web-service base address (setting LUMO24_SOCIAL_URL). A deployment points it at the
 // production or the development service together with the game-server host.

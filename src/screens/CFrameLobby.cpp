@@ -18,3 +18,5 @@ void CFrameLobby::SetVisible(bool visible) {
 }
 
 void CFrameLobby::BackGameList() {}
+
+void CFrameLobby::SearchRoom() {}

@@ -17,4 +17,6 @@ public:
     void SetVisible(bool visible);
     // Back to the main menu (the header's back button in the lobby).
     void BackGameList();
+    // Joins the table whose number the go-to-table window holds, then hides that window.
+    void SearchRoom();
 };

@@ -83,6 +83,11 @@ void CGui::CreateHeader() {
     btnAvatar.Load(asset::IMG_HEADER_AVATAR, 20, 0.5f * c::GUI_SCALE);
     btnAvatar.Move(c::Scaled(390), c::Scaled(70));
     frameHeader.AddChild(&btnAvatar);
+    // The header's buttons report to the screen manager, not to the header bar.
+    for (CButton* button :
+         std::initializer_list<CButton*>{&btnBack, &btnSupport, &btnSetting, &btnEvent, &btnAvatar}) {
+        button->HandleEventCallback(this);
+    }
     const int avatarRight = btnAvatar.GetX() + btnAvatar.GetWidth() / 2;
     marqueeDisplayName.CreateRunner("", c::Scaled(310), c::Scaled(80), 50, c::GUI_SCALE);
     marqueeDisplayName.Move(avatarRight + c::Scaled(190), btnAvatar.GetY() - c::Scaled(5));
@@ -160,6 +165,7 @@ void CGui::CreateMiniGame() {
         item.button->SetImage(asset::ICON_YELLOW, 0, c::Scaled(80), c::GUI_SCALE);
         item.button->Move(c::Scaled(item.x), c::Scaled(item.y));
         frameMiniGame.AddChild(item.button);
+        item.button->HandleEventCallback(this);
     }
 }
 

@@ -65,6 +65,9 @@ public:
     // Set by the root layer while a press that began on the mini-game button is held.
     bool miniGameHeld = false;
     bool miniGameOpen = false;
+    // The game chosen on the main menu: its tile picture and display name (the rules window's title).
+    std::string currentGameIcon;
+    std::string currentGameName;
 
     // ---- members, in construction order (destruction runs in reverse)
     CText textLog[LOG_LINES];

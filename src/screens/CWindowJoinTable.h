@@ -1,23 +1,41 @@
 #pragma once
-// The go-to-table window, also the table-password prompt. A permanent window of the screen manager:
-// built once by Create, captioned by InitLang, then only shown and hidden.
+// The go-to-table window, in two modes. Number mode (opened by the lobby's go-to-table button): the
+// player types a table number and the lobby joins it. Password mode (EnterPassword, when a table asks
+// for one): confirm runs the pending callback, which joins with the typed password. The window is in
+// password mode exactly while a callback is pending; every way of closing it returns to number mode.
 
 #include <functional>
 #include <string>
-#include <utility>
+
+#include "ui/CButton.h"
+#include "ui/CEditbox.h"
 #include "ui/CWindow.h"
 
 class CWindowJoinTable : public CWindow {
 public:
-    // Builds the window, hidden.
+    static constexpr int FIELD_LENGTH = 15;
+
     void Create();
-    // Sets the captions.
+    // Sets number mode.
     void InitLang();
-    // Shows the window as the table-password prompt; `onConfirm` runs on confirm and reads the field.
+    // Shows the window as the table-password prompt.
     void EnterPassword();
     void SetPendingConfirm(std::function<void()> onConfirm) { pending_ = std::move(onConfirm); }
-    std::string GetFieldText() const;
+    bool IsPasswordMode() const { return static_cast<bool>(pending_); }
+    std::string GetFieldText() const { return field_.GetText(); }
+    void OnClickButton(CButton* button) override;
+    // A tap beside the window closes it too, and returns it to number mode.
+    bool OnTouchBegin(int id, float x, float y, bool repeat) override;
+
+    CEditbox& GetField() { return field_; }
+    CButton& GetConfirmButton() { return confirm_; }
+    CButton& GetCancelButton() { return cancel_; }
 
 private:
+    void NumberMode(const char* placeholder);
+
+    CEditbox field_;
+    CButton confirm_;
+    CButton cancel_;
     std::function<void()> pending_;
 };

@@ -5,6 +5,7 @@
 #include "screens/ScreenAssets.h"
 #include "ui/UiAssets.h"
 #include "ui/EaseCurve.h"
+#include "ui/UiAssets.h"
 #include "util/Layout.h"
 
 namespace {

@@ -29,6 +29,7 @@ void CWindowMessage::InitLang() {
 void CWindowMessage::SetMessage(const std::string& text, int type, const std::string& url) {
     url_ = url;
     type_ = type;
+    replaceable_ = Network.GetClient();
     Show();
     text_.SetText(text);
 }
@@ -39,7 +40,8 @@ void CWindowMessage::OnClickButton(CButton* button) {
         return;
     }
     Hide();
-    if (type_ == RESET_CLIENT) {
+    const boost::shared_ptr<Sfs2X::SmartFox> current = Network.GetClient();
+    if (type_ == RESET_CLIENT && (!current || current == replaceable_.lock())) {
         Network.Init();
     }
     if (!url_.empty()) {

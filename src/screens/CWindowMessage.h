@@ -4,10 +4,16 @@
 //   0 a plain notice (close button, a tap beside it closes it too);
 //   1 OK also replaces the game-server client object by a fresh one;
 //   2 (and any other value) OK only closes.
-// With every type a non-empty address is opened in the browser on OK.
+// With every type a non-empty address is opened in the browser on OK. Type 1 replaces only the client
+// object the notice is about (the current one when it was shown, or the one named with
+// SetReplaceableClient): one that a controller has made since, and listens to, stays.
+
+#include <boost/shared_ptr.hpp>
+#include <boost/weak_ptr.hpp>
 
 #include <string>
 
+#include "platform/sfs2x/SmartFox.h"
 #include "ui/CButton.h"
 #include "ui/CText.h"
 #include "ui/CWindow.h"
@@ -23,6 +29,8 @@ public:
     // Stores the type and the address, shows the box, then sets its text (plain text, never a format).
     void SetMessage(const std::string& text, int type, const std::string& url);
     void OnClickButton(CButton* button) override;
+    // The client object that OK of a type 1 notice replaces.
+    void SetReplaceableClient(const boost::shared_ptr<Sfs2X::SmartFox>& client) { replaceable_ = client; }
 
     int GetType() const { return type_; }
     const std::string& GetUrl() const { return url_; }
@@ -32,6 +40,7 @@ public:
 private:
     int type_ = NOTICE;
     std::string url_;
+    boost::weak_ptr<Sfs2X::SmartFox> replaceable_;
     CText text_;
     CButton ok_;
 };

@@ -20,8 +20,8 @@
 namespace {
 
 constexpr int kEmojiCount = 30;
-constexpr int kWinCaptionColor = 0xF5F5F5;
-constexpr int kOtherCaptionColor = 0xB86AF0;
+constexpr int kWhiteCaptionColor = 0xF5F5F5;
+constexpr int kVioletCaptionColor = 0xB86AF0;
 constexpr int kGainColor = 0xFFA300;
 constexpr int kLossColor = 0xDDDDDB;
 constexpr int kExpColor = 0xF5F5F5;
@@ -138,7 +138,8 @@ void CBasePlayer::Create(float scale) {
     turnRing_.SetTimerPercent(0);
     AddChild(&turnRing_);
 
-    effectImage_.Load(asset::IMG_EFFECT_RAINY);
+    effectPath_ = asset::IMG_EFFECT_RAINY;
+    effectImage_.Load(effectPath_);
     effectImage_.SetAnchorPointCenter();
     effectImage_.CNode::SetScale(s);
     effectImage_.SetOpacity(0);
@@ -306,7 +307,7 @@ void CBasePlayer::SetUserAvatar(std::string avatar) {
 void CBasePlayer::ShowPicture(const std::string& path) {
     avatarPath_ = path;
     if (avatarButton_.IsCreated()) {
-        avatarButton_.ChangeActiveImage(path);
+        avatarButton_.SetAvatar(path);
     }
 }
 
@@ -367,10 +368,11 @@ void CBasePlayer::PlaceCurrencyIcon(int gap) {
 // ---- effects
 
 void CBasePlayer::SetEffect(PlayerEffectType kind, std::string caption) {
-    effectImage_.SetTexture(kind == EFFECT_WIN ? asset::IMG_EFFECT_SUNNY : asset::IMG_EFFECT_RAINY);
+    effectPath_ = kind == EFFECT_SUNNY ? asset::IMG_EFFECT_SUNNY : asset::IMG_EFFECT_RAINY;
+    effectImage_.SetTexture(effectPath_);
     effectImage_.SetAnchorPointCenter();
     effectText_.SetText(caption);
-    effectText_.SetColor(kind == EFFECT_LOSE ? kWinCaptionColor : kOtherCaptionColor);
+    effectText_.SetColor(kind == EFFECT_RAINY_WHITE ? kWhiteCaptionColor : kVioletCaptionColor);
     for (CNode* node : {static_cast<CNode*>(&effectImage_), static_cast<CNode*>(&effectText_)}) {
         node->StopAllAction();
         node->RunAction(FadeInHoldOut(0.3f, 4.0f, 0.3f));

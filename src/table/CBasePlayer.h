@@ -7,8 +7,8 @@
 // and refilled; nothing creates a seat per use. The seat knows nothing of a game's rules.
 //
 // The money count-up runs from the engine's scheduler under the name "changecash" on the seat's own
-// engine node, so it goes with the node; its callback holds copies of the widget wrappers it writes,
-// never the seat itself, so a copy of a seat that goes away leaves the count-up of the original alone.
+// engine node, so it goes with the node; its callback holds its own wrappers of the text and icon it
+// writes, never the seat itself.
 //
 // Avatar values come from the server: an http URL is downloaded; a value of letters, digits, '_' and
 // '-' names a picture (up to 2 characters a numbered one); anything else shows the default avatar.
@@ -20,6 +20,7 @@
 
 #include "app/CGlobal.h"
 #include "platform/sfs2x/Entities/User.h"
+#include "screens/CButtonAvatar.h"
 #include "ui/CBox.h"
 #include "ui/CButton.h"
 #include "ui/CFrame.h"
@@ -30,8 +31,9 @@
 
 class CBasePlayer : public CFrame, public CGlobal {
 public:
-    // The result effect: 1 sun, 2 rain with a white caption; every other kind rain with a violet one.
-    enum PlayerEffectType { EFFECT_NONE = 0, EFFECT_WIN = 1, EFFECT_LOSE = 2, EFFECT_OTHER = 3 };
+    // The result effect: 1 the sun with a violet caption, 2 rain with a white caption; every other kind
+    // rain with a violet caption.
+    enum PlayerEffectType { EFFECT_0 = 0, EFFECT_SUNNY = 1, EFFECT_RAINY_WHITE = 2, EFFECT_3 = 3 };
 
     // The seconds a cash change takes to count up to the new amount.
     static constexpr float COUNT_UP_SECONDS = 0.5f;
@@ -102,7 +104,7 @@ public:
     static std::string EmojiPicture(const std::string& name);
 
     // ---- the parts, for tables that place things by them and for tests
-    CButton& GetAvatarButton() { return avatarButton_; }
+    CButtonAvatar& GetAvatarButton() { return avatarButton_; }
     CImage& GetAvatarImage() { return avatarButton_.GetNormalImage(); }
     CProgress& GetTurnRing() { return turnRing_; }
     CImage& GetCardBadge() { return cardBadge_; }
@@ -120,6 +122,7 @@ public:
     const std::string& GetAvatarPath() const { return avatarPath_; }
     const std::string& GetEmojiPath() const { return emojiPath_; }
     const std::string& GetCurrencyPath() const { return currencyPath_; }
+    const std::string& GetEffectPath() const { return effectPath_; }
 
 private:
     struct CountUp {
@@ -144,7 +147,7 @@ private:
     CImage currencyIcon_;
     CImage effectImage_;
     CImage emoji_;
-    CButton avatarButton_;
+    CButtonAvatar avatarButton_;
     CProgress turnRing_;
     CImage cardBadge_;
     CImage chatTail_;
@@ -169,4 +172,5 @@ private:
     std::string avatarPath_;
     std::string emojiPath_;
     std::string currencyPath_;
+    std::string effectPath_;
 };

@@ -45,7 +45,10 @@
 // its OnClickButton forwards to the manager's OnClickButton. The table's waiting-for-players handler
 // (GameWaitPlayer) sets its state first and then calls OnWaitingState(), which carries out a
 // registered leave. Indices computed from server seat numbers go through SetPlayerIndex and SeatAt,
-// which refuse a number outside the seats (-1, null). Turn timers use CTurnCountdown.
+// which refuse a number outside the seats (-1, null); a table's ShowCashAffect floats the amount with
+// SeatAt(index)->ShowCashAffect. Turn timers use CTurnCountdown (one firing per crossing, an empty
+// ring for a turn of no length). User and room variables read through table::StringVar and friends
+// (TableValues.h). The hooks are found by name, so they are public (or the base is a friend).
 //
 // Listeners carry the manager's address as their context; the stage's manager never moves, and every
 // owner removes all listeners before registering its own, so a replaced manager hears nothing more.

@@ -11,6 +11,6 @@ namespace asset {
 namespace asset {
 inline constexpr const char* EMOJI_FORMAT = "gui/emoji/%s.png";                 // "Emo_01" to "Emo_30"
 inline constexpr const char* EMOJI_NAME_FORMAT = "Emo_%02d";                    // 1 to 30
-inline constexpr const char* AVATAR_NUMBER_FORMAT = "gui/avatar/avatar%s.png";  // "1" to "16"
+inline constexpr const char* AVATAR_NUMBER_FORMAT = "gui/avatar/avatar%s.png";  // assets::AvatarPicture
 inline constexpr const char* AVATAR_STEM_FORMAT = "gui/avatar/%s.png";          // "avatar1" to "avatar16"
 }  // namespace asset

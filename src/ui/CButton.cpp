@@ -2,6 +2,9 @@
 
 #include "platform/engine/Geometry.h"
 #include "ui/CBox.h"
+#include "ui/UiAssets.h"
+
+const char* const CButton::BADGE_IMAGE = asset::ICON_NOTIFICATION;
 
 int CButton::BOUNDARY = 0;
 

@@ -12,7 +12,6 @@
 #include "ui/CImage.h"
 #include "ui/CNode.h"
 #include "ui/CText.h"
-#include "ui/UiAssets.h"
 
 class CBox;
 
@@ -22,7 +21,7 @@ public:
     static int BOUNDARY;
     // How much the content shrinks while pressed.
     static constexpr float PRESS_SHRINK = 0.04f;
-    static constexpr const char* BADGE_IMAGE = asset::ICON_NOTIFICATION;
+    static const char* const BADGE_IMAGE;  // ui/UiAssets.def
 
     float imageScale = 1.0f;
     int tag = 0;

@@ -1,7 +1,10 @@
 #include "ui/CEditbox.h"
 
 #include "platform/engine/NineSliceSprite.h"
+#include "ui/UiAssets.h"
 #include "util/Layout.h"
+
+const char* const CEditbox::CLEAR_IMAGE = asset::ICON_EDITBOX_CLEAR;
 
 engine::EditBox* CEditbox::GetEditBox() const {
     return dynamic_cast<engine::EditBox*>(GetEngineNode());

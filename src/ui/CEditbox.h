@@ -7,11 +7,10 @@
 
 #include "platform/engine/EditBox.h"
 #include "ui/CFrame.h"
-#include "ui/UiAssets.h"
 
 class CEditbox : public CFrame {
 public:
-    static constexpr const char* CLEAR_IMAGE = asset::ICON_EDITBOX_CLEAR;
+    static const char* const CLEAR_IMAGE;  // ui/UiAssets.def
     static constexpr int INPUT_PASSWORD = 2;
     static constexpr int INPUT_NUMERIC = 3;
 

@@ -3,6 +3,9 @@
 #include "platform/engine/CompositeActions.h"
 #include "platform/engine/InstantActions.h"
 #include "platform/engine/IntervalActions.h"
+#include "ui/UiAssets.h"
+
+const char* const CMarqueeNode::FONT = asset::FONT_NORMAL;
 
 engine::RefPtr<CMarqueeNode> CMarqueeNode::create() {
     engine::RefPtr<CMarqueeNode> node = engine::Make<CMarqueeNode>();

@@ -12,14 +12,13 @@
 #include "platform/engine/Label.h"
 #include "platform/engine/Node.h"
 #include "platform/engine/Sprite.h"
-#include "ui/UiAssets.h"
 
 class CMarqueeNode : public engine::Node {
 public:
     static constexpr float TICKER_SPEED = 200.0f;
     static constexpr float RUNNER_SPEED = 100.0f;
     static constexpr float RUNNER_REST = 1.0f;
-    static constexpr const char* FONT = asset::FONT_NORMAL;
+    static const char* const FONT;  // ui/UiAssets.def
 
     static engine::RefPtr<CMarqueeNode> create();
     bool init();

@@ -1,7 +1,13 @@
 #include "ui/CText.h"
 
 #include "platform/engine/Label.h"
+#include "ui/UiAssets.h"
 #include "util/Helpers.h"
+
+const char* const CText::FONT_NORMAL = asset::FONT_NORMAL;
+const char* const CText::FONT_ALTERNATIVE = asset::FONT_ALTERNATIVE;
+const char* const CText::BMFONT_NORMAL = asset::BMFONT_NORMAL;
+const char* const CText::BMFONT_EFFECT = asset::BMFONT_EFFECT;
 
 namespace {
 

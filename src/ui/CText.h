@@ -9,7 +9,6 @@
 #include <string>
 
 #include "ui/CNode.h"
-#include "ui/UiAssets.h"
 
 namespace engine {
 class Label;
@@ -17,10 +16,11 @@ class Label;
 
 class CText : public CNode {
 public:
-    static constexpr const char* FONT_NORMAL = asset::FONT_NORMAL;
-    static constexpr const char* FONT_ALTERNATIVE = asset::FONT_ALTERNATIVE;
-    static constexpr const char* BMFONT_NORMAL = asset::BMFONT_NORMAL;
-    static constexpr const char* BMFONT_EFFECT = asset::BMFONT_EFFECT;
+    // The toolkit's fonts (ui/UiAssets.def); defined beside the code so the list stays out of headers.
+    static const char* const FONT_NORMAL;
+    static const char* const FONT_ALTERNATIVE;
+    static const char* const BMFONT_NORMAL;
+    static const char* const BMFONT_EFFECT;
     // Formatted texts are cut to this many bytes, at a whole UTF-8 character.
     static constexpr size_t TEXT_LIMIT = 999;
 

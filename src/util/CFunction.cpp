@@ -18,6 +18,9 @@
 #include "screens/CGui.h"
 #include "ui/CImage.h"
 #include "util/Helpers.h"
+#include "util/UtilAssets.h"
+
+const char* const CFunction::DEFAULT_AVATAR = asset::IMG_DEFAULT_AVATAR;
 
 namespace {
 

@@ -27,8 +27,6 @@
 #include <string>
 #include <vector>
 
-#include "util/UtilAssets.h"
-
 namespace engine {
 struct HttpResponse;
 }
@@ -51,7 +49,7 @@ public:
     static constexpr const char* CAPTURE_FILE = "capture.png";
     static constexpr float VIBRATE_SECONDS = 0.1f;
     // The picture a failed avatar download shows.
-    static constexpr const char* DEFAULT_AVATAR = asset::IMG_DEFAULT_AVATAR;
+    static const char* const DEFAULT_AVATAR;  // util/UtilAssets.def
     // Downloaded avatars are shown at this size in pixels.
     static constexpr float AVATAR_SIZE = 185.0f;
 

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -12,22 +11,14 @@
 #include "platform/engine/Director.h"
 #include "support/EngineDriver.h"
 #include "support/IsolatedStorage.h"
+#include "support/TestPictures.h"
 
 namespace {
-
-// Where a person looks at the test pictures: $LUMO24_TEST_ARTIFACTS, else the test output folder.
-std::string ArtifactDir() {
-    const char* configured = std::getenv("LUMO24_TEST_ARTIFACTS");
-    const std::string dir = configured != nullptr && *configured != '\0' ? std::string(configured) + "/"
-                                                                         : test_support::TestOutputDir();
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 TEST(FirstScreenArtTest, TheFirstScreenFindsEveryFileItLoads) {
     support::IsolatedStorage storage;
     test_support::LogCapture log;
-    const std::string shot = ArtifactDir() + "first-screen-generated-art.png";
+    const std::string shot = support::ArtifactDir() + "first-screen-generated-art.png";
     std::filesystem::remove(shot);
     {
         desktop::RunOptions options;

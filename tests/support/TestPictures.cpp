@@ -2,11 +2,13 @@
 
 #include <zlib.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "platform/engine/FileUtils.h"
+#include "support/EngineDriver.h"
 
 namespace support {
 namespace {
@@ -56,6 +58,19 @@ std::string TestPictures::PngBytes(int w, int h) {
     PutChunk(bytes, "IDAT", packed);
     PutChunk(bytes, "IEND", {});
     return std::string(bytes.begin(), bytes.end());
+}
+
+std::string ArtifactDir() {
+    const char* configured = std::getenv("LUMO24_TEST_ARTIFACTS");
+    if (configured == nullptr || *configured == '\0') {
+        return test_support::TestOutputDir();
+    }
+    std::string dir = configured;
+    if (dir.back() != '/') {
+        dir += '/';
+    }
+    std::filesystem::create_directories(dir);
+    return dir;
 }
 
 TestPictures::TestPictures() {

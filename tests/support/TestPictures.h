@@ -1,7 +1,8 @@
 #pragma once
 // A resource folder of stand-in pictures for widget tests: each picture is a PNG header with the size a
-// test needs, which is all the headless engine reads of a picture. LUMO24_RESOURCES points at the
-// folder while the object lives.
+// test needs, which is all the headless engine reads of a picture. The file utilities' resource root
+// points at the folder while the object lives; a file the folder lacks still comes from the build's
+// generated art (the default resource folder beside the test program).
 //
 //     support::TestPictures pictures;
 //     pictures.Add("gui/button_close.png", 60, 40);
@@ -11,6 +12,10 @@
 #include "support/TempFolder.h"
 
 namespace support {
+
+// Where tests keep the pictures a person should look at: $LUMO24_TEST_ARTIFACTS, else the test
+// output folder; created when missing, ends with '/'.
+std::string ArtifactDir();
 
 class TestPictures {
 public:

@@ -141,6 +141,32 @@ TEST_F(CBasePlayerTest, FloatingMoneyShowsChangesAboveOne) {
     }
 }
 
+TEST_F(CBasePlayerTest, TheResultEffectTellsOnlyKindsOneAndTwoApart) {
+    Fill();
+    struct Case {
+        int kind;
+        const char* picture;
+        int caption;
+    };
+    const Case cases[] = {{0, asset::IMG_EFFECT_RAINY, 0xB86AF0},
+                          {1, asset::IMG_EFFECT_SUNNY, 0xB86AF0},
+                          {2, asset::IMG_EFFECT_RAINY, 0xF5F5F5},
+                          {3, asset::IMG_EFFECT_RAINY, 0xB86AF0},
+                          {9, asset::IMG_EFFECT_RAINY, 0xB86AF0}};
+    for (const Case& c : cases) {
+        seat.SetEffect(static_cast<CBasePlayer::PlayerEffectType>(c.kind), "Thắng trắng");
+        EXPECT_EQ(seat.GetEffectPath(), c.picture) << c.kind;
+        const engine::Color3B color = seat.GetEffectText().GetEngineNode()->GetColor();
+        EXPECT_EQ((color.r << 16) | (color.g << 8) | color.b, c.caption) << c.kind;
+        EXPECT_EQ(seat.GetEffectText().GetText(), "Thắng trắng");
+    }
+    // Refilling the seat stops the previous player's effects.
+    seat.ShowCashAffect(5000);
+    Fill();
+    EXPECT_EQ(seat.GetEffectText().GetNumberOfRunningAction(), 0);
+    EXPECT_EQ(seat.GetCashEffectText().GetNumberOfRunningAction(), 0);
+}
+
 TEST_F(CBasePlayerTest, TurnCountdownFiresOnceAndTheRingNeverShowsNonsense) {
     struct Case {
         const char* name;
@@ -194,6 +220,14 @@ TEST_F(CBasePlayerTest, ChatBubbleOpensByStyleAndClosesAfterThreeSeconds) {
         EXPECT_EQ(bubble.GetY(), ay - bubble.GetHeight());
         EXPECT_TRUE(bubble.GetVisible());
         EXPECT_EQ(seat.GetChatText().GetText(), "Xin chào cả bàn");
+        // The name box: right of the avatar for styles 0 and 1, below it from style 2 on.
+        const int aw = seat.GetAvatarButton().GetWidth();
+        const int ah = seat.GetAvatarButton().GetHeight();
+        if (style <= 1) {
+            EXPECT_EQ(seat.GetNameBox().GetX(), ax + aw / 2 + static_cast<int>(20 * c::GUI_SCALE));
+        } else {
+            EXPECT_EQ(seat.GetNameBox().GetY(), ay + ah / 2 + static_cast<int>(30 * c::GUI_SCALE));
+        }
     }
     test_support::RunFor(2.9f);
     EXPECT_TRUE(seat.GetChatBox().GetVisible());

@@ -13,6 +13,7 @@
 #include "net/ConstantCommon.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
+#include "table/GiftInfo.h"
 #include "table/TableAssets.h"
 #include "table/TableWidgetTest.h"
 #include "util/Helpers.h"
@@ -23,27 +24,7 @@ using Sfs2X::Entities::Data::ISFSObject;
 using Sfs2X::Entities::Data::SFSArray;
 using Sfs2X::Entities::Data::SFSObject;
 
-struct Step {
-    int time;
-    double cash;
-};
-
-boost::shared_ptr<ISFSObject> GiftInfo(const std::vector<Step>& steps, int online, int received) {
-    auto list = boost::make_shared<SFSArray>();
-    for (const Step& s : steps) {
-        auto step = boost::make_shared<SFSObject>();
-        step->PutInt(Params::ONLINE_GIFT_TIME, s.time);
-        step->PutDouble(Params::ONLINE_GIFT_CASH, s.cash);
-        list->AddSFSObject(step);
-    }
-    auto info = boost::make_shared<SFSObject>();
-    info->PutSFSArray(Params::ONLINE_GIFT_CONFIG_LIST, list);
-    info->PutInt(Params::ONLINE_GIFT_TIME_COUNT, online);
-    info->PutInt(Params::ONLINE_GIFT_RECEIVED_COUNT, received);
-    return info;
-}
-
-const std::vector<Step> kSchedule = {{60, 100}, {120, 200}, {300, 500}};
+const std::vector<GiftStep> kSchedule = {{60, 100}, {120, 200}, {300, 500}};
 
 class CButtonOnlineGiftTest : public TableWidgetTest {
 protected:
@@ -59,7 +40,7 @@ protected:
 TEST_F(CButtonOnlineGiftTest, TheServersStateGivesTheUnclaimedCashAndTheNextStep) {
     struct Case {
         const char* name;
-        std::vector<Step> steps;
+        std::vector<GiftStep> steps;
         int online, received;
         double unclaimed;
         int64_t current, nextStepTime;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -11,7 +12,10 @@
 #include "net/CGameUserFriend.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "screens/CGui.h"
+#include "screens/CWindowConfirm.h"
 #include "support/EngineDriver.h"
+#include "table/CWindowPlayerInfo.h"
+#include "table/GiftInfo.h"
 #include "table/TableFlowTest.h"
 #include "table/TableValues.h"
 
@@ -54,7 +58,17 @@ TEST_F(CTableManagerTest, FailedAnswersAreDroppedAndSomeAnswersBypassTheQueue) {
     notice->PutUtfString(Params::MESSAGE, "Bảo trì lúc 23h");
     Push(MAVIX_MESSAGE, notice);
     ASSERT_TRUE(FramesUntil([] { return CGlobal::Gui.GetLastMessage() == "Bảo trì lúc 23h"; }));
-    EXPECT_EQ(stage.manager.GetQueueSize(), 0u);
+    auto profile = Params();
+    profile->PutUtfString(Params::DISPLAY_NAME, "Bình");
+    Push(GET_USER_INFO, profile);
+    ASSERT_TRUE(FramesUntil([] { return CGlobal::Gui.windowPlayerInfo.GetVisible(); }));
+    Push(GET_INVITE_LIST, Params());
+    auto kicked = Params();
+    kicked->PutUtfString(Params::MESSAGE, "Đã sút");
+    Push(KICK_USER, kicked);
+    ASSERT_TRUE(FramesUntil([] { return CGlobal::Gui.GetLastMessage() == "Đã sút"; }));
+    EXPECT_EQ(stage.manager.GetQueueSize(), 0u) << "none of these waits for the gate";
+    CGlobal::Gui.ShowMessage("Bảo trì lúc 23h");
 
     Push(GAME_STATE, Params());
     ASSERT_TRUE(FramesUntil([this] { return stage.manager.IsGateOpen(); }));
@@ -116,15 +130,7 @@ TEST_F(CTableManagerTest, TheSharedTailServesTheGiftAndTheFriendPushes) {
     EXPECT_EQ(friends.IsFriend("501"), -1);
 
     auto gift = Params();
-    auto info = boost::make_shared<SFSObject>();
-    auto steps = boost::make_shared<Sfs2X::Entities::Data::SFSArray>();
-    auto step = boost::make_shared<SFSObject>();
-    step->PutInt(Params::ONLINE_GIFT_TIME, 60);
-    step->PutDouble(Params::ONLINE_GIFT_CASH, 300);
-    steps->AddSFSObject(step);
-    info->PutSFSArray(Params::ONLINE_GIFT_CONFIG_LIST, steps);
-    info->PutInt(Params::ONLINE_GIFT_TIME_COUNT, 90);
-    gift->PutSFSObject(Params::ONLINE_GIFT_INFO, info);
+    gift->PutSFSObject(Params::ONLINE_GIFT_INFO, GiftInfo({{60, 300}}, 90, 0));
     Push(ONLINE_GIFT_START, gift);
     ASSERT_TRUE(Settle(5));
     EXPECT_TRUE(stage.gift.GetVisible());
@@ -210,6 +216,14 @@ TEST_F(CTableManagerTest, PlayersComingAndGoingFillAndFreeSeats) {
     EXPECT_EQ(stage.seats[2]._GetUserName(), "chi");
     EXPECT_EQ(stage.seats[2].GetAvatarPath(), CFunction::DEFAULT_AVATAR);
     EXPECT_FALSE(stage.seats[3].IsActive()) << "a user already seated is not seated twice";
+    // A full table seats nobody more and stays as it is.
+    server.UserEnter(kRoom, sfstest::UserSpec(904, "dung"));
+    server.UserEnter(kRoom, sfstest::UserSpec(905, "em"));
+    ASSERT_TRUE(FramesUntil([this] { return stage.seats[3].IsActive(); }));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(stage.seats[3]._GetUserName(), "dung");
+    EXPECT_EQ(stage.manager.GetPlayerIndex("em"), -1);
+    server.UserExit(kRoom, 904);
 
     // A player of the running hand keeps the seat; others free it at once.
     stage.manager.inGameSeat = 1;
@@ -255,6 +269,72 @@ TEST_F(CTableManagerTest, TheBackButtonOutsideAHandLeavesAtOnce) {
         EXPECT_EQ(stage.manager.GetQueueSize(), 0u);
         ASSERT_TRUE(Rejoin());
     }
+}
+
+TEST_F(CTableManagerTest, LeavingDuringAHandIsRegisteredAndCarriedOutAtTheNextWait) {
+    StartWithSnapshot(true);
+    CWindowConfirm& confirm = CGlobal::Gui.windowConfirm;
+    struct Step {
+        const char* name;
+        bool ok;  // false: the cancel button
+        const char* question;
+        bool registered;
+        const char* notice;
+    };
+    const Step steps[] = {
+        {"register", true, CTableCore::TEXT_ASK_REGISTER, true, CTableCore::TEXT_REGISTERED},
+        {"cancel the registration", true, CTableCore::TEXT_ASK_CANCEL, false, CTableCore::TEXT_CANCELLED},
+        {"answer no", false, CTableCore::TEXT_ASK_REGISTER, false, CTableCore::TEXT_CANCELLED},
+        {"register again", true, CTableCore::TEXT_ASK_REGISTER, true, CTableCore::TEXT_REGISTERED},
+    };
+    const size_t leaves = RequestCount(kLeaveRoomAction);
+    CGlobal::Client.SetStage(StageType::TLMN);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        stage.OnClickButton(&stage.back);
+        EXPECT_TRUE(confirm.GetVisible());
+        EXPECT_EQ(confirm.GetText().GetText(), s.question);
+        confirm.OnClickButton(s.ok ? &confirm.GetOkButton() : &confirm.GetCancelButton());
+        EXPECT_EQ(stage.manager.IsLeaveRegistered(), s.registered);
+        EXPECT_EQ(stage.notice.GetText(), s.notice);
+        EXPECT_EQ(CGlobal::Client.GetStage(), StageType::TLMN) << "nobody leaves during the hand";
+    }
+    // The hand ends: the registered leave happens at the wait for players.
+    Push(CGameManagerMini::WAIT, Params());
+    ASSERT_TRUE(FramesUntil([] { return CGlobal::Client.GetStage() == StageType::Lobby; }));
+    EXPECT_TRUE(WaitForMore(kLeaveRoomAction, leaves));
+
+    // An answer given after the table was left and entered again belongs to no table.
+    ASSERT_TRUE(WaitUntilOutOfRoom());
+    ASSERT_TRUE(Rejoin());
+    StartWithSnapshot(true);
+    stage.OnClickButton(&stage.back);
+    StartWithSnapshot(true);
+    confirm.OnClickButton(&confirm.GetOkButton());
+    EXPECT_FALSE(stage.manager.IsLeaveRegistered());
+}
+
+TEST_F(CTableManagerTest, SeatNumbersFromTheServerAreCheckedBeforeTheyIndexASeat) {
+    StartWithSnapshot();
+    struct Case {
+        int serverSeat, ownSeat, count;
+        int seat;  // -1: ignored
+    };
+    const int big = std::numeric_limits<int>::max();
+    const Case cases[] = {
+        {3, 1, 4, 2},   {1, 3, 4, 2},  {2, 2, 4, 0},   {1, 4, 5, 2},       {0, 0, 0, -1},
+        {1, 1, -3, -1}, {9, 1, 9, -1}, {-7, 0, 4, -1}, {big, -big, 4, -1}, {-big, big, 4, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(stage.manager.SetPlayerIndex(c.serverSeat, c.ownSeat, c.count), c.seat)
+            << c.serverSeat << " " << c.ownSeat << " " << c.count;
+    }
+    for (int index : {-1, -100, CMiniStage::SEATS, big}) {
+        EXPECT_EQ(stage.manager.SeatAt(index), nullptr) << index;
+    }
+    EXPECT_EQ(stage.manager.SeatAt(3), &stage.seats[3]);
+    EXPECT_EQ(stage.manager.GetPlayerIndex(""), -1) << "an empty name finds no free seat";
+    EXPECT_EQ(stage.manager.GetPlayerIndex(kMe), 0);
 }
 
 TEST_F(CTableManagerTest, PublicMessagesGoToTheSendersSeatOrTheNoticeLine) {
@@ -304,7 +384,12 @@ TEST_F(CTableManagerTest, ALostConnectionGoesToLoginAndAResumedOneAsksForTheSnap
     ASSERT_TRUE(FramesUntil([this, asked] { return server.ExtensionRequests(GAME_STATE).size() > asked; }))
         << "the resumed connection asks for a new snapshot";
     EXPECT_TRUE(stage.manager.IsWaitingForSnapshot());
+    EXPECT_TRUE(CGlobal::Gui.IsLoading()) << "the busy overlay stays until the snapshot";
     EXPECT_EQ(CGlobal::Client.GetStage(), StageType::TLMN);
+    Push(GAME_STATE, Params());
+    ASSERT_TRUE(FramesUntil([this] { return stage.manager.snapshots == 2; }));
+    EXPECT_FALSE(CGlobal::Gui.IsLoading());
+    EXPECT_FALSE(stage.manager.IsWaitingForSnapshot());
 
     // Without a reconnection the drop is a lost connection.
     server.SetAcceptReconnection(false);

@@ -14,6 +14,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/CMavix.h"
+#include "games/shedding/CGameStageTLMN.h"
 #include "net/CClient.h"
 #include "net/CNetwork.h"
 #include "net/ConstantCommon.h"
@@ -33,21 +34,27 @@ protected:
     static constexpr const char* kMe = "toi";
     using ObjectPtr = boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>;
 
-    void SetUp() override {
+    // The resources the application loads: a stand-in of its catalogue size for every picture.
+    virtual void BeforeLaunch() {
         for (const assets::Asset& a : assets::All()) {
             if (a.width > 0 && a.height > 0) {
                 pictures.Add(a.path, a.width, a.height);
             }
         }
+    }
+
+    void SetUp() override {
         engine::Director& director = engine::Director::Instance();
         director.Reset();
         director.SetWindowSize({1280, 720});
+        BeforeLaunch();
         director.SetApplicationDelegate(&delegate);
         ASSERT_TRUE(director.Launch());
         test_support::RunFrames(1);
+        // The minimal table takes the Tien Len stage's place in the root layer, below the screen manager.
         stage.Init();
-        stage.Move(0, -c::WINDOW_HEIGHT);
-        director.GetRunningScene()->AddChild(stage.GetEngineNode());
+        CGlobal::GameStageTLMN.AddChild(&stage);
+        CGlobal::Client.SetStage(StageType::TLMN);
 
         server.SetLoginHandler(CGameManagerMini::ZONE, [](const sfstest::LoginCall&) {
             sfstest::LoginAnswer answer;

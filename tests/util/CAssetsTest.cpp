@@ -3,7 +3,6 @@
 
 #include "util/CAssets.h"
 
-#include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +15,7 @@
 #include "app/AppAssets.h"
 #include "net/CGameZones.h"
 #include "net/ConstantCommon.h"
+#include "platform/engine/Audio.h"
 #include "platform/engine/BitmapFont.h"
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/ImageHeader.h"
@@ -24,6 +24,7 @@
 #include "platform/engine/Utf8.h"
 #include "support/EngineDriver.h"
 #include "support/TempFolder.h"
+#include "support/TestPictures.h"
 #include "util/CFunction.h"
 
 namespace {
@@ -37,15 +38,6 @@ std::string Generated() {
 
 bool IsPicture(Kind kind) {
     return kind != Kind::Sheet && kind != Kind::BitmapFont && kind != Kind::Font && kind != Kind::Sound;
-}
-
-// Where a person looks at the test pictures: $LUMO24_TEST_ARTIFACTS, else the test output folder.
-std::string ArtifactDir() {
-    const char* configured = std::getenv("LUMO24_TEST_ARTIFACTS");
-    const std::string dir = configured != nullptr && *configured != '\0' ? std::string(configured) + "/"
-                                                                         : test_support::TestOutputDir();
-    fs::create_directories(dir);
-    return dir;
 }
 
 TEST(CAssetsTest, TheCatalogueNamesEachPathOnceWithWhatItsKindNeeds) {
@@ -78,13 +70,6 @@ TEST(CAssetsTest, TheGeneratedFolderHasEveryFileAtTheCatalogueSize) {
             ASSERT_TRUE(engine::ReadImageFileSize(full, size));
             EXPECT_EQ(size.width, a.width);
             EXPECT_EQ(size.height, a.height);
-        } else if (a.kind == Kind::Sound) {
-            SDL_AudioSpec spec;
-            Uint8* samples = nullptr;
-            Uint32 length = 0;
-            ASSERT_NE(SDL_LoadWAV(full.c_str(), &spec, &samples, &length), nullptr) << SDL_GetError();
-            EXPECT_GT(length, 0u);
-            SDL_FreeWAV(samples);
         } else if (a.kind == Kind::Font) {
             ASSERT_EQ(TTF_WasInit() != 0 || TTF_Init() == 0, true);
             TTF_Font* font = TTF_OpenFont(full.c_str(), 20);
@@ -94,6 +79,21 @@ TEST(CAssetsTest, TheGeneratedFolderHasEveryFileAtTheCatalogueSize) {
             }
         }
     }
+}
+
+TEST(CAssetsTest, EverySoundPlaysThroughTheAudioEngine) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    {
+        engine::Audio audio;
+        for (const assets::Asset& a : assets::All()) {
+            if (a.kind == Kind::Sound) {
+                EXPECT_GT(audio.PlayEffect(Generated() + a.path), 0) << a.path;
+                audio.StopAllEffects();
+            }
+        }
+        audio.Shutdown();
+    }
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(CAssetsTest, BothSheetsHoldEveryFrameTheWidgetsNameAtItsSize) {
@@ -115,7 +115,8 @@ TEST(CAssetsTest, BothSheetsHoldEveryFrameTheWidgetsNameAtItsSize) {
         }
         // The sheet is kept for a person to look at.
         const std::string picture = assets::SheetPicture(sheet);
-        const std::string kept = ArtifactDir() + "art-" + picture.substr(picture.find_last_of('/') + 1);
+        const std::string kept =
+            support::ArtifactDir() + "art-" + picture.substr(picture.find_last_of('/') + 1);
         fs::copy_file(Generated() + picture, kept, fs::copy_options::overwrite_existing);
     }
     cache.RemoveSpriteFrames();

@@ -61,7 +61,9 @@ bool Output::WritePicture(const std::string& path, const Raster& picture) {
     const std::string full = Prepare(path);
     // The extension decides the format, so the temporary file keeps it.
     const size_t dot = full.find_last_of('.');
-    const std::string fresh = full.substr(0, dot) + ".new" + full.substr(dot);
+    const bool hasExtension = dot != std::string::npos && dot > full.find_last_of('/');
+    const std::string fresh =
+        hasExtension ? full.substr(0, dot) + ".new" + full.substr(dot) : full + ".new.png";
     if (!picture.Save(fresh)) {
         std::fprintf(stderr, "artgen: cannot write %s: %s\n", fresh.c_str(), SDL_GetError());
         return false;

@@ -54,6 +54,15 @@ void DrawIcon(const Asset& a, Raster& out) {
                      base);
         return;
     }
+    if (std::min(w, h) >= 100) {
+        // A large icon (a game's tile) stands on a rounded tile of its own colour.
+        const float r = std::min(w, h) * 0.22f;
+        out.RoundBox(w * 0.04f, h * 0.04f, w * 0.96f, h * 0.96f, r, Shade(base, 0.25f), Shade(base, -0.3f));
+        out.RoundBox(w * 0.04f, h * 0.04f, w * 0.96f, h * 0.96f, r, kGold, Shade(kGold, -0.3f), 3);
+        out.Text(a.label, kBoldFont, kWhite, w / 2, h / 2, w * 0.8f, h * 0.4f, static_cast<int>(h * 0.3f), 2,
+                 Shade(base, -0.6f));
+        return;
+    }
     out.Text(a.label, kBoldFont, kWhite, w / 2, h / 2, w * 0.9f, h * 0.85f, static_cast<int>(h * 0.8f), 2,
              Shade(base, -0.5f));
 }
@@ -131,6 +140,15 @@ std::string ChanWord(const std::string& part) {
     return found == words.end() ? part : found->second;
 }
 
+// The characters the cards carry in their middle: the number over the suit.
+std::string ChanCharacter(const std::string& part) {
+    static const std::map<std::string, std::string> characters = {
+        {"nhi", "二"}, {"tam", "三"}, {"tu", "四"},   {"ngu", "五"},  {"luc", "六"}, {"that", "七"},
+        {"bat", "八"}, {"cuu", "九"}, {"vawn", "萬"}, {"vajn", "文"}, {"sach", "索"}};
+    const auto found = characters.find(part);
+    return found == characters.end() ? std::string() : found->second;
+}
+
 }  // namespace
 
 void DrawChanCard(const std::string& name, Raster& out) {
@@ -156,6 +174,12 @@ void DrawChanCard(const std::string& name, Raster& out) {
     out.Text(suit, kBoldFont, ink, w / 2, h * 0.84f, w * 0.86f, h * 0.12f, static_cast<int>(w * 0.32f));
     out.RoundBox(w * 0.2f, h * 0.28f, w * 0.8f, h * 0.72f, w * 0.1f, WithAlpha(ink, 30), WithAlpha(ink, 60));
     out.RoundBox(w * 0.2f, h * 0.28f, w * 0.8f, h * 0.72f, w * 0.1f, ink, ink, 1.5f);
+    if (cut != std::string::npos) {
+        out.Text(ChanCharacter(name.substr(0, cut)), kCjkFont, ink, w / 2, h * 0.4f, w * 0.5f, h * 0.16f,
+                 static_cast<int>(w * 0.45f));
+        out.Text(ChanCharacter(name.substr(cut + 1)), kCjkFont, ink, w / 2, h * 0.6f, w * 0.5f, h * 0.16f,
+                 static_cast<int>(w * 0.45f));
+    }
 }
 
 void DrawPicture(const Asset& a, Raster& out) {

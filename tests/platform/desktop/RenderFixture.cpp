@@ -2,28 +2,17 @@
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-#include <sys/stat.h>
-
-#include <cstdlib>
 
 #include "platform/desktop/TtfTextMetrics.h"
 #include "platform/engine/Director.h"
 #include "platform/engine/TextMetrics.h"
 #include "platform/engine/TextureCache.h"
+#include "support/TestPictures.h"
 
 namespace desktop_test {
 
 std::string ArtifactDir() {
-    const char* configured = std::getenv("LUMO24_TEST_ARTIFACTS");
-    if (configured == nullptr || *configured == '\0') {
-        return test_support::TestOutputDir();
-    }
-    std::string dir = configured;
-    if (dir.back() != '/') {
-        dir += '/';
-    }
-    ::mkdir(dir.c_str(), 0755);
-    return dir;
+    return support::ArtifactDir();
 }
 
 void WritePicture(const std::string& path, int width, int height,

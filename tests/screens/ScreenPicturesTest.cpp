@@ -1,0 +1,113 @@
+// The login screen, the registration form, the main menu and a message box drawn off-screen with the
+// build's generated art; the pictures are kept as test artefacts and each is checked where the
+// screens put their form, tiles and buttons.
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+
+#include "net/CClient.h"
+#include "platform/desktop/DesktopHost.h"
+#include "platform/engine/Director.h"
+#include "screens/CGui.h"
+#include "screens/ScreenFlow.h"
+#include "support/EngineDriver.h"
+
+namespace screens_test {
+namespace {
+
+// A top-left rectangle of the window, in pixels.
+struct Region {
+    const char* what;
+    int x, y, w, h;
+};
+
+class ScreenPicturesTest : public ScreenFlowTest {
+protected:
+    bool UseStandInPictures() const override { return false; }
+
+    void SetUp() override {
+        desktop::RunOptions options;
+        options.headless = true;
+        options.width = 1280;
+        options.height = 720;
+        host = std::make_unique<desktop::DesktopHost>(options);
+        ASSERT_TRUE(host->Start());
+        ScreenFlowTest::SetUp();
+    }
+    void TearDown() override {
+        ScreenFlowTest::TearDown();
+        host.reset();
+    }
+
+    // Draws a frame into the artefact `name` and checks that each region holds a drawn widget: more
+    // than a handful of colours, where a plain background shows few.
+    void DrawAndCheck(const std::string& name, const std::vector<Region>& regions) {
+        const std::string path = support::ArtifactDir() + name;
+        bool captured = false;
+        engine::Director::Instance().CaptureScreen(
+            path, [&captured](bool ok, const std::string&) { captured = ok; });
+        test_support::RunFrames(1);
+        ASSERT_TRUE(captured) << path;
+        SDL_Surface* loaded = IMG_Load(path.c_str());
+        ASSERT_NE(loaded, nullptr) << path;
+        SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        for (const Region& r : regions) {
+            std::set<int> colours;
+            for (int y = r.y; y < r.y + r.h && y < picture->h; ++y) {
+                for (int x = r.x; x < r.x + r.w && x < picture->w; ++x) {
+                    const Uint8* p = static_cast<const Uint8*>(picture->pixels) + y * picture->pitch + x * 4;
+                    colours.insert((p[0] >> 4) << 8 | (p[1] >> 4) << 4 | (p[2] >> 4));
+                }
+            }
+            EXPECT_GE(colours.size(), 4u) << name << ": nothing drawn at " << r.what;
+        }
+        SDL_FreeSurface(picture);
+    }
+
+    std::unique_ptr<desktop::DesktopHost> host;
+};
+
+TEST_F(ScreenPicturesTest, LoginRegistrationMenuAndMessage) {
+    Launch();
+    CGui& gui = CGlobal::Gui;
+    CFrameLogin& login = gui.frameLogin;
+    ASSERT_TRUE(RunUntil([&login] { return login.btnLogin.GetVisible(); }));
+    Settle(0.3f);
+    const auto around = [](CNode& node, const char* what) {
+        const CVec2 p = node.ConvertToWorldPos(0, 0);
+        return Region{what, static_cast<int>(p.x) - 40, static_cast<int>(p.y) - 20, 80, 40};
+    };
+    DrawAndCheck("screens-login.png",
+                 {around(login.editUser, "the user box"), around(login.btnLogin, "the login button"),
+                  around(login.btnFacebook, "the Facebook button"), around(login.imgLogo, "the logo")});
+    TapButton(login.btnRegister);
+    DrawAndCheck("screens-registration.png",
+                 {around(login.editRepeat, "the repeat box"), around(login.btnSubmit, "the submit button"),
+                  around(login.textTerms, "the terms link")});
+    gui.ShowMessage("Kết nối tới server thất bại", 0, "");
+    Settle(0.3f);
+    DrawAndCheck("screens-message.png", {around(gui.windowMessage.GetOkButton(), "the message's OK"),
+                                         Region{"the message text", 640 - 150, 360 - 40, 300, 60}});
+    gui.HideAllPopup();
+    TapButton(login.btnBack);
+    login.editUser.SetText("alice");
+    login.editPassword.SetText("secret");
+    ASSERT_TRUE(RunUntil([&login] { return login.btnLogin.GetVisible(); }));
+    TapButton(login.btnLogin);
+    ASSERT_TRUE(RunUntil([] { return CGlobal::Client.IsStageMainMenu(); }));
+    ASSERT_TRUE(RunUntil([&gui] { return gui.frameMainMenu.btnMail.IsNotificationVisible(); }));
+    Settle(0.3f);
+    CFrameMainMenu& menu = gui.frameMainMenu;
+    DrawAndCheck("screens-main-menu.png",
+                 {around(*menu.GetTiles()[0], "the first tile"),
+                  around(*menu.GetTiles()[1], "the second tile"), around(menu.btnChangeGift, "the footer"),
+                  around(gui.btnSetting, "the header's settings"), around(gui.textCash, "the cash")});
+}
+
+}  // namespace
+}  // namespace screens_test
