@@ -20,6 +20,13 @@
 
 class ShedFlowTest : public TableFlowTest {
 protected:
+    void SetUp() override {
+        TableFlowTest::SetUp();
+        // The table core's minimal table stands in the Tien Len stage; the real tables play here.
+        CGlobal::GameStageTLMN.RemoveChild(&stage);
+        stage.CNode::SetVisible(false);
+    }
+
     using ArrayPtr = boost::shared_ptr<Sfs2X::Entities::Data::ISFSArray>;
     using Codes = std::vector<std::int32_t>;
 

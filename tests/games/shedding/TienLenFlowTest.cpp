@@ -231,7 +231,10 @@ TEST_F(TienLenFlowTest, ALeaveRegisteredInTheHandHappensAtItsEndAndALostConnecti
     TapOn(table.btnBack);
     test_support::RunFrames(2);
     EXPECT_EQ(CGlobal::Client.GetStage(), StageType::TLMN);
-    manager().RegLeaveOk_OnClick();
+    ASSERT_TRUE(CGlobal::Gui.windowConfirm.GetVisible());
+    EXPECT_EQ(CGlobal::Gui.windowConfirm.GetText().GetText(), "Bạn đăng ký rời bàn khi hết ván?");
+    CGlobal::Gui.windowConfirm.OnClickButton(&CGlobal::Gui.windowConfirm.GetOkButton());
+    ASSERT_TRUE(Until([this] { return manager().IsLeaveRegistered(); }));
     EXPECT_TRUE(manager().IsLeaveRegistered());
     EXPECT_EQ(table.textNotice.GetText(), "Đăng ký rời bàn thành công");
 
