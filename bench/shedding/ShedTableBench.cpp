@@ -28,6 +28,7 @@
 #include "platform/engine/TextMetrics.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
+#include "screens/CGui.h"
 #include "support/IsolatedStorage.h"
 #include "util/CAssets.h"
 #include "util/Layout.h"
@@ -79,6 +80,8 @@ public:
         }
         engine::SpriteFrameCache::Instance().AddSpriteFramesWithFile(
             asset::SHEET_CARDS, assets::SheetPicture(asset::SHEET_CARDS));
+        // The screen manager's windows, which the table hands the snapshot's quick phrases to.
+        CGlobal::Gui.Init();
         stage_.Init();
         stage_.Move(0, -kHeight);
         stage_.CNode::SetVisible(true);

@@ -12,6 +12,7 @@
 #include "platform/engine/SpriteFrameCache.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
+#include "screens/CGui.h"
 #include "support/EngineDriver.h"
 #include "support/IsolatedStorage.h"
 #include "util/CAssets.h"
@@ -28,6 +29,8 @@ protected:
         c::SetWindowSize(1280, 720);
         engine::SpriteFrameCache::Instance().AddSpriteFramesWithFile(
             asset::SHEET_CARDS, assets::SheetPicture(asset::SHEET_CARDS));
+        // The screen manager's windows, which the tables show their messages in.
+        CGlobal::Gui.Init();
     }
     // "GAME_START" for the local seat number `local` and players numbered 1 to `players`.
     static ObjectPtr Start(int local, int players, std::vector<std::int32_t> hand = {9, 14, 19}) {

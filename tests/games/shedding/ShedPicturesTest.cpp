@@ -28,6 +28,7 @@
 #include "platform/engine/TextureCache.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
+#include "screens/CGui.h"
 #include "support/EngineDriver.h"
 #include "util/CAssets.h"
 #include "util/Layout.h"
@@ -101,6 +102,8 @@ protected:
         engine::Director::Instance().SetRenderer(renderer_.get());
         ASSERT_TRUE(engine::SpriteFrameCache::Instance().AddSpriteFramesWithFile(
             asset::SHEET_CARDS, assets::SheetPicture(asset::SHEET_CARDS)));
+        // The screen manager's windows, which the table hands the snapshot's quick phrases to.
+        CGlobal::Gui.Init();
     }
     void TearDown() override {
         engine::Director::Instance().SetRenderer(nullptr);
