@@ -11,6 +11,7 @@
 // screen's per-frame step pumps them). Every handler runs on the main thread.
 
 #include <string>
+#include <vector>
 
 #include "app/CGlobal.h"
 #include "platform/facebook/FacebookListener.h"
@@ -46,6 +47,8 @@ public:
     void btnQuickPlay_Click();
     void FacebookLogin();
     void RegisterClick();
+    // The Facebook friends; none are fetched.
+    std::vector<std::string> getFriends() const { return {}; }
 
     // ---- connecting and logging in
     void CallLogin(const std::string& type);

@@ -298,6 +298,23 @@ void CGameMenuController::InvitationJoinRoom() {
     ClearInvitation();
 }
 
+// The menu keeps no news and no new-member configuration: the mail window shows the news, and the
+// two answers are only accepted here.
+void CGameMenuController::BindThongBao(const talk::Object& /*p*/) {}
+
+void CGameMenuController::LoadNewMemberConfig(const talk::Object& /*p*/) {}
+
+void CGameMenuController::SubmitPhoneRespone(const talk::Object& p) {
+    Gui.ShowMessage(talk::Text(p, "message"), 0, "");
+}
+
+void CGameMenuController::GetThongBaoNotification() {
+    talk::Object params = talk::NewObject();
+    params->PutInt("newsType", 0);
+    params->PutInt("newsPriority", newsPriority_);
+    talk::SendZone(GET_THONG_BAO, params);
+}
+
 // ---- the router
 
 void CGameMenuController::OnExtensionResponse(const talk::Event& event) {
@@ -373,8 +390,14 @@ bool CGameMenuController::RouteMenuCommand(const std::string& cmd, const talk::O
         }
     } else if (cmd == MAVIX_MESSAGE) {
         Gui.windowConfirm.SetMessage(talk::Text(p, "message"), CWindowConfirm::PLAIN);
+    } else if (cmd == GET_THONG_BAO) {
+        BindThongBao(p);
+    } else if (cmd == GET_CONFIG) {
+        if (talk::Text(p, "configGroupKey") == "NEW_MEMBER") {
+            LoadNewMemberConfig(p);
+        }
     } else if (cmd == ACITVE_MOBILE) {
-        Gui.ShowMessage(talk::Text(p, "message"), 0, "");
+        SubmitPhoneRespone(p);
     }
     return true;
 }

@@ -35,6 +35,13 @@ public:
     void JoinTaiXiuRoom();
     void GetUserInfo();
     void ChangeAvatar(const std::string& reference);
+    // The news and the new-member configuration answers; the menu keeps nothing of them.
+    void BindThongBao(const talk::Object& p);
+    void LoadNewMemberConfig(const talk::Object& p);
+    void SubmitPhoneRespone(const talk::Object& p);
+    // Asks for the news of the menu's priority.
+    void GetThongBaoNotification();
+    void UpdateFriendRequest() {}
 
     // ---- invitations
     void InvitationOK();
