@@ -225,6 +225,7 @@ TEST_F(LobbyFlow, ATappedTableIsJoinedAndItsStageShown) {
     AddTable(5, 100, 1);
     EnterLobby(ZONE_TLMN);
     const size_t before = CountOf(USER_JOIN_ROOM);
+    const size_t entersBefore = CountOf(PLAYER_ENTER_ROOM);
     server.OnExtension(USER_JOIN_ROOM, [this](const ExtensionCall& call) {
         server.JoinRoom(call.request.userId, 5);
         call.Reply(Status(true));
@@ -238,7 +239,8 @@ TEST_F(LobbyFlow, ATappedTableIsJoinedAndItsStageShown) {
     EXPECT_EQ(Str(join, "zonename"), ZONE_TLMN);
     ASSERT_TRUE(RunUntil([] { return CGlobal::Client.IsStageTLMN(); }));
     EXPECT_FALSE(Lobby().GetVisible());
-    EXPECT_FALSE(BusyShown());
+    // The table's stage asks the room for its snapshot.
+    EXPECT_NE(NextRequest(PLAYER_ENTER_ROOM, entersBefore), nullptr);
 }
 
 TEST_F(LobbyFlow, QuickPlayAsksForAnyTableOfTheGroup) {
