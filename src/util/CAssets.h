@@ -67,6 +67,9 @@ const std::vector<sprite::Frame>& SheetFrames(const std::string& sheet);
 inline constexpr int kAvatarCount = 16;
 std::string AvatarPicture(int number);
 
+// A main-menu tile's picture by the icon name the game list gives ("icon_tienlen"): "gui/" + icon + ".png".
+std::string GameIcon(const std::string& icon);
+
 // A table sound by name (ConstantCommon's SOUND_*): "sound/" + name + ".ogg".
 std::string SoundFile(const std::string& name);
 // A clip given below the sound folder (Chan's voices, "chan/xuong.mp3"): "sound/" + clip.
