@@ -74,9 +74,9 @@ std::string ArtifactDir() {
 }
 
 std::vector<std::string> MissingFileLines(const std::vector<std::string>& log) {
-    static const char* const kSigns[] = {"no picture",      "cannot read a PNG or JPEG", "cannot load the picture",
-                                         "SpriteFrameCache", "no frame",                  "bitmap font",
-                                         "FontCache - font"};
+    static const char* const kSigns[] = {
+        "no picture",  "cannot read a PNG or JPEG", "cannot load the picture", "SpriteFrameCache", "no frame",
+        "bitmap font", "FontCache - font"};
     std::vector<std::string> missing;
     for (const std::string& line : log) {
         for (const char* sign : kSigns) {
