@@ -3,6 +3,7 @@
 #include "net/CNetwork.h"
 #include "screens/CGui.h"
 #include "screens/ScreenAssets.h"
+#include "util/CAssets.h"
 #include "util/CFunction.h"
 #include "util/Helpers.h"
 #include "util/Layout.h"
@@ -101,7 +102,7 @@ void CFrameMainMenu::CreateButtonGame(std::vector<GameInfo> games) {
             continue;
         }
         tile.icon = game.gameTypeIcon;
-        tile.Load(e::Format("gui/%s.png", game.gameTypeIcon.c_str()), 22, 0.95f * c::GUI_SCALE);
+        tile.Load(assets::GameIcon(game.gameTypeIcon), 22, 0.95f * c::GUI_SCALE);
         tile.SetAnchorPointCenter();
         tile.cancelOnMove = true;
         tile.pressEffect = false;

@@ -103,6 +103,10 @@ std::string AvatarPicture(int number) {
     return "gui/avatar/avatar" + std::to_string(number) + ".png";
 }
 
+std::string GameIcon(const std::string& icon) {
+    return "gui/" + icon + ".png";
+}
+
 std::string SoundFile(const std::string& name) {
     return "sound/" + name + ".ogg";
 }

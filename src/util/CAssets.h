@@ -14,10 +14,11 @@
 //     }
 //     #undef LUMO24_ASSET
 // CAssets.cpp includes every area's list the build finds (any src/**/*Assets.def, util and ui
-// first). A path already listed by a lower area (ui, util) is used through that area's constant, not listed again (a path listed twice keeps its first size).
-// Two asset headers that define one constant name cannot be included in one file, so an area includes
-// its asset header in its .cpp files only; a class constant that names a file is declared in the class
-// and defined from the asset constant in the .cpp (see CText::FONT_NORMAL).
+// first). A path already listed by a lower area (ui, util) is used through that area's constant, not listed
+// again (a path listed twice keeps its first size). Two asset headers that define one constant name cannot be
+// included in one file, so an area includes its asset header in its .cpp files only; a class constant that
+// names a file is declared in the class and defined from the asset constant in the .cpp (see
+// CText::FONT_NORMAL).
 //
 // Besides the lists, the catalogue holds the families the code names by number or by name: the
 // numbered avatars, the Chan cards' pictures, the table sounds and Chan's voice clips.
@@ -66,6 +67,9 @@ const std::vector<sprite::Frame>& SheetFrames(const std::string& sheet);
 // The avatar picker's numbered avatars "gui/avatar/avatar%d.png", 1 to kAvatarCount.
 inline constexpr int kAvatarCount = 16;
 std::string AvatarPicture(int number);
+
+// A main-menu tile's picture by the icon name the game list gives ("icon_tienlen"): "gui/" + icon + ".png".
+std::string GameIcon(const std::string& icon);
 
 // A table sound by name (ConstantCommon's SOUND_*): "sound/" + name + ".ogg".
 std::string SoundFile(const std::string& name);

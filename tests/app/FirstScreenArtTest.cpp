@@ -32,11 +32,8 @@ TEST(FirstScreenArtTest, TheFirstScreenFindsEveryFileItLoads) {
     }
     engine::Director::Instance().Reset();
     EXPECT_TRUE(std::filesystem::is_regular_file(shot));
-    for (const char* missing : {"no picture", "cannot read a PNG or JPEG", "SpriteFrameCache", "no frame",
-                                "bitmap font", "FontCache - font"}) {
-        for (const std::string& line : log.Lines()) {
-            EXPECT_EQ(line.find(missing), std::string::npos) << line;
-        }
+    for (const std::string& line : support::MissingFileLines(log.Lines())) {
+        ADD_FAILURE() << line;
     }
 }
 

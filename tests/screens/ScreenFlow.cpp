@@ -26,18 +26,21 @@ sfstest::ObjectPtr ScreenFlowTest::Object() {
 void ScreenFlowTest::SetUp() {
     ::setenv("LUMO24_SERVER_PORT", std::to_string(server.Port()).c_str(), 1);
     CWindow::IsShowHideEffect = false;
-    // Every listed picture at its design size, and the tiles of the scripted game list.
-    for (const assets::Asset& a : UseStandInPictures() ? assets::All() : std::vector<assets::Asset>()) {
-        if (a.width > 0 && a.height > 0) {
-            pictures.Add(a.path, a.width, a.height);
+    // Every listed picture at its design size, and the tiles of the scripted game list; the drawn
+    // tests keep the build's generated art, which a stand-in (a header without pixels) would hide.
+    if (UseStandInPictures()) {
+        for (const assets::Asset& a : assets::All()) {
+            if (a.width > 0 && a.height > 0) {
+                pictures.Add(a.path, a.width, a.height);
+            }
         }
-    }
-    for (const char* frame :
-         {"gui/window.png", "gui/box_window.png", "gui/box_title.png", "gui/button_close.png"}) {
-        pictures.Add(frame, 240, 240);
-    }
-    for (const Game& g : games) {
-        pictures.Add("gui/" + g.icon + ".png", 420, 560);
+        for (const char* frame :
+             {"gui/window.png", "gui/box_window.png", "gui/box_title.png", "gui/button_close.png"}) {
+            pictures.Add(frame, 240, 240);
+        }
+        for (const Game& g : games) {
+            pictures.Add(assets::GameIcon(g.icon), 420, 560);
+        }
     }
     web.Script("/config/info.json", {200, "{}"});
     web.Script("/static/notification", {200, "{\"status\":\"1\",\"message\":\"Chào mừng\"}"});

@@ -76,7 +76,7 @@ protected:
     std::vector<sfstest::LoginCall> logins;
     std::vector<Game> games = {{"Mavix_TLMN", "Tiến Lên", "icon_tienlen"},
                                {"Mavix_SamLoc", "Sâm", "icon_sam"},
-                               {"Mavix_Poker", "Poker", "icon_poker"}};
+                               {"Mavix_XiTo", "Xì tố", "icon_xito"}};
 };
 
 }  // namespace screens_test

@@ -1,6 +1,7 @@
 // The login screen, the registration form, the main menu and a message box drawn off-screen with the
 // build's generated art; the pictures are kept as test artefacts and each is checked where the
-// screens put their form, tiles and buttons.
+// screens put their form, tiles and buttons, and for any file it could not find or read (drawn as a
+// missing-picture box).
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -44,7 +45,8 @@ protected:
     }
 
     // Draws a frame into the artefact `name` and checks that each region holds a drawn widget: more
-    // than a handful of colours, where a plain background shows few.
+    // than a handful of colours, where a plain background shows few; and that nothing since the last
+    // picture missed a file.
     void DrawAndCheck(const std::string& name, const std::vector<Region>& regions) {
         const std::string path = support::ArtifactDir() + name;
         bool captured = false;
@@ -52,6 +54,10 @@ protected:
             path, [&captured](bool ok, const std::string&) { captured = ok; });
         test_support::RunFrames(1);
         ASSERT_TRUE(captured) << path;
+        for (const std::string& line : support::MissingFileLines(log.Lines())) {
+            ADD_FAILURE() << name << ": " << line;
+        }
+        log.Clear();
         SDL_Surface* loaded = IMG_Load(path.c_str());
         ASSERT_NE(loaded, nullptr) << path;
         SDL_Surface* picture = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -69,6 +75,7 @@ protected:
         SDL_FreeSurface(picture);
     }
 
+    test_support::LogCapture log;
     std::unique_ptr<desktop::DesktopHost> host;
 };
 

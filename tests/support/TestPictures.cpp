@@ -73,6 +73,22 @@ std::string ArtifactDir() {
     return dir;
 }
 
+std::vector<std::string> MissingFileLines(const std::vector<std::string>& log) {
+    static const char* const kSigns[] = {
+        "no picture",  "cannot read a PNG or JPEG", "cannot load the picture", "SpriteFrameCache", "no frame",
+        "bitmap font", "FontCache - font"};
+    std::vector<std::string> missing;
+    for (const std::string& line : log) {
+        for (const char* sign : kSigns) {
+            if (line.find(sign) != std::string::npos) {
+                missing.push_back(line);
+                break;
+            }
+        }
+    }
+    return missing;
+}
+
 TestPictures::TestPictures() {
     engine::FileUtils::Instance().SetResourceRoot(folder_.Path());
 }

@@ -8,6 +8,7 @@
 //     pictures.Add("gui/button_close.png", 60, 40);
 
 #include <string>
+#include <vector>
 
 #include "support/TempFolder.h"
 
@@ -16,6 +17,10 @@ namespace support {
 // Where tests keep the pictures a person should look at: $LUMO24_TEST_ARTIFACTS, else the test
 // output folder; created when missing, ends with '/'.
 std::string ArtifactDir();
+
+// The lines of an engine log that tell of a picture, sprite frame, bitmap font or font that was not
+// found or could not be read: what the renderer draws as a missing-picture box or in a fallback face.
+std::vector<std::string> MissingFileLines(const std::vector<std::string>& log);
 
 class TestPictures {
 public:

@@ -3,11 +3,14 @@
 
 #include "util/CAssets.h"
 
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -22,6 +25,8 @@
 #include "platform/engine/SpriteFrameCache.h"
 #include "platform/engine/TextureCache.h"
 #include "platform/engine/Utf8.h"
+#include "screens/CButtonAvatar.h"
+#include "screens/ScreenAssets.h"
 #include "support/EngineDriver.h"
 #include "support/TempFolder.h"
 #include "support/TestPictures.h"
@@ -58,6 +63,73 @@ TEST(CAssetsTest, TheCatalogueNamesEachPathOnceWithWhatItsKindNeeds) {
         EXPECT_NE(assets::Find(path), nullptr) << path;
     }
     EXPECT_EQ(assets::Find("gui/not_in_the_catalogue.png"), nullptr);
+    // The main menu's tiles: every game's icon, by the name the game list gives it.
+    for (const std::string& zone : CGameZones::CountedZones()) {
+        const std::string icon = CGameZones::GetGameIcon(zone);
+        if (!icon.empty()) {
+            EXPECT_NE(assets::Find(assets::GameIcon(icon.substr(0, icon.find('.')))), nullptr) << zone;
+        }
+    }
+}
+
+// A generated picture as RGBA pixels.
+struct Pixels {
+    explicit Pixels(const std::string& file) {
+        if (SDL_Surface* loaded = IMG_Load(file.c_str())) {
+            surface = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Pixels() { SDL_FreeSurface(surface); }
+    const Uint8* At(int x, int y) const {
+        return static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * 4;
+    }
+    bool SameColumns(int a, int b) const {
+        for (int y = 0; y < surface->h; ++y) {
+            if (std::memcmp(At(a, y), At(b, y), 4) != 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+    bool SameRows(int a, int b) const { return std::memcmp(At(0, a), At(0, b), surface->w * 4) == 0; }
+    SDL_Surface* surface = nullptr;
+};
+
+TEST(CAssetsTest, FramesStretchCleanlyAndTheAvatarRingLeavesTheAvatarClear) {
+    // The widgets cut a frame at a third of its size or at a corner of 30 pixels or more, and stretch
+    // single rows and columns past the cut: past the smaller cut, every row and column is the same.
+    for (const assets::Asset& a : assets::All()) {
+        if (a.kind != Kind::Dialog) {
+            continue;
+        }
+        SCOPED_TRACE(a.path);
+        const Pixels picture(Generated() + a.path);
+        ASSERT_NE(picture.surface, nullptr);
+        const int cutX = std::min(30, a.width / 3), cutY = std::min(30, a.height / 3);
+        for (int x = cutX; x < a.width - cutX; ++x) {
+            ASSERT_TRUE(picture.SameColumns(x, a.width / 2)) << "column " << x;
+        }
+        for (int y = cutY; y < a.height - cutY; ++y) {
+            ASSERT_TRUE(picture.SameRows(y, a.height / 2)) << "row " << y;
+        }
+    }
+    // The ring over the round avatar is open inside the avatar's mask and drawn at its rim.
+    const assets::Asset* ring = assets::Find(asset::IMG_AVATAR_BORDER);
+    ASSERT_NE(ring, nullptr);
+    const Pixels picture(Generated() + ring->path);
+    ASSERT_NE(picture.surface, nullptr);
+    const float centre = ring->width / 2.0f;
+    for (int y = 0; y < ring->height; ++y) {
+        for (int x = 0; x < ring->width; ++x) {
+            const float d = std::hypot(x + 0.5f - centre, y + 0.5f - centre);
+            if (d < 0.9f * CButtonAvatar::MASK_RADIUS) {
+                ASSERT_EQ(picture.At(x, y)[3], 0) << x << "," << y;
+            } else if (d > CButtonAvatar::MASK_RADIUS && d < centre - 2) {
+                ASSERT_GT(picture.At(x, y)[3], 200) << x << "," << y;
+            }
+        }
+    }
 }
 
 TEST(CAssetsTest, TheGeneratedFolderHasEveryFileAtTheCatalogueSize) {

@@ -12,6 +12,17 @@ namespace {
 using assets::Asset;
 using assets::Kind;
 
+// A diamond lattice of white lines `step` pixels apart over what is drawn (only where it is drawn).
+void Lattice(Raster& out, int step, uint8_t alpha) {
+    for (int y = 0; y < out.Height(); ++y) {
+        for (int x = 0; x < out.Width(); ++x) {
+            if ((x + y) % step == 0 || (x - y + 100000 * step) % step == 0) {
+                out.Blend(x, y, WithAlpha(kWhite, alpha), out.Alpha(x, y) / 255.0f);
+            }
+        }
+    }
+}
+
 void DrawBackground(const Asset& a, Raster& out) {
     if (a.path.find("black") != std::string::npos) {
         out.Gradient(Rgba{0, 0, 0, 255}, Rgba{0, 0, 0, 255});  // a dimming layer stays plain black
@@ -23,14 +34,7 @@ void DrawBackground(const Asset& a, Raster& out) {
     const Rgba base = grounds[NameHash(a.path) % (sizeof grounds / sizeof grounds[0])];
     out.Gradient(Shade(base, 0.1f), Shade(base, -0.45f));
     // A faint diamond lattice keeps a large gradient from looking like a hole in the screen.
-    const int step = std::max(24, std::min(a.width, a.height) / 12);
-    for (int y = 0; y < out.Height(); ++y) {
-        for (int x = 0; x < out.Width(); ++x) {
-            if ((x + y) % step == 0 || (x - y + 100000 * step) % step == 0) {
-                out.Blend(x, y, WithAlpha(kWhite, 10));
-            }
-        }
-    }
+    Lattice(out, std::max(24, std::min(a.width, a.height) / 12), 10);
 }
 
 void DrawButton(const Asset& a, Raster& out) {
@@ -68,13 +72,22 @@ void DrawIcon(const Asset& a, Raster& out) {
 }
 
 void DrawDialog(const Asset& a, Raster& out) {
-    // The corners stay inside the smallest nine-slice corner the widgets cut (30 of 120).
+    if (a.path.find("_clear") != std::string::npos) {
+        return;  // a transparent frame: what stands on it shows through
+    }
+    // A nine-slice frame is cut at a third of its size (NineSliceSprite) or at a fixed corner of 30 to
+    // 50 pixels (CBox), and its edges and centre are stretched from single rows and columns. So the
+    // rounded corners stay inside the smallest of those cuts, and outside the corners every row and
+    // column is the same: a flat fill, a border and a hairline of even width, no gradient.
     const float w = static_cast<float>(out.Width()), h = static_cast<float>(out.Height());
     const Rgba base = ColourForName(a.path);
-    const float r = std::min(w, h) * 0.2f;
-    out.RoundBox(0, 0, w, h, r, Shade(base, -0.2f), Shade(base, -0.45f));
-    out.RoundBox(0, 0, w, h, r, kGold, Shade(kGold, -0.3f), 4);
-    out.RoundBox(7, 7, w - 7, h - 7, r * 0.7f, WithAlpha(kWhite, 50), WithAlpha(kWhite, 50), 1.5f);
+    const float r = std::min(18.0f, std::min(w, h) * 0.18f);
+    const Rgba fill = base.r == 0 && base.g == 0 && base.b == 0 ? WithAlpha(kInk, 200) : Shade(base, -0.3f);
+    out.RoundBox(0, 0, w, h, r, fill, fill);
+    out.RoundBox(0, 0, w, h, r, kGold, kGold, 3);
+    const float inset = std::min(6.0f, r / 2);
+    out.RoundBox(inset, inset, w - inset, h - inset, r - inset * 0.7f, WithAlpha(kWhite, 60),
+                 WithAlpha(kWhite, 60), 1);
 }
 
 void DrawAvatar(const Asset& a, Raster& out) {
@@ -106,6 +119,31 @@ void DrawCoin(const Asset& a, Raster& out) {
              static_cast<int>(r));
 }
 
+// A cloud: overlapping soft white discs on a transparent ground.
+void DrawCloud(Raster& out) {
+    const float w = static_cast<float>(out.Width()), h = static_cast<float>(out.Height());
+    const Rgba puff = WithAlpha(kWhite, 150), rim = WithAlpha(kWhite, 110);
+    const float parts[][3] = {{0.22f, 0.66f, 0.2f},
+                              {0.42f, 0.45f, 0.3f},
+                              {0.62f, 0.52f, 0.26f},
+                              {0.8f, 0.68f, 0.18f},
+                              {0.5f, 0.72f, 0.22f}};
+    for (const auto& p : parts) {
+        out.Disc(w * p[0], h * p[1], std::min(w * p[2], h * 0.45f), puff, rim);
+    }
+}
+
+// A ring that frames a round picture (an avatar) without covering it: the inside stays clear down
+// to the round mask the avatars are cut with (90 of 200).
+void DrawRing(Raster& out) {
+    const float w = static_cast<float>(out.Width()), h = static_cast<float>(out.Height());
+    const float outer = std::min(w, h) / 2 - 1;
+    const float band = outer * 0.13f;
+    out.Disc(w / 2, h / 2, outer, Shade(kGold, 0.2f), Shade(kGold, -0.35f), band);
+    out.Disc(w / 2, h / 2, outer - band + 1, WithAlpha(Shade(kGold, -0.6f), 220),
+             WithAlpha(Shade(kGold, -0.6f), 220), 1.5f);
+}
+
 void DrawPanel(const Asset& a, Raster& out) {
     const float w = static_cast<float>(out.Width()), h = static_cast<float>(out.Height());
     if (a.path.find("shadow") != std::string::npos) {
@@ -122,13 +160,27 @@ void DrawPanel(const Asset& a, Raster& out) {
         }
         return;
     }
+    if (a.path.find("cloud") != std::string::npos) {
+        return DrawCloud(out);
+    }
+    const bool border = a.path.find("border") != std::string::npos;
+    if (border && std::fabs(w - h) < 2) {
+        return DrawRing(out);
+    }
     const Rgba base = ColourForName(a.path);
-    const float r = std::min(w, h) * 0.12f;
-    out.RoundBox(0, 0, w, h, r, Shade(base, -0.1f), Shade(base, -0.4f));
-    out.RoundBox(0, 0, w, h, r, Shade(base, 0.4f), Shade(base, 0.2f), std::max(2.0f, std::min(w, h) * 0.04f));
-    const std::string caption = a.label.empty() ? ReadableStem(a.path) : a.label;
-    out.Text(caption, kSansFont, WithAlpha(kWhite, 220), w / 2, h / 2, w * 0.85f, h * 0.6f,
-             static_cast<int>(std::min(h * 0.3f, 48.0f)));
+    const float r = std::min(w, h) * 0.3f;
+    const float edge = std::max(2.0f, std::min(std::min(w, h) * 0.08f, 6.0f));
+    if (!border) {
+        // A border (a progress bar's frame) stays open so that what it frames shows through; a bar
+        // or panel carries the backgrounds' lattice, a little stronger, so that it reads as a surface.
+        out.RoundBox(0, 0, w, h, r, Shade(base, -0.15f), Shade(base, -0.45f));
+        if (a.label.empty() && std::min(w, h) >= 60) {
+            Lattice(out, std::max(16, static_cast<int>(std::min(w, h)) / 8), 40);
+        }
+    }
+    out.RoundBox(0, 0, w, h, r, Shade(base, 0.35f), Shade(base, 0.1f), edge);
+    out.Text(a.label, kSansFont, WithAlpha(kWhite, 230), w / 2, h / 2, w * 0.85f, h * 0.6f,
+             static_cast<int>(std::min(h * 0.3f, 96.0f)));
 }
 
 // The Chan cards' numbers and suits as the table names them.

@@ -66,6 +66,13 @@ Raster::~Raster() {
     }
 }
 
+uint8_t Raster::Alpha(int x, int y) const {
+    if (surface_ == nullptr || x < 0 || y < 0 || x >= width_ || y >= height_) {
+        return 0;
+    }
+    return static_cast<const uint8_t*>(surface_->pixels)[y * surface_->pitch + x * 4 + 3];
+}
+
 void Raster::Blend(int x, int y, Rgba c, float coverage) {
     if (surface_ == nullptr || x < 0 || y < 0 || x >= width_ || y >= height_ || coverage <= 0) {
         return;

@@ -30,6 +30,8 @@ public:
     SDL_Surface* Surface() const { return surface_; }
     bool IsValid() const { return surface_ != nullptr; }
 
+    // The alpha of pixel (x, y); 0 outside.
+    uint8_t Alpha(int x, int y) const;
     // Blends `c` over pixel (x, y) with `coverage` (0..1) of its alpha; outside pixels are ignored.
     void Blend(int x, int y, Rgba c, float coverage = 1.0f);
     // A vertical gradient over the whole picture, replacing what was there.

@@ -31,19 +31,4 @@ Rgba ColourForName(const std::string& path) {
     return quiet[NameHash(path) % (sizeof quiet / sizeof quiet[0])];
 }
 
-std::string ReadableStem(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    std::string stem = path.substr(slash == std::string::npos ? 0 : slash + 1);
-    const size_t dot = stem.find_last_of('.');
-    if (dot != std::string::npos) {
-        stem.resize(dot);
-    }
-    for (char& c : stem) {
-        if (c == '_') {
-            c = ' ';
-        }
-    }
-    return stem;
-}
-
 }  // namespace artgen

@@ -23,7 +23,5 @@ inline constexpr Rgba kCream{250, 244, 226, 255};
 uint32_t NameHash(const std::string& name);
 // The colour a path's words name ("green", "red", "purple", ...), else one picked by its hash.
 Rgba ColourForName(const std::string& path);
-// The file name without folder and extension, its underscores as spaces ("gui/button_ok.png" → "button ok").
-std::string ReadableStem(const std::string& path);
 
 }  // namespace artgen
