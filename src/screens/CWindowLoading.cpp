@@ -3,6 +3,7 @@
 #include "platform/engine/CompositeActions.h"
 #include "platform/engine/IntervalActions.h"
 #include "screens/ScreenAssets.h"
+#include "ui/UiAssets.h"
 #include "ui/EaseCurve.h"
 #include "ui/UiAssets.h"
 #include "util/Layout.h"

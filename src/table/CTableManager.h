@@ -34,6 +34,7 @@
 //       bool OnTableButton(CButton* button);                 // the table's buttons; true when handled
 //       void ClearBoard();                                   // the table's cards and texts, on leaving
 //       void OnSeatFilled(int seat, const UserPtr& user);    // extra values of a newcomer's seat
+//       void OnSeatLeft(int seat);                           // a leaver's seat was emptied
 //       bool IsSeatInGame(int seat) const;                   // a leaver's seat is kept while true
 //       void OnForceLeave();                                 // e.g. hide the ready button
 //       void OnSnapshotFailed();                             // before the return to the lobby
@@ -204,6 +205,8 @@ public:
     bool OnTableButton(CButton* /*button*/) { return false; }
     void ClearBoard() {}
     void OnSeatFilled(int /*seat*/, const UserPtr& /*user*/) {}
+    // After a leaver's seat was emptied: the table's own values of the seat.
+    void OnSeatLeft(int /*seat*/) {}
     bool IsSeatInGame(int /*seat*/) const { return false; }
     void OnForceLeave() {}
     void OnSnapshotFailed() {}
@@ -258,6 +261,7 @@ public:
         const int seat = manager->GetPlayerIndex(user->Name());
         if (seat >= 0 && !manager->IsSeatInGame(seat)) {
             manager->SeatAt(seat)->Leave();
+            manager->OnSeatLeft(seat);
         }
     }
 

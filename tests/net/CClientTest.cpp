@@ -259,13 +259,14 @@ TEST_F(ClientTest, ALostConnectionShowsTheLoginStage) {
     config->Port = server.Port();
     config->Zone = ZONE_TLMN;
     network.Connect(config, false);
-    client.SetStage(StageType::TLMN);
+    // A table whose stand-in only pumps: a real table would take the listeners over.
+    client.SetStage(StageType::XiTo);
     // The visible table pumps the events every frame.
     ASSERT_TRUE(RunFramesUntil([&loggedIn] { return loggedIn; }));
     server.DropConnection(server.UserIdOf("an"));
     ASSERT_TRUE(RunFramesUntil([this] { return client.IsStageLogin(); }));
     EXPECT_TRUE(gui.frameLogin.GetVisible());
-    EXPECT_FALSE(CGlobal::GameStageTLMN.GetVisible());
+    EXPECT_FALSE(CGlobal::GameStageXiTo.GetVisible());
     EXPECT_TRUE(gui.imgBackground.GetVisible());
     EXPECT_FALSE(gui.frameHeader.GetVisible());
 }
@@ -282,7 +283,7 @@ TEST_F(ClientTest, ExitGameDisconnectsAndEndsTheEngine) {
     config->Host = server.Host();
     config->Port = server.Port();
     network.Connect(config, false);
-    client.SetStage(StageType::TLMN);
+    client.SetStage(StageType::XiTo);
     ASSERT_TRUE(RunFramesUntil([&connected] { return connected; }));
     client.ExitGame();
     EXPECT_FALSE(network.IsConnected());

@@ -1,0 +1,199 @@
+// One frame of a full Tien Len table at 1280 x 720: four seats, all 52 cards on show (the local hand
+// and the three revealed hands of a finished game), with the money effects, the floating amounts,
+// the money count-up, the big text effect and the cards' slides and flips running. The update (the
+// manager's tick, the scheduler and the actions) and the off-screen draw by the SDL software renderer
+// are measured apart. The effects are started again every second of frames, outside the timing, so
+// every measured frame has them running.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <boost/make_shared.hpp>
+
+#include <memory>
+
+#include "app/AppAssets.h"
+#include "games/shedding/CGameStageTLMN.h"
+#include "net/ConstantCommon.h"
+#include "platform/desktop/Canvas.h"
+#include "platform/desktop/FontCache.h"
+#include "platform/desktop/SdlRenderer.h"
+#include "platform/desktop/TtfTextMetrics.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/Log.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/SpriteFrameCache.h"
+#include "platform/engine/TextMetrics.h"
+#include "platform/sfs2x/Entities/Data/SFSArray.h"
+#include "platform/sfs2x/Entities/Data/SFSObject.h"
+#include "screens/CGui.h"
+#include "support/IsolatedStorage.h"
+#include "util/CAssets.h"
+#include "util/Layout.h"
+
+namespace {
+
+using ObjectPtr = boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>;
+using Codes = std::vector<std::int32_t>;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+constexpr float kFrame = 1.0f / 60;
+constexpr int kFramesPerRestart = 60;
+
+ObjectPtr NewObject() {
+    auto o = boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
+    o->PutBool(Params::STATUS, true);
+    return o;
+}
+
+Codes Range(int first) {
+    Codes codes;
+    for (int code = first; code < first + 13; ++code) {
+        codes.push_back(code);
+    }
+    return codes;
+}
+
+// The table in the middle of its result: the stage on a scene, the snapshot of a hand, then the end of
+// the game revealing every other hand.
+class FullTable {
+public:
+    explicit FullTable(bool drawing) {
+        engine::SetLogSink([](const std::string&) {});
+        engine::Director& director = engine::Director::Instance();
+        director.Reset();
+        director.SetWindowSize({kWidth, kHeight});
+        c::SetWindowSize(kWidth, kHeight);
+        scene_ = engine::Scene::Create();
+        director.RunWithScene(scene_);
+        if (drawing) {
+            SDL_Init(SDL_INIT_EVENTS);
+            TTF_Init();
+            IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+            fonts_ = std::make_shared<desktop::FontCache>();
+            canvas_ = desktop::Canvas::CreateOffscreen(kWidth, kHeight);
+            renderer_ = std::make_unique<desktop::SdlRenderer>(*canvas_, fonts_);
+            engine::SetTextMetrics(std::make_shared<desktop::TtfTextMetrics>(fonts_));
+        }
+        engine::SpriteFrameCache::Instance().AddSpriteFramesWithFile(
+            asset::SHEET_CARDS, assets::SheetPicture(asset::SHEET_CARDS));
+        // The screen manager's windows, which the table hands the snapshot's quick phrases to.
+        CGlobal::Gui.Init();
+        stage_.Init();
+        stage_.Move(0, -kHeight);
+        stage_.CNode::SetVisible(true);
+        scene_->AddChild(stage_.GetEngineNode());
+        stage_.manager = CGameManagerTLMN(&stage_.view);
+        stage_.manager.LoadCurrentGame(Snapshot());
+        Finish();
+    }
+    ~FullTable() {
+        engine::Director::Instance().Reset();
+        engine::SetTextMetrics(nullptr);
+        renderer_.reset();
+        canvas_.reset();
+        fonts_.reset();
+        engine::SetLogSink(nullptr);
+    }
+
+    void Update() {
+        stage_.OnUpdate(kFrame);
+        engine::Director::Instance().Tick(kFrame);
+    }
+    void Draw() { renderer_->DrawTree(*scene_); }
+    // The effects of a result and a level-up, and the hand laid out again (its slides).
+    void Restart() {
+        Finish();
+        ObjectPtr exp = NewObject();
+        exp->PutDouble(Params::EXP_EARN, 120);
+        exp->PutBool(Params::IS_LEVEL_UP, true);
+        stage_.manager.DoCommand(PLAYER_EARN_EXP, exp);
+    }
+
+private:
+    static ObjectPtr Snapshot() {
+        ObjectPtr s = NewObject();
+        s->PutInt(Params::GAME_STATE, 3);
+        s->PutInt(Params::TIME_WAITING, 20);
+        s->PutFloat(Params::TIME_REMAIN, 15);
+        s->PutInt(Params::NO_PLAYER, 1);
+        s->PutInt(Params::TOTAL_PLAYER, 4);
+        s->PutInt(Params::CURRENT_NO_PLAYER, 2);
+        auto players = boost::make_shared<Sfs2X::Entities::Data::SFSArray>();
+        for (int n = 1; n <= 4; ++n) {
+            ObjectPtr p = NewObject();
+            p->PutInt(Params::NO_PLAYER, n);
+            p->PutUtfString(Params::USER_NAME, "player" + std::to_string(n));
+            p->PutUtfString(Params::USER_DISPLAY_NAME, "Người chơi " + std::to_string(n));
+            p->PutDouble(Params::USER_CASH, 125000);
+            p->PutUtfString(Params::USER_AVATAR, std::to_string(n));
+            p->PutBool(Params::IS_READY, true);
+            players->AddSFSObject(p);
+        }
+        s->PutSFSArray(Params::PLAYER_IN_GAME, players);
+        s->PutIntArray(Params::CARD_IN_HAND, Range(9));
+        return s;
+    }
+    void Finish() {
+        ObjectPtr finish = NewObject();
+        auto affects = boost::make_shared<Sfs2X::Entities::Data::SFSArray>();
+        for (int n = 1; n <= 4; ++n) {
+            ObjectPtr a = NewObject();
+            a->PutInt(Params::NO_PLAYER, n);
+            a->PutDouble(Params::USER_CASH, n == 1 ? 160000 : 113000);
+            a->PutDouble(Params::USER_CASH_AFFECT, n == 1 ? 36000 : -12000);
+            a->PutUtfString(Params::USER_MESSAGE_AFFECT, n == 1 ? "Nhất" : "Thua");
+            a->PutIntArray(Params::CARD_IN_HAND, Range(9 + 13 * (n - 1)));
+            affects->AddSFSObject(a);
+        }
+        finish->PutSFSArray(Params::USER_AFFECT, affects);
+        stage_.manager.DoCommand(GAME_FINISH, finish);
+    }
+
+    support::IsolatedStorage storage_;
+    engine::RefPtr<engine::Scene> scene_;
+    CGameStageTLMN& stage_ = CGlobal::GameStageTLMN;
+    std::shared_ptr<desktop::FontCache> fonts_;
+    std::unique_ptr<desktop::Canvas> canvas_;
+    std::unique_ptr<desktop::SdlRenderer> renderer_;
+};
+
+void BM_TienLenFullTableUpdate(benchmark::State& state) {
+    FullTable table(false);
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % kFramesPerRestart == 0) {
+            state.PauseTiming();
+            table.Restart();
+            state.ResumeTiming();
+        }
+        table.Update();
+    }
+}
+BENCHMARK(BM_TienLenFullTableUpdate)->Unit(benchmark::kMicrosecond);
+
+void BM_TienLenFullTableDraw(benchmark::State& state) {
+    FullTable table(true);
+    // The first frames load the pictures and render the texts, as early in a run.
+    table.Update();
+    table.Draw();
+    table.Draw();
+    int frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (++frame % kFramesPerRestart == 0) {
+            table.Restart();
+        }
+        table.Update();
+        state.ResumeTiming();
+        table.Draw();
+    }
+}
+BENCHMARK(BM_TienLenFullTableDraw)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,222 @@
+// The shedding tables drawn off-screen with the build's generated art: a dealt Tien Len hand with a
+// trick on the table, and a Sam table during the declaration. The pictures are kept for a person to
+// look at ($LUMO24_TEST_ARTIFACTS) and checked by a few regions: where cards and buttons must be,
+// and where the table must be empty.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <boost/make_shared.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/AppAssets.h"
+#include "games/shedding/CGameStageSam.h"
+#include "games/shedding/CGameStageTLMN.h"
+#include "platform/desktop/Canvas.h"
+#include "platform/desktop/FontCache.h"
+#include "platform/desktop/SdlRenderer.h"
+#include "platform/desktop/TtfTextMetrics.h"
+#include "platform/engine/Director.h"
+#include "platform/engine/SpriteFrameCache.h"
+#include "platform/engine/TextMetrics.h"
+#include "platform/engine/TextureCache.h"
+#include "platform/sfs2x/Entities/Data/SFSArray.h"
+#include "platform/sfs2x/Entities/Data/SFSObject.h"
+#include "screens/CGui.h"
+#include "support/EngineDriver.h"
+#include "util/CAssets.h"
+#include "util/Layout.h"
+
+namespace {
+
+using ObjectPtr = boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>;
+using Codes = std::vector<std::int32_t>;
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+std::string ArtifactDir() {
+    const char* configured = std::getenv("LUMO24_TEST_ARTIFACTS");
+    const std::string dir = configured != nullptr && *configured != '\0' ? std::string(configured) + "/"
+                                                                         : test_support::TestOutputDir();
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// A captured frame, read in the view's top-left coordinates.
+class Shot {
+public:
+    explicit Shot(const std::string& path) {
+        if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+            surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(loaded);
+        }
+    }
+    ~Shot() { SDL_FreeSurface(surface_); }
+    Shot(const Shot&) = delete;
+    Shot& operator=(const Shot&) = delete;
+    bool IsLoaded() const { return surface_ != nullptr; }
+    // The share, in percent, of the pixels of the rectangle that are not the empty table's black.
+    int Covered(int x0, int y0, int x1, int y1) const {
+        int drawn = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                const Uint8* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+                drawn += (p[0] > 24 || p[1] > 24 || p[2] > 24) ? 1 : 0;
+            }
+        }
+        return drawn * 100 / std::max(1, (x1 - x0) * (y1 - y0));
+    }
+
+private:
+    SDL_Surface* surface_ = nullptr;
+};
+
+class ShedPicturesTest : public test_support::EngineTest {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    }
+    static void TearDownTestSuite() {
+        TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+    }
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::Director::Instance().SetWindowSize({kWidth, kHeight});
+        c::SetWindowSize(kWidth, kHeight);
+        fonts_ = std::make_shared<desktop::FontCache>();
+        canvas_ = desktop::Canvas::CreateOffscreen(kWidth, kHeight);
+        ASSERT_NE(canvas_, nullptr);
+        renderer_ = std::make_unique<desktop::SdlRenderer>(*canvas_, fonts_);
+        engine::SetTextMetrics(std::make_shared<desktop::TtfTextMetrics>(fonts_));
+        engine::Director::Instance().SetRenderer(renderer_.get());
+        ASSERT_TRUE(engine::SpriteFrameCache::Instance().AddSpriteFramesWithFile(
+            asset::SHEET_CARDS, assets::SheetPicture(asset::SHEET_CARDS)));
+        // The screen manager's windows, which the table hands the snapshot's quick phrases to.
+        CGlobal::Gui.Init();
+    }
+    void TearDown() override {
+        engine::Director::Instance().SetRenderer(nullptr);
+        EngineTest::TearDown();
+        engine::SetTextMetrics(nullptr);
+        engine::TextureCache::Instance().RemoveAllTextures();
+        renderer_.reset();
+        canvas_.reset();
+        fonts_.reset();
+    }
+    // Puts a stage on the scene at the window's top-left corner, shown.
+    template <class Stage>
+    void Place(Stage& stage) {
+        stage.Init();
+        stage.Move(0, -c::WINDOW_HEIGHT);
+        stage.CNode::SetVisible(true);
+        GetScene().AddChild(stage.GetEngineNode());
+    }
+    std::unique_ptr<Shot> Capture(const std::string& name) {
+        test_support::RunFor(1.0f);
+        const std::string path = ArtifactDir() + name;
+        bool captured = false;
+        engine::Director::Instance().CaptureScreen(
+            path, [&captured](bool ok, const std::string&) { captured = ok; });
+        test_support::RunFrames(1);
+        EXPECT_TRUE(captured) << path;
+        auto shot = std::make_unique<Shot>(path);
+        EXPECT_TRUE(shot->IsLoaded()) << path;
+        return shot;
+    }
+    static ObjectPtr Snapshot(int state, const Codes& hand) {
+        auto s = boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
+        s->PutBool(Params::STATUS, true);
+        s->PutInt(Params::GAME_STATE, state);
+        s->PutInt(Params::TIME_WAITING, 20);
+        s->PutFloat(Params::TIME_REMAIN, 12);
+        s->PutDouble(Params::GAME_CASH, 500);
+        s->PutInt(Params::NO_PLAYER, 1);
+        s->PutInt(Params::TOTAL_PLAYER, 4);
+        s->PutInt(Params::TOTAL_WAITER, 0);
+        s->PutInt(Params::CURRENT_NO_PLAYER, 1);
+        auto players = boost::make_shared<Sfs2X::Entities::Data::SFSArray>();
+        for (int n = 1; n <= 4; ++n) {
+            auto p = boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
+            p->PutInt(Params::NO_PLAYER, n);
+            p->PutUtfString(Params::USER_NAME, "player" + std::to_string(n));
+            p->PutUtfString(Params::USER_DISPLAY_NAME, "Người " + std::to_string(n));
+            p->PutDouble(Params::USER_CASH, 25000);
+            p->PutUtfString(Params::USER_AVATAR, std::to_string(n));
+            p->PutBool(Params::IS_READY, true);
+            players->AddSFSObject(p);
+        }
+        s->PutSFSArray(Params::PLAYER_IN_GAME, players);
+        s->PutIntArray(Params::CARD_IN_HAND, hand);
+        return s;
+    }
+
+    std::shared_ptr<desktop::FontCache> fonts_;
+    std::unique_ptr<desktop::Canvas> canvas_;
+    std::unique_ptr<desktop::SdlRenderer> renderer_;
+};
+
+TEST_F(ShedPicturesTest, ADealtTienLenHandWithATrickOnTheTable) {
+    CGameStageTLMN& stage = CGlobal::GameStageTLMN;
+    Place(stage);
+    stage.manager = CGameManagerTLMN(&stage.view);
+    ObjectPtr snapshot = Snapshot(3, {58, 11, 54, 14, 50, 18, 46, 22, 42, 26, 38, 30, 34});
+    auto trick = boost::make_shared<Sfs2X::Entities::Data::SFSArray>();
+    trick->AddIntArray({13, 17, 21});
+    trick->AddIntArray({23, 27, 31});
+    snapshot->PutSFSArray(Params::CARD_THROW_LIST, trick);
+    stage.manager.LoadCurrentGame(snapshot);
+    ASSERT_EQ(stage.manager.GetTrickPlays().size(), 2u);
+
+    const auto shot = Capture("tienlen-dealt-hand-and-trick.png");
+    ASSERT_TRUE(shot->IsLoaded());
+    const float g = c::GUI_SCALE;
+    // The fan of thirteen cards along the bottom edge, right of the local seat.
+    const int handTop = static_cast<int>(kHeight - 150 * g * 1.6);
+    EXPECT_GT(shot->Covered(static_cast<int>(400 * g), handTop, static_cast<int>(1800 * g), kHeight - 20),
+              70);
+    // The trick near the middle.
+    EXPECT_GT(shot->Covered(kWidth / 2 - 60, kHeight / 2 - 30, kWidth / 2 + 60, kHeight / 2 + 30), 60);
+    // The play and pass buttons of the player's turn.
+    const int buttonsY = static_cast<int>(kHeight - 330 * g);
+    EXPECT_GT(shot->Covered(static_cast<int>(kWidth / 2 + 150 * g) - 20, buttonsY - 10,
+                            static_cast<int>(kWidth / 2 + 150 * g) + 20, buttonsY + 10),
+              80);
+    // Between the top seat and the right seat the table is empty.
+    EXPECT_LT(shot->Covered(kWidth - 420, 200, kWidth - 300, 260), 5);
+}
+
+TEST_F(ShedPicturesTest, ASamTableDuringTheDeclaration) {
+    CGameStageSam& stage = CGlobal::GameStageSam;
+    Place(stage);
+    stage.manager = CGameManagerSam(&stage.view);
+    stage.manager.LoadCurrentGame(Snapshot(3, {57, 9, 10, 13, 17, 21, 25, 33, 41, 49}));
+    ASSERT_TRUE(stage.btnSam.GetVisible());
+
+    const auto shot = Capture("sam-declaration.png");
+    ASSERT_TRUE(shot->IsLoaded());
+    const float g = c::GUI_SCALE;
+    // The ten cards of the hand.
+    const int handTop = static_cast<int>(kHeight - 150 * g * 1.6);
+    EXPECT_GT(shot->Covered(static_cast<int>(700 * g), handTop, static_cast<int>(1400 * g), kHeight - 20),
+              70);
+    // "SÂM" and "KHÔNG SÂM" either side of the middle.
+    const int buttonsY = static_cast<int>(kHeight - 330 * g);
+    for (int x : {static_cast<int>(kWidth / 2 + 300 * g), static_cast<int>(kWidth / 2 - 300 * g)}) {
+        EXPECT_GT(shot->Covered(x - 20, buttonsY - 10, x + 20, buttonsY + 10), 80) << x;
+    }
+    // No play is on the table during the declaration.
+    EXPECT_LT(shot->Covered(kWidth / 2 - 60, kHeight / 2 - 20, kWidth / 2 + 60, kHeight / 2 + 20), 5);
+}
+
+}  // namespace
