@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -48,6 +49,7 @@ std::string WebBase() {
     return base;
 }
 
+// Quick computer players; the player's own tap on the ready button starts each deal.
 devserver::DevServerOptions FastTables(const std::string& folder) {
     devserver::DevServerOptions options;
     options.dataFolder = folder;
@@ -55,7 +57,7 @@ devserver::DevServerOptions FastTables(const std::string& folder) {
     options.seed = 24;
     options.tick = std::chrono::milliseconds(10);
     options.timing.botDelay = 0.05;
-    options.timing.readySeconds = 30;  // the player's own tap on the ready button starts the deal
+    options.timing.readySeconds = 30;
     options.timing.resultSeconds = 30;
     return options;
 }
@@ -69,13 +71,16 @@ void TapOn(CNode& widget) {
 
 class TablesEndToEnd : public ::testing::Test {
 protected:
+    virtual devserver::DevServerOptions Options() const { return FastTables(folder.Path()); }
+
     void SetUp() override {
+        server = std::make_unique<devserver::DevServer>(Options());
         const std::string web = WebBase();
         CGlobal::Client.configAddress = web + "/static/" + devserver::WebAnswers::ConfigPath();
         CGameLoginController& login = CGlobal::Gui.frameLogin.loginController;
         login.notificationAddress = web + "/static/notification";
         login.policyAddress = web + "/static/config/policy_" + PARTNER_ID + ".txt";
-        ::setenv("LUMO24_SERVER_PORT", std::to_string(server.GamePort()).c_str(), 1);
+        ::setenv("LUMO24_SERVER_PORT", std::to_string(server->GamePort()).c_str(), 1);
         CWindow::IsShowHideEffect = false;
         for (const assets::Asset& a : assets::All()) {
             if (a.width > 0 && a.height > 0) {
@@ -113,7 +118,7 @@ protected:
         return true;
     }
     double StoredCash() const {
-        devserver::AccountStore store(server.StorePath());
+        devserver::AccountStore store(server->StorePath());
         const auto account = store.Find(kName);
         return account ? account->cash : -1;
     }
@@ -167,14 +172,19 @@ protected:
         TapOn(manager.Board().Selection().empty() ? table.btnBoLuot : table.btnDanhBai);
     }
     // From the table's snapshot to the hand's result; the player's cash on the seat afterwards.
-    template <class Stage, class Declare>
-    void PlayAHand(Stage& table, int playingState, int finishedState, const Declare& declare) {
+    template <class Stage>
+    static void ReadyForTheDeal(Stage& table) {
         auto& manager = table.manager;
         ASSERT_TRUE(RunUntil([&] { return manager.IsGateOpen() && table.btnReady.GetVisible(); }))
             << "state " << manager.GetState() << ": " << CGlobal::Gui.GetLastMessage();
         EXPECT_EQ(table.seats[0]._GetUserName(), kName);
         TapOn(table.btnReady);
         ASSERT_TRUE(RunUntil([&] { return manager.GetState() != CGameManagerTLMN::STATE_READY_PHASE; }));
+    }
+    template <class Stage, class Declare>
+    void PlayAHand(Stage& table, int playingState, int finishedState, const Declare& declare) {
+        auto& manager = table.manager;
+        ReadyForTheDeal(table);
         declare();
         ASSERT_TRUE(RunUntil([&] { return manager.GetState() == playingState; }))
             << "state " << manager.GetState();
@@ -207,7 +217,7 @@ protected:
     support::IsolatedStorage storage;
     support::TestPictures pictures;
     support::TempFolder folder;
-    devserver::DevServer server{FastTables(folder.Path())};
+    std::unique_ptr<devserver::DevServer> server;
     AppDelegate delegate;
 };
 
@@ -252,6 +262,31 @@ TEST_F(TablesEndToEnd, ATienLenHandAndASamHandMoveTheAccountsMoneyThenTheAccount
     TapOn(login.btnLogin);
     WaitForTheMainMenu();
     EXPECT_EQ(CGlobal::Gui.textCash.GetText(), e::GetFrendlyNumber(afterSam) + " Lumo");
+}
+
+// The server never plays for the player here: the hand ends only through what the client's own
+// clock sends when the player lets every turn run out.
+class TurnClockEndToEnd : public TablesEndToEnd {
+protected:
+    devserver::DevServerOptions Options() const override {
+        devserver::DevServerOptions options = FastTables(folder.Path());
+        options.timing.turnSeconds = 1;
+        options.timing.grace = 3600;
+        return options;
+    }
+};
+
+TEST_F(TurnClockEndToEnd, TheClientsClockPlaysATienLenHandForThePlayer) {
+    Register();
+    const double start = StoredCash();
+    EnterATable(ZONE_TLMN);
+    CGameStageTLMN& table = CGlobal::GameStageTLMN;
+    ASSERT_TRUE(RunUntil([] { return CGlobal::Client.IsStageTLMN(); })) << CGlobal::Gui.GetLastMessage();
+    ReadyForTheDeal(table);
+    ASSERT_TRUE(RunUntil([&table] { return table.manager.GetState() == CGameManagerTLMN::STATE_FINISHED; }, 60))
+        << "state " << table.manager.GetState();
+    EXPECT_NE(StoredCash(), start);
+    EXPECT_TRUE(RunUntil([&] { return table.seats[0].GetUserCash() == StoredCash(); }));
 }
 
 }  // namespace
