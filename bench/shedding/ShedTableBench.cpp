@@ -2,8 +2,9 @@
 // and the three revealed hands of a finished game), with the money effects, the floating amounts,
 // the money count-up, the big text effect and the cards' slides and flips running. The update (the
 // manager's tick, the scheduler and the actions) and the off-screen draw by the SDL software renderer
-// are measured apart. The effects are started again every second of frames, outside the timing, so
-// every measured frame has them running.
+// are measured apart. The effects are started again every second of frames, outside the timing (with
+// the frame that writes the result's games-played count to the settings store), so every measured
+// frame has them running.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -166,8 +167,11 @@ void BM_TienLenFullTableUpdate(benchmark::State& state) {
     int frame = 0;
     for (auto _ : state) {
         if (++frame % kFramesPerRestart == 0) {
+            // The result's settings-store write (the games-played count) lands in the next frame;
+            // that frame belongs to the restart.
             state.PauseTiming();
             table.Restart();
+            table.Update();
             state.ResumeTiming();
         }
         table.Update();
