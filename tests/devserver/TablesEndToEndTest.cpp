@@ -58,7 +58,7 @@ devserver::DevServerOptions FastTables(const std::string& folder) {
     options.tick = std::chrono::milliseconds(10);
     options.timing.botDelay = 0.05;
     options.timing.readySeconds = 30;
-    options.timing.resultSeconds = 30;
+    options.timing.resultSeconds = 1;
     return options;
 }
 
@@ -181,11 +181,11 @@ protected:
         TapOn(table.btnReady);
         ASSERT_TRUE(RunUntil([&] { return manager.GetState() != CGameManagerTLMN::STATE_READY_PHASE; }));
     }
-    template <class Stage, class Declare>
-    void PlayAHand(Stage& table, int playingState, int finishedState, const Declare& declare) {
+    template <class Stage, class AfterTheDeal>
+    void PlayAHand(Stage& table, int playingState, int finishedState, const AfterTheDeal& afterTheDeal) {
         auto& manager = table.manager;
         ReadyForTheDeal(table);
-        declare();
+        afterTheDeal();
         ASSERT_TRUE(RunUntil([&] { return manager.GetState() == playingState; }))
             << "state " << manager.GetState();
         const size_t dealt = manager.Hand().size();
@@ -238,19 +238,30 @@ TEST_F(TablesEndToEnd, ATienLenHandAndASamHandMoveTheAccountsMoneyThenTheAccount
     LeaveToTheMainMenu(tienLen);
     EXPECT_EQ(CGlobal::Gui.textCash.GetText(), e::GetFrendlyNumber(afterTienLen) + " Lumo");
 
-    // Sam: the player declares no Sam, then the hand is played to its result.
+    // Sam: the player declares no Sam and registers to leave, then the hand is played to its result.
     EnterATable(ZONE_SAM);
     CGameStageSam& sam = CGlobal::GameStageSam;
     ASSERT_TRUE(RunUntil([] { return CGlobal::Client.IsStageSam(); })) << CGlobal::Gui.GetLastMessage();
     PlayAHand(sam, CGameManagerSam::STATE_PLAYING, CGameManagerSam::STATE_FINISHED, [&sam] {
         ASSERT_TRUE(RunUntil([&sam] { return sam.btnKhongSam.GetVisible(); }));
         TapOn(sam.btnKhongSam);
+        ASSERT_TRUE(RunUntil([] { return !CGlobal::Gui.IsLoading(); }));
+        // Leaving in the middle of the hand is registered for its end.
+        TapOn(sam.btnBack);
+        ASSERT_TRUE(CGlobal::Gui.windowConfirm.GetVisible());
+        EXPECT_EQ(CGlobal::Gui.windowConfirm.GetText().GetText(), "Bạn đăng ký rời bàn khi hết ván?");
+        TapOn(CGlobal::Gui.windowConfirm.GetOkButton());
+        EXPECT_EQ(sam.textNotice.GetText(), "Đăng ký rời bàn thành công");
     });
     const double afterSam = StoredCash();
     EXPECT_NE(afterSam, afterTienLen);
     ASSERT_TRUE(RunUntil([&] { return sam.seats[0].GetUserCash() == afterSam; }))
         << sam.seats[0].GetUserCash() << " on the seat, " << afterSam << " stored";
-    LeaveToTheMainMenu(sam);
+    // The next hand's ready phase carries the registered leave out.
+    ASSERT_TRUE(RunUntil([] { return CGlobal::Client.IsStageLobby(); })) << CGlobal::Gui.GetLastMessage();
+    ASSERT_TRUE(RunUntil([] { return !CGlobal::Gui.IsLoading(); }));
+    TapOn(CGlobal::Gui.btnBack);
+    WaitForTheMainMenu();
 
     // Logging out keeps the account on the form; its login opens the main menu again.
     TapOn(CGlobal::Gui.btnBack);
