@@ -45,8 +45,8 @@ struct Player {
         if (!asTheLobby && type != "register") {
             params->PutBool("createNewToken", true);
         }
-        client->Send(boost::make_shared<Requests::LoginRequest>(user, asTheLobby ? password : Digest(password),
-                                                                zone, params));
+        client->Send(boost::make_shared<Requests::LoginRequest>(
+            user, asTheLobby ? password : Digest(password), zone, params));
         const EventPtr login = WaitLogin();
         if (LoggedIn(login)) {
             // The own user's variables follow the login reply.
@@ -163,7 +163,8 @@ TEST_F(DevServerTest, RegistrationLoginAndPasswordChange) {
     ASSERT_TRUE(Player::LoggedIn(registered));
     EXPECT_FALSE(registered->GetSFSObject("data")->GetSFSObject("data")->GetUtfString("token")->empty());
     auto info = SFSObject::NewInstance();
-    info->PutUtfString("token", *registered->GetSFSObject("data")->GetSFSObject("data")->GetUtfString("token"));
+    info->PutUtfString("token",
+                       *registered->GetSFSObject("data")->GetSFSObject("data")->GetUtfString("token"));
     const ObjectPtr profile = alice.Ask("GET_USER_INFO", info);
     ASSERT_TRUE(Ok(profile));
     EXPECT_EQ(*profile->GetUtfString("userName"), "Alice_01");
@@ -264,7 +265,8 @@ TEST_F(DevServerTest, TheLobbysMoveBackToTheEntryZoneLogsInByTheDigestAndKeepsTh
     Player wrong;
     EXPECT_FALSE(Player::LoggedIn(wrong.Enter(port, "login", "demo01", "demo2425", "InitZone", true)));
     Player registration;
-    EXPECT_FALSE(Player::LoggedIn(registration.Enter(port, "register", "moi_ne1", "matkhau1", "InitZone", true)))
+    EXPECT_FALSE(
+        Player::LoggedIn(registration.Enter(port, "register", "moi_ne1", "matkhau1", "InitZone", true)))
         << "a registration's pw is made from its digest";
 }
 

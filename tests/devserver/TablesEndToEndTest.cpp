@@ -135,7 +135,8 @@ protected:
         WaitForTheMainMenu();
     }
     void WaitForTheMainMenu() {
-        ASSERT_TRUE(RunUntil([] { return CGlobal::Client.IsStageMainMenu(); })) << CGlobal::Gui.GetLastMessage();
+        ASSERT_TRUE(RunUntil([] { return CGlobal::Client.IsStageMainMenu(); }))
+            << CGlobal::Gui.GetLastMessage();
         ASSERT_TRUE(RunUntil([] { return CGlobal::Gui.frameMainMenu.GetTiles().size() > 2; }));
         ASSERT_TRUE(RunUntil([] { return !CGlobal::Gui.IsLoading(); }));
     }
@@ -148,8 +149,9 @@ protected:
         ASSERT_NE(tile, nullptr) << zone;
         TapOn(*tile);
         CFrameLobby& lobby = CGlobal::Gui.frameLobby;
-        ASSERT_TRUE(RunUntil([&lobby] { return CGlobal::Client.IsStageLobby() && lobby.GetTableCount() > 0; }))
-            << CGlobal::Gui.GetLastMessage();
+        ASSERT_TRUE(RunUntil([&lobby] {
+            return CGlobal::Client.IsStageLobby() && lobby.GetTableCount() > 0;
+        })) << CGlobal::Gui.GetLastMessage();
         ASSERT_TRUE(RunUntil([] { return !CGlobal::Gui.IsLoading(); }));
         EXPECT_EQ(CGlobal::Network.CurrentZone(), zone);
         TapOn(lobby.GetTable(0));
@@ -194,7 +196,8 @@ protected:
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (manager.GetState() == playingState) {
             ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the hand does not end";
-            if (table.btnDanhBai.GetVisible() && manager.GetCurrentSeatNumber() == manager.GetLocalSeatNumber()) {
+            if (table.btnDanhBai.GetVisible() &&
+                manager.GetCurrentSeatNumber() == manager.GetLocalSeatNumber()) {
                 TakeTurn(table);
                 tookATurn = true;
             }
@@ -294,7 +297,8 @@ TEST_F(TurnClockEndToEnd, TheClientsClockPlaysATienLenHandForThePlayer) {
     CGameStageTLMN& table = CGlobal::GameStageTLMN;
     ASSERT_TRUE(RunUntil([] { return CGlobal::Client.IsStageTLMN(); })) << CGlobal::Gui.GetLastMessage();
     ReadyForTheDeal(table);
-    ASSERT_TRUE(RunUntil([&table] { return table.manager.GetState() == CGameManagerTLMN::STATE_FINISHED; }, 60))
+    ASSERT_TRUE(
+        RunUntil([&table] { return table.manager.GetState() == CGameManagerTLMN::STATE_FINISHED; }, 60))
         << "state " << table.manager.GetState();
     EXPECT_NE(StoredCash(), start);
     EXPECT_TRUE(RunUntil([&] { return table.seats[0].GetUserCash() == StoredCash(); }));
