@@ -6,7 +6,10 @@
 //
 // Logins. The entry zone's logins carry "pass", the MD5 digest of the password, which the store checks
 // against its salted hash; a registration's "pw" must be made from that digest with the session token
-// (the lobby's move back to the entry zone makes "pw" from the password itself).
+// (the lobby's move back to the entry zone makes "pw" from the password itself). The answer holds the
+// login token, the account id and the avatar in the object "data" of the login's data; the login
+// screen asks for a new token ("createNewToken"), a registration gets its first one, and the lobby's
+// move back keeps the token the client already holds.
 // A game zone's login carries the digest too when the lobby makes it; the main menu's does not (its
 // "pw" is made from the password itself, which this server never sees). Such a login is provisional:
 // it may only ask "GET_USER_INFO", whose "token" (the login token of the entry zone) must be the
