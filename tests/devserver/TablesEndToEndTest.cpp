@@ -278,6 +278,25 @@ TEST_F(TablesEndToEnd, ATienLenHandAndASamHandMoveTheAccountsMoneyThenTheAccount
     EXPECT_EQ(CGlobal::Gui.textCash.GetText(), e::GetFrendlyNumber(afterSam) + " Lumo");
 }
 
+TEST_F(TablesEndToEnd, APlayerWhoDeclaresSamLeadsTheSamHand) {
+    Register();
+    const double start = StoredCash();
+    EnterATable(ZONE_SAM);
+    CGameStageSam& sam = CGlobal::GameStageSam;
+    ASSERT_TRUE(RunUntil([] { return CGlobal::Client.IsStageSam(); })) << CGlobal::Gui.GetLastMessage();
+    CGameManagerSam& manager = sam.manager;
+    PlayAHand(sam, CGameManagerSam::STATE_PLAYING, CGameManagerSam::STATE_FINISHED, [&] {
+        ASSERT_TRUE(RunUntil([&sam] { return sam.btnSam.GetVisible(); }));
+        TapOn(sam.btnSam);
+        ASSERT_TRUE(RunUntil([&] { return manager.GetState() == CGameManagerSam::STATE_PLAYING; }));
+        EXPECT_TRUE(sam.seats[0].GetConfirm());
+        EXPECT_EQ(manager.GetCurrentSeatNumber(), manager.GetLocalSeatNumber());
+        EXPECT_FALSE(sam.btnSam.GetVisible());
+    });
+    EXPECT_NE(StoredCash(), start);
+    EXPECT_TRUE(RunUntil([&] { return sam.seats[0].GetUserCash() == StoredCash(); }));
+}
+
 // The server never plays for the player here: the hand ends only through what the client's own
 // clock sends when the player lets every turn run out.
 class TurnClockEndToEnd : public TablesEndToEnd {
