@@ -229,6 +229,12 @@ TEST_F(LobbyFlow, ATappedTableIsJoinedAndItsStageShown) {
         server.JoinRoom(call.request.userId, 5);
         call.Reply(Status(true));
     });
+    // The table asks for its snapshot behind its own busy overlay; the answer takes it down.
+    server.OnExtension(PLAYER_ENTER_ROOM, [](const ExtensionCall& call) {
+        ObjectPtr snapshot = Status(true);
+        snapshot->PutInt(Params::GAME_STATE, 0);
+        call.Reply(GAME_STATE, snapshot);
+    });
     ASSERT_NE(TableOf(5), nullptr);
     TapOn(*TableOf(5));
     const ObjectPtr join = NextRequest(USER_JOIN_ROOM, before);
@@ -238,7 +244,7 @@ TEST_F(LobbyFlow, ATappedTableIsJoinedAndItsStageShown) {
     EXPECT_EQ(Str(join, "zonename"), ZONE_TLMN);
     ASSERT_TRUE(RunUntil([] { return CGlobal::Client.IsStageTLMN(); }));
     EXPECT_FALSE(Lobby().GetVisible());
-    EXPECT_FALSE(BusyShown());
+    EXPECT_TRUE(RunUntil([this] { return !BusyShown(); }));
 }
 
 TEST_F(LobbyFlow, QuickPlayAsksForAnyTableOfTheGroup) {
