@@ -31,16 +31,22 @@ struct Player {
     boost::shared_ptr<SmartFox> client = boost::make_shared<SmartFox>();
     SfsEventRecorder events{client};
 
-    // An entry-zone login as the login screen sends it: the digest as the password and as "pass".
+    // An entry-zone login as the login screen sends it: the digest as the password and as "pass"; as
+    // the lobby's move back sends it, the password itself and the digest as "pass".
     EventPtr Enter(unsigned short port, const std::string& type, const std::string& user,
-                   const std::string& password, const std::string& zone = "InitZone") {
+                   const std::string& password, const std::string& zone = "InitZone",
+                   bool asTheLobby = false) {
         if (!sfstest::ConnectClient(events, "127.0.0.1", port, zone)) {
             return {};
         }
         auto params = SFSObject::NewInstance();
         params->PutUtfString("type", type);
         params->PutUtfString("pass", Digest(password));
-        client->Send(boost::make_shared<Requests::LoginRequest>(user, Digest(password), zone, params));
+        if (!asTheLobby && type != "register") {
+            params->PutBool("createNewToken", true);
+        }
+        client->Send(boost::make_shared<Requests::LoginRequest>(
+            user, asTheLobby ? password : Digest(password), zone, params));
         const EventPtr login = WaitLogin();
         if (LoggedIn(login)) {
             // The own user's variables follow the login reply.
@@ -155,9 +161,10 @@ TEST_F(DevServerTest, RegistrationLoginAndPasswordChange) {
     Player alice;
     const EventPtr registered = alice.Enter(port, "register", "Alice_01", "matkhau1");
     ASSERT_TRUE(Player::LoggedIn(registered));
-    EXPECT_FALSE(registered->GetSFSObject("data")->GetUtfString("token")->empty());
+    EXPECT_FALSE(registered->GetSFSObject("data")->GetSFSObject("data")->GetUtfString("token")->empty());
     auto info = SFSObject::NewInstance();
-    info->PutUtfString("token", *registered->GetSFSObject("data")->GetUtfString("token"));
+    info->PutUtfString("token",
+                       *registered->GetSFSObject("data")->GetSFSObject("data")->GetUtfString("token"));
     const ObjectPtr profile = alice.Ask("GET_USER_INFO", info);
     ASSERT_TRUE(Ok(profile));
     EXPECT_EQ(*profile->GetUtfString("userName"), "Alice_01");
@@ -240,11 +247,34 @@ TEST_F(DevServerTest, ATransferNeedsTheTradePasswordAndMovesMoneyBothWays) {
               "tiền ăn sáng");
 }
 
+TEST_F(DevServerTest, TheLobbysMoveBackToTheEntryZoneLogsInByTheDigestAndKeepsTheToken) {
+    Player first;
+    const EventPtr login = first.Enter(port, "login", "demo01", "demo2424");
+    ASSERT_TRUE(Player::LoggedIn(login));
+    const std::string token = *login->GetSFSObject("data")->GetSFSObject("data")->GetUtfString("token");
+    first.client->Disconnect();
+    Player back;
+    EXPECT_TRUE(Player::LoggedIn(back.Enter(port, "login", "demo01", "demo2424", "InitZone", true)));
+    back.client->Disconnect();
+    // The next game zone's login still proves itself with the login screen's token.
+    Player game;
+    ASSERT_TRUE(Player::LoggedIn(game.EnterZone(port, "Mavix_SamLoc", "demo01", "demo2424")));
+    auto info = SFSObject::NewInstance();
+    info->PutUtfString("token", token);
+    EXPECT_TRUE(Ok(game.Ask("GET_USER_INFO", info)));
+    Player wrong;
+    EXPECT_FALSE(Player::LoggedIn(wrong.Enter(port, "login", "demo01", "demo2425", "InitZone", true)));
+    Player registration;
+    EXPECT_FALSE(
+        Player::LoggedIn(registration.Enter(port, "register", "moi_ne1", "matkhau1", "InitZone", true)))
+        << "a registration's pw is made from its digest";
+}
+
 TEST_F(DevServerTest, AGameZoneLoginWithoutTheDigestMustShowTheToken) {
     Player entry;
     const EventPtr login = entry.Enter(port, "login", "demo01", "demo2424");
     ASSERT_TRUE(Player::LoggedIn(login));
-    const std::string token = *login->GetSFSObject("data")->GetUtfString("token");
+    const std::string token = *login->GetSFSObject("data")->GetSFSObject("data")->GetUtfString("token");
     entry.client->Disconnect();
 
     Player impostor;

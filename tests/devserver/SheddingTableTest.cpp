@@ -259,6 +259,32 @@ TEST(SheddingTableTest, APersonsIllegalRequestsAreRefusedToThemAlone) {
     EXPECT_EQ(sent[0].command, "PLAYER_DANH_BAI");
 }
 
+TEST(SheddingTableTest, TheReadyPhaseShowsTheComputerPlayersReady) {
+    TableFixture f(SheddingGame::kSam);
+    f.table.Join(Person(1), f.now);
+    const auto sent = f.Take();
+    ASSERT_FALSE(sent.empty());
+    ASSERT_EQ(sent[0].command, "GAME_WAITING");
+    EXPECT_EQ(sent[0].userId, 1);
+    std::vector<std::string> computers;
+    const auto list = sent[0].params->GetSFSArray("noPlayerList");
+    for (std::size_t i = 0; list && i < list->Size(); ++i) {
+        const std::string name = *list->GetSFSObject(i)->GetUtfString("userName");
+        if (name != Person(1).userName) {
+            computers.push_back(name);
+        }
+    }
+    ASSERT_FALSE(computers.empty());
+    std::vector<std::string> ready;
+    for (std::size_t i = 1; i < sent.size(); ++i) {
+        ASSERT_EQ(sent[i].command, "PLAYER_READY");
+        EXPECT_EQ(sent[i].userId, 0) << "the whole room";
+        EXPECT_TRUE(*sent[i].params->GetBool("isReady"));
+        ready.push_back(*sent[i].params->GetUtfString("userName"));
+    }
+    EXPECT_EQ(ready, computers);
+}
+
 TEST(SheddingTableTest, APersonWhoLeavesMidHandIsPlayedForAndStillPays) {
     TableFixture f(SheddingGame::kSam, 11);
     f.table.Join(Person(1), f.now);

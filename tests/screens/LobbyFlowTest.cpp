@@ -230,6 +230,12 @@ TEST_F(LobbyFlow, ATappedTableIsJoinedAndItsStageShown) {
         server.JoinRoom(call.request.userId, 5);
         call.Reply(Status(true));
     });
+    // The table asks for its snapshot behind its own busy overlay; the answer takes it down.
+    server.OnExtension(PLAYER_ENTER_ROOM, [](const ExtensionCall& call) {
+        ObjectPtr snapshot = Status(true);
+        snapshot->PutInt(Params::GAME_STATE, 0);
+        call.Reply(GAME_STATE, snapshot);
+    });
     ASSERT_NE(TableOf(5), nullptr);
     TapOn(*TableOf(5));
     const ObjectPtr join = NextRequest(USER_JOIN_ROOM, before);
@@ -241,6 +247,7 @@ TEST_F(LobbyFlow, ATappedTableIsJoinedAndItsStageShown) {
     EXPECT_FALSE(Lobby().GetVisible());
     // The table's stage asks the room for its snapshot.
     EXPECT_NE(NextRequest(PLAYER_ENTER_ROOM, entersBefore), nullptr);
+    EXPECT_TRUE(RunUntil([this] { return !BusyShown(); }));
 }
 
 TEST_F(LobbyFlow, QuickPlayAsksForAnyTableOfTheGroup) {

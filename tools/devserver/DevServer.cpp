@@ -303,20 +303,27 @@ LoginAnswer DevServer::EntryLogin(const LoginCall& call, const std::string& type
     StoreResult result = StoreResult::kWrongPassword;
     if (type == "device") {
         result = store_.DeviceLogin(Text(params, "socialID"), Trim(Text(params, "displayName")), &account);
-    } else if (!call.PasswordIs(digest)) {
-        result = StoreResult::kWrongPassword;  // "pw" was not made from this "pass"
     } else if (type == "register") {
-        result = store_.Register(Trim(call.userName), digest, &account);
+        // "pw" must have been made from this "pass"
+        result = call.PasswordIs(digest) ? store_.Register(Trim(call.userName), digest, &account)
+                                         : StoreResult::kWrongPassword;
     } else if (type == "login") {
+        // The login screen makes "pw" from the digest, the lobby's move back to this zone from the
+        // password itself; "pass" is checked against the store either way.
         result = store_.CheckPassword(Lower(Trim(call.userName)), digest, &account);
     }
     if (result != StoreResult::kOk) {
         std::cerr << "devserver: " << type << " refused for '" << call.userName << "'\n";
         return Refusal(StoreMessage(result));
     }
-    const std::string token = store_.NewToken(account.id);
-    if (token.empty()) {
-        return Refusal(StoreMessage(StoreResult::kStoreError));
+    // The login screen asks for a fresh token and a registration gets its first one; the lobby's move
+    // back keeps the token the client holds, which the next game zone's login shows again.
+    std::string token;
+    if (type == "register" || Flag(params, "createNewToken")) {
+        token = store_.NewToken(account.id);
+        if (token.empty()) {
+            return Refusal(StoreMessage(StoreResult::kStoreError));
+        }
     }
     return Accept(account, true, call.zone, token);
 }
@@ -342,9 +349,12 @@ LoginAnswer DevServer::Accept(const Account& account, bool verified, const std::
     LoginAnswer answer;
     answer.userName = account.name;
     answer.userId = nextUserId_++;
+    // The client reads the entry zone's answer from the "data" object inside the login's data.
     ObjectPtr data = SFSObject::NewInstance();
-    if (!token.empty()) {
-        data->PutUtfString("token", token);
+    if (zone == kEntryZone) {
+        if (!token.empty()) {
+            data->PutUtfString("token", token);
+        }
         data->PutUtfString("userID", std::to_string(account.id));
         data->PutUtfString("userAvatar", account.avatar);
         data->PutInt("loginDailyCount", 1);
@@ -352,7 +362,8 @@ LoginAnswer DevServer::Accept(const Account& account, bool verified, const std::
         data->PutInt("room_id", -1);
         data->PutUtfString("taixiuAdminId", "");
     }
-    answer.data = data;
+    answer.data = SFSObject::NewInstance();
+    answer.data->PutSFSObject("data", data);
     Session& session = sessions_[answer.userId];
     session.accountId = account.id;
     session.zone = zone;

@@ -4,8 +4,12 @@
 // folder. Every game zone has its lobby: room types, a few tables of several stakes, table creation,
 // joins with and without a password, quick play and invitations between connected players.
 //
-// Logins. The entry zone's logins carry "pass", the MD5 digest of the password, and "pw" made from it
-// with the session token; both must match, and the store checks the digest against its salted hash.
+// Logins. The entry zone's logins carry "pass", the MD5 digest of the password, which the store checks
+// against its salted hash; a registration's "pw" must be made from that digest with the session token
+// (the lobby's move back to the entry zone makes "pw" from the password itself). The answer holds the
+// login token, the account id and the avatar in the object "data" of the login's data; the login
+// screen asks for a new token ("createNewToken"), a registration gets its first one, and the lobby's
+// move back keeps the token the client already holds.
 // A game zone's login carries the digest too when the lobby makes it; the main menu's does not (its
 // "pw" is made from the password itself, which this server never sees). Such a login is provisional:
 // it may only ask "GET_USER_INFO", whose "token" (the login token of the entry zone) must be the

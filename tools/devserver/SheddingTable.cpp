@@ -385,6 +385,15 @@ void SheddingTable::StartReadyPhase(double now) {
             Send(seat.person.userId, "GAME_WAITING", waiting);
         }
     }
+    // The computer players are ready at once; the clients are told as of a person's tap.
+    for (const Seat& seat : table_) {
+        if (seat.IsBot()) {
+            ObjectPtr ready = Answer();
+            ready->PutUtfString("userName", seat.person.userName);
+            ready->PutBool("isReady", true);
+            Send(0, "PLAYER_READY", ready);
+        }
+    }
 }
 
 void SheddingTable::Deal(double now) {
