@@ -106,10 +106,10 @@ void CNetwork::SendRequest(boost::shared_ptr<Sfs2X::Requests::IRequest> request,
         return;
     }
     ++requestCount_;
-    if (showBusy && showBusy_) {
+    // A request the library refuses (not logged in, no room) gets no answer to hide the overlay.
+    if (client_->Send(std::move(request)) && showBusy && showBusy_) {
         showBusy_();
     }
-    client_->Send(std::move(request));
 }
 
 void CNetwork::ProcessEvents() {

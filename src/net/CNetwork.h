@@ -45,8 +45,10 @@ public:
 
     void AddEventListener(boost::shared_ptr<std::string> type, Listener listener);
     void RemoveAllEventListeners();
-    // Sends a request, first showing the busy overlay when `showBusy`. While there is no connection
-    // the request is dropped with a log line and no overlay (no answer would come to hide it).
+    // Sends a request and, when `showBusy`, shows the busy overlay. While there is no connection the
+    // request is dropped with a log line, and a request the library refuses (a command before the
+    // login, a room request outside a room) is logged by it: neither shows the overlay, since no
+    // answer would come to hide it.
     void SendRequest(boost::shared_ptr<Sfs2X::Requests::IRequest> request, bool showBusy);
     // Delivers the events the network thread has queued, on the calling thread.
     void ProcessEvents();

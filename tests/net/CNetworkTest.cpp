@@ -183,6 +183,21 @@ TEST_F(NetworkTest, ARequestWithoutAConnectionShowsNoOverlayAndLogs) {
     EXPECT_TRUE(log.Contains("not connected"));
 }
 
+// Connected but not (yet) logged in, as after a zone move whose login did not come: the library
+// refuses the command, so no answer will ever hide an overlay shown for it.
+TEST_F(NetworkTest, ARequestTheLibraryRefusesShowsNoOverlay) {
+    network.Init();
+    network.AddEventListener(SFSEvent::CONNECTION,
+                             Listener([this](EventPtr) { seen.push_back("connected"); }));
+    network.Connect(Config(server, ZONE_INIT), false);
+    ASSERT_TRUE(PumpUntil([this] { return Saw("connected"); }));
+    const int before = busyShown;
+    network.SendRequest(Command(GET_USER_INFO), true);
+    EXPECT_EQ(busyShown, before);
+    network.SendRequest(boost::make_shared<Sfs2X::Requests::LoginRequest>("an", "pw"), true);
+    EXPECT_EQ(busyShown, before + 1) << "the login is sent, and its answer hides the overlay";
+}
+
 TEST_F(NetworkTest, EventsReachOnlyTheCurrentOwner) {
     ASSERT_TRUE(ConnectAndLogin(ZONE_INIT, "an"));
     const std::int32_t userId = server.UserIdOf("an");

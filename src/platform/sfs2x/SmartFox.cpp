@@ -127,29 +127,31 @@ Requests::RequestContext SmartFox::Context() const {
     return context;
 }
 
-void SmartFox::Send(boost::shared_ptr<Requests::IRequest> request) {
+bool SmartFox::Send(boost::shared_ptr<Requests::IRequest> request) {
     if (disposed_ || !request) {
         Util::Log(disposed_ ? "Request refused: the client is disposed" : "Request refused: empty request");
-        return;
+        return false;
     }
     if (!IsConnected()) {
         Util::Log("Request refused: You are not connected");
-        return;
+        return false;
     }
     Requests::Message message;
     std::string error;
     if (!request->Build(Context(), message, error)) {
         Util::Log("Request refused: " + error);
-        return;
+        return false;
     }
     const auto packet = Requests::ToEnvelope(message);
     try {
         auto bytes = Protocol::EncodePacket(*packet, state_.compressionThreshold, state_.maxMessageSize);
         LogMessage("Sending", *packet);
         transport_->Send(link_, std::move(bytes));
+        return true;
     } catch (const Exceptions::SFSCodecError& fault) {
         Util::Log(std::string("Request refused: ") + fault.what());
     }
+    return false;
 }
 
 void SmartFox::LogMessage(const char* direction, const ISFSObject& packet) const {

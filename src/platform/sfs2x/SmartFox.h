@@ -78,8 +78,9 @@ public:
 
     // --- Requests and events
     // Sends a request; refused with a log line when not connected or when the request cannot be
-    // built (not logged in, no joined room, limits of the protocol).
-    void Send(boost::shared_ptr<Requests::IRequest> request);
+    // built (not logged in, no joined room, limits of the protocol). True when it was handed to the
+    // connection.
+    bool Send(boost::shared_ptr<Requests::IRequest> request);
     // Delivers the queued events to their listeners on the calling thread.
     void ProcessEvents();
     // Registers the listener of an event type. The first listener of a type wins: a second one for
