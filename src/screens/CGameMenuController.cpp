@@ -18,6 +18,7 @@
 #include "social/SocialRouter.h"
 #include "util/CFunction.h"
 #include "util/Helpers.h"
+#include "util/CAssets.h"
 
 using Sfs2X::Core::SFSEvent;
 
@@ -97,8 +98,7 @@ void CGameMenuController::BindGameData(const talk::Object& p) {
 }
 
 std::string CGameMenuController::AvatarPicture(const std::string& reference) {
-    return reference.size() < 4 ? e::Format("gui/avatar/avatar%s.png", reference.c_str())
-                                : e::Format("gui/avatar/%s.png", reference.c_str());
+    return assets::AvatarReferencePicture(reference);
 }
 
 void CGameMenuController::BindUserInfo() {

@@ -86,8 +86,7 @@ std::string CWindowInvite::AvatarPath(const std::string& reference) {
     if (reference.empty() || !CFunction::IsSafeFileName(reference)) {
         return assets::AvatarPicture(1);
     }
-    return reference.size() > 3 ? e::Format("gui/avatar/%s.png", reference.c_str())
-                                : e::Format("gui/avatar/avatar%s.png", reference.c_str());
+    return assets::AvatarReferencePicture(reference);
 }
 
 void CWindowInvite::LoadInviteList(boost::shared_ptr<ISFSObject> params) {

@@ -10,6 +10,7 @@
 
 #include "util/CFunction.h"
 #include "util/Helpers.h"
+#include "util/CAssets.h"
 
 namespace lobbygui {
 namespace {
@@ -147,7 +148,7 @@ std::string AvatarPicture(const std::string& value) {
     if (!IsPlainName(value)) {
         return CFunction::DEFAULT_AVATAR;
     }
-    return value.size() < 4 ? "gui/avatar/avatar" + value + ".png" : "gui/avatar/" + value + ".png";
+    return assets::AvatarReferencePicture(value);
 }
 
 void ShowAvatar(CButtonAvatar& avatar, const std::string& value) {

@@ -8,6 +8,7 @@
 #include "social/SocialAssets.h"
 #include "util/CFunction.h"
 #include "util/Helpers.h"
+#include "util/CAssets.h"
 
 namespace social {
 namespace {
@@ -351,8 +352,7 @@ std::string AvatarPicture(const std::string& reference) {
     if (!CFunction::IsSafeFileName(reference)) {
         return std::string();
     }
-    return reference.size() < 4 ? "gui/avatar/avatar" + reference + ".png"
-                                : "gui/avatar/" + reference + ".png";
+    return assets::AvatarReferencePicture(reference);
 }
 
 }  // namespace social

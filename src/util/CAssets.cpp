@@ -103,6 +103,10 @@ std::string AvatarPicture(int number) {
     return "gui/avatar/avatar" + std::to_string(number) + ".png";
 }
 
+std::string AvatarReferencePicture(const std::string& reference) {
+    return reference.size() < 4 ? "gui/avatar/avatar" + reference + ".png" : "gui/avatar/" + reference + ".png";
+}
+
 std::string GameIcon(const std::string& icon) {
     return "gui/" + icon + ".png";
 }

@@ -67,6 +67,10 @@ const std::vector<sprite::Frame>& SheetFrames(const std::string& sheet);
 // The avatar picker's numbered avatars "gui/avatar/avatar%d.png", 1 to kAvatarCount.
 inline constexpr int kAvatarCount = 16;
 std::string AvatarPicture(int number);
+// The picture of an avatar reference from the server: up to three characters name a numbered face
+// ("7" → "gui/avatar/avatar7.png"), longer ones a picture of the avatar folder ("avatar12" →
+// "gui/avatar/avatar12.png"). The caller checks first that the reference is a plain file name.
+std::string AvatarReferencePicture(const std::string& reference);
 
 // A main-menu tile's picture by the icon name the game list gives ("icon_tienlen"): "gui/" + icon + ".png".
 std::string GameIcon(const std::string& icon);
