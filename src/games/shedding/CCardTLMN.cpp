@@ -43,6 +43,10 @@ CCardTLMN::Pictures CCardTLMN::PicturesOf(int code) {
 // ---- building
 
 void CCardTLMN::Load(int code, float scale) {
+    LoadAs(code, scale, PicturesOf(code));
+}
+
+void CCardTLMN::LoadAs(int number, float scale, const Pictures& pictures) {
     dragged_ = false;
     *contentShown_ = false;
     draggable = false;
@@ -52,13 +56,12 @@ void CCardTLMN::Load(int code, float scale) {
     baseScale_ = scale;
     scaleX_ = scale;
     scaleY_ = scale;
-    number_ = code;
-    LoadPictures(code);
+    number_ = number;
+    LoadPictures(pictures);
     ShowContent();
 }
 
-void CCardTLMN::LoadPictures(int code) {
-    const Pictures p = PicturesOf(code);
+void CCardTLMN::LoadPictures(const Pictures& p) {
     CImage& face = GetNormalImage();
     struct Part {
         CImage* image;
@@ -82,7 +85,7 @@ void CCardTLMN::ChangeCard(int code) {
         return;
     }
     number_ = code;
-    LoadPictures(code);
+    LoadPictures(PicturesOf(code));
     ShowContent();
 }
 

@@ -81,7 +81,9 @@ protected:
     static constexpr const char* BACK = "card_back.png";
     static constexpr const char* FRONT = "card_front.png";
 
-    void LoadPictures(int code);
+    // Builds the card face down at `scale` with another table's pictures for `number`.
+    void LoadAs(int number, float scale, const Pictures& pictures);
+    void LoadPictures(const Pictures& pictures);
     void PressFeedback(bool pressed);
 
     int number_ = 0;

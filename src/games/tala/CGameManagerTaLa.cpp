@@ -1,0 +1,1064 @@
+#include "games/tala/CGameManagerTaLa.h"
+
+// Index: building · frame · seats · snapshot · the rule core · requests · commands of the game ·
+// money and experience · clearing.
+
+#include <boost/make_shared.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "games/tala/rules/TaLaMelds.h"
+#include "net/CGameUserData.h"
+#include "net/CNetwork.h"
+#include "platform/engine/CompositeActions.h"
+#include "platform/engine/InstantActions.h"
+#include "platform/engine/IntervalActions.h"
+#include "platform/engine/Log.h"
+#include "platform/sfs2x/Entities/Data/SFSArray.h"
+#include "platform/sfs2x/Entities/Data/SFSObject.h"
+#include "platform/sfs2x/Requests/ExtensionRequest.h"
+#include "util/CAssets.h"
+#include "util/Layout.h"
+
+using ConstantTaLa::CardSend;
+using ConstantTaLa::Melds;
+using e::GetValueOfSmartPointer;
+using ArrayPtr = boost::shared_ptr<Sfs2X::Entities::Data::ISFSArray>;
+
+namespace {
+
+const CTaLaView kNoView;
+CPlayerTaLa gNoSeat;
+
+// A number the server sends as a float, a double or an int; 0 when missing.
+float ReadSeconds(const CTableCore::ObjectPtr& params, const char* key) {
+    if (auto f = params->GetFloat(key)) {
+        return *f;
+    }
+    if (auto d = params->GetDouble(key)) {
+        return static_cast<float>(*d);
+    }
+    return static_cast<float>(GetValueOfSmartPointer(params->GetInt(key)));
+}
+
+std::vector<long> ReadCards(const CTableCore::ObjectPtr& params, const char* key) {
+    std::vector<long> cards;
+    if (params) {
+        if (const auto list = params->GetIntArray(key)) {
+            cards.assign(list->begin(), list->end());
+        }
+    }
+    return cards;
+}
+
+// The melds of an array of objects holding "cardFlipPhom".
+Melds ReadMelds(const ArrayPtr& list) {
+    Melds melds;
+    const size_t n = list ? list->Size() : 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (const auto object = list->GetSFSObject(i)) {
+            melds.push_back(ReadCards(object, Params::CARD_FLIP_PHOM));
+        }
+    }
+    return melds;
+}
+
+std::vector<CardSend> ReadSends(const ArrayPtr& list) {
+    std::vector<CardSend> sends;
+    const size_t n = list ? list->Size() : 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (const auto object = list->GetSFSObject(i)) {
+            CardSend send;
+            send.card = GetValueOfSmartPointer(object->GetInt(Params::CARD_TO_SEND));
+            send.seat = GetValueOfSmartPointer(object->GetInt(Params::SEND_TO_NO_PLAYER));
+            send.meldIndex = GetValueOfSmartPointer(object->GetInt(Params::INDEX_OF_PHOM));
+            sends.push_back(send);
+        }
+    }
+    return sends;
+}
+
+void Erase(std::vector<long>& list, long card) {
+    list.erase(std::remove(list.begin(), list.end(), card), list.end());
+}
+
+// A stake written in full: whole amounts without a fraction, never in exponent form.
+std::string FullAmount(double amount) {
+    char text[64];
+    if (!std::isfinite(amount)) {
+        return "0";
+    }
+    if (amount == std::floor(amount) && std::fabs(amount) < 1e18) {
+        std::snprintf(text, sizeof text, "%.0f", amount);
+    } else {
+        std::snprintf(text, sizeof text, "%.2f", amount);
+    }
+    return text;
+}
+
+}  // namespace
+
+// ---- building
+
+CGameManagerTaLa::CGameManagerTaLa() : CTableManager(CTableTraits{ZONE_TA_LA}) {}
+
+CGameManagerTaLa::CGameManagerTaLa(const CTaLaView* view) : CTableManager(CTableTraits{ZONE_TA_LA}), view_(view) {
+    board_.Attach(view);
+    BeginStart(&TableView());
+}
+
+const CTableView& CGameManagerTaLa::TableView() const {
+    return (view_ != nullptr ? *view_ : kNoView).table;
+}
+
+CPlayerTaLa& CGameManagerTaLa::Own() const {
+    CPlayerTaLa* seat = board_.IsAttached() ? board_.Seat(0) : nullptr;
+    return seat != nullptr ? *seat : gNoSeat;
+}
+
+void CGameManagerTaLa::ShowButton(CButton* button, bool shown) const {
+    if (button != nullptr && button->IsCreated()) {
+        button->SetVisible(shown);
+    }
+}
+
+// ---- frame
+
+void CGameManagerTaLa::OnTableUpdate(float dt) {
+    if (waitingAnimation_) {
+        UpdateWaiting(dt);
+    }
+    if (fullWinDue_ >= 0) {
+        fullWinDue_ -= dt;
+        if (fullWinDue_ <= 0) {
+            fullWinDue_ = -1;
+            ObjectPtr params = NewParams();
+            MeldsObject(fullWinMelds_, params);
+            SendsObject(fullWinSends_, params);
+            Send(PLAYER_FULL_WIN, params);
+        }
+    }
+    if (state_ != STATE_PLAYING || view_ == nullptr) {
+        return;
+    }
+    if (countdown_.Tick(dt) && IsOwnTurn() && !lastDiscardMade_) {
+        autoDue_ = true;
+    }
+    // The automatic action waits while a full win is pending or the own request is unanswered.
+    if (autoDue_ && fullWinDue_ < 0 && awaiting_.empty() && IsOwnTurn() && !lastDiscardMade_) {
+        autoDue_ = false;
+        if (playerState_ == PHASE_DRAW) {
+            PlayerAutoAddCard();
+        } else {
+            PlayerAutoThrowCard();
+        }
+    }
+    if (CPlayerTaLa* seat = board_.Seat(GetPlayerIndex(currentSeat_))) {
+        seat->SetTurnPercent(countdown_.GetRemaining() > 0 ? countdown_.GetPercent() : 0);
+    }
+}
+
+void CGameManagerTaLa::UpdateWaiting(float dt) {
+    CText* text = view_ != nullptr ? view_->waiting : nullptr;
+    if (text == nullptr || !text->IsCreated()) {
+        return;
+    }
+    if (state_ != STATE_WAITING_PLAYERS) {
+        text->SetText(std::string());
+        return;
+    }
+    dotClock_ += dt;
+    const char* tail = "   ";
+    if (dotClock_ > 2) {
+        dotClock_ = 0;
+    } else if (dotClock_ > 1.5f) {
+        tail = "...";
+    } else if (dotClock_ > 1) {
+        tail = ".. ";
+    } else if (dotClock_ > 0.5f) {
+        tail = ".  ";
+    }
+    text->SetText(std::string(TEXT_WAITING) + tail);
+}
+
+void CGameManagerTaLa::TakeTurn(const ObjectPtr& params, bool keepLength) {
+    playerState_ = GetValueOfSmartPointer(params->GetInt(Params::PLAYER_STATE));
+    const float remain = ReadSeconds(params, Params::TIME_REMAIN);
+    countdown_.Start(keepLength ? std::max(countdown_.GetLength(), remain) : remain, remain);
+    autoDue_ = false;
+}
+
+bool CGameManagerTaLa::OnTableButton(CButton* button) {
+    if (view_ == nullptr) {
+        return false;
+    }
+    const CTaLaView& v = *view_;
+    if (button == v.ready) {
+        buttons_.Ready_OnClick(*this);
+    } else if (button == v.arrange) {
+        buttons_.XepBai_OnClick(*this);
+    } else if (button == v.discard) {
+        buttons_.DanhBai_OnClick(*this);
+    } else if (button == v.draw) {
+        buttons_.BocBai_OnClick(*this);
+    } else if (button == v.eat) {
+        buttons_.AnBai_OnClick(*this);
+    } else if (button == v.send) {
+        buttons_.GuiBai_OnClick(*this);
+    } else if (button == v.layDown) {
+        buttons_.HaBai_OnClick(*this);
+    } else {
+        return board_.OnCardTapped(button);
+    }
+    return true;
+}
+
+// ---- seats
+
+int CGameManagerTaLa::GetPlayerIndex(int number) const {
+    if (view_ == nullptr || number < 1) {
+        return -1;
+    }
+    for (size_t i = 0; i < view_->seats.size(); ++i) {
+        if (view_->seats[i]->GetSeatNumber() == number) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool CGameManagerTaLa::IsSeatInGame(int seat) const {
+    const CPlayerTaLa* s = board_.Seat(seat);
+    return state_ == STATE_PLAYING && s != nullptr && s->GetSeatNumber() >= 1 && s->GetSeatNumber() <= players_;
+}
+
+void CGameManagerTaLa::OnSeatFilled(int seat, const UserPtr& /*user*/) {
+    CPlayerTaLa* s = board_.Seat(seat);
+    if (s == nullptr) {
+        return;
+    }
+    // The lowest number above the players that no seat holds.
+    int number = players_ + 1;
+    while (GetPlayerIndex(number) >= 0) {
+        ++number;
+    }
+    s->SetPlayerExtraInfo(number);
+    ++waiters_;
+}
+
+void CGameManagerTaLa::OnSeatLeft(int seat) {
+    if (CPlayerTaLa* s = board_.Seat(seat)) {
+        s->Leave();
+    }
+    waiters_ = std::max(0, waiters_ - 1);
+}
+
+void CGameManagerTaLa::OnForceLeave() {
+    CancelFullWin();
+    if (view_ != nullptr) {
+        ShowButton(view_->ready, false);
+    }
+}
+
+void CGameManagerTaLa::FillSeat(int index, const ObjectPtr& player, bool ready) {
+    CPlayerTaLa* seat = board_.Seat(index);
+    if (seat == nullptr || !player) {
+        return;
+    }
+    seat->SetActive(true);
+    seat->SetPlayerInfo(GetValueOfSmartPointer(player->GetUtfString(Params::USER_ID)),
+                        GetValueOfSmartPointer(player->GetUtfString(Params::USER_NAME)),
+                        GetValueOfSmartPointer(player->GetUtfString(Params::USER_DISPLAY_NAME)),
+                        GetValueOfSmartPointer(player->GetDouble(Params::USER_CASH)),
+                        GetValueOfSmartPointer(player->GetUtfString(Params::USER_AVATAR)),
+                        GetValueOfSmartPointer(player->GetInt(Params::USER_SEX)),
+                        GetValueOfSmartPointer(player->GetInt(Params::VIP_ID)),
+                        GetValueOfSmartPointer(player->GetDouble(Params::USER_STAR)), ready);
+}
+
+void CGameManagerTaLa::FillFromList(const ArrayPtr& list, int count, bool snapshot) {
+    if (view_ == nullptr) {
+        return;
+    }
+    std::vector<bool> filled(view_->seats.size(), false);
+    const size_t n = list ? list->Size() : 0;
+    for (size_t i = 0; i < n; ++i) {
+        const ObjectPtr player = list->GetSFSObject(i);
+        if (!player) {
+            continue;
+        }
+        const int number = GetValueOfSmartPointer(player->GetInt(Params::NO_PLAYER));
+        const int index = SetPlayerIndex(number, count);
+        if (index < 0 || filled[static_cast<size_t>(index)]) {
+            engine::Log("CGameManagerTaLa seat number %d (own %d, %d in play) has no seat of its own", number,
+                        ownSeat_, count);
+            continue;
+        }
+        filled[static_cast<size_t>(index)] = true;
+        const bool ready = snapshot ? number >= 1 && number <= players_ : state_ == STATE_PLAYING;
+        FillSeat(index, player, ready);
+        board_.Seat(index)->SetPlayerExtraInfo(number);
+        if (snapshot && state_ == STATE_PLAYING) {
+            LoadSeatCards(index, player);
+        }
+    }
+    for (size_t i = 0; i < filled.size(); ++i) {
+        if (!filled[i]) {
+            view_->seats[i]->Leave();
+        }
+    }
+}
+
+// ---- snapshot
+
+void CGameManagerTaLa::SetTitle(const ObjectPtr& params) {
+    CText* title = view_ != nullptr ? view_->title : nullptr;
+    if (title == nullptr || !title->IsCreated()) {
+        return;
+    }
+    const auto room = CGlobal::Network.LastJoinedRoom();
+    const long id = room ? room->Id() : 0;
+    const std::string stake = FullAmount(GetValueOfSmartPointer(params->GetDouble(Params::GAME_CASH)));
+    title->SetText("PHỎM - B%ld - CƯỢC %s", id, stake.c_str());
+}
+
+void CGameManagerTaLa::LoadSeatCards(int index, const ObjectPtr& player) {
+    CPlayerTaLa* seat = board_.Seat(index);
+    seat->Discards() = ReadCards(player, Params::CARD_THROW);
+    seat->Eaten() = ReadCards(player, Params::CARD_EAT);
+    seat->Laid() = ReadMelds(player->GetSFSArray(Params::CARD_FLIP));
+    std::vector<long> shown = seat->Discards();
+    shown.insert(shown.end(), seat->Eaten().begin(), seat->Eaten().end());
+    for (const auto& meld : seat->Laid()) {
+        shown.insert(shown.end(), meld.begin(), meld.end());
+    }
+    for (long id : shown) {
+        board_.ShowAtSeat(id, index);
+    }
+    if (index == 0) {
+        for (long id : seat->Eaten()) {
+            if (CCardTala* card = board_.Card(id)) {
+                card->ShowEatenBorder(true);
+            }
+        }
+    }
+}
+
+void CGameManagerTaLa::LoadOwnHand(const ObjectPtr& params) {
+    Own().Hand() = ReadCards(params, Params::CARD_IN_HAND);
+    for (long id : Own().Hand()) {
+        if (CCardTala* card = board_.Card(id)) {
+            card->SetVisible(true);
+            card->selectable = true;
+            card->selected = false;
+        }
+    }
+}
+
+void CGameManagerTaLa::LoadTableSnapshot(const ObjectPtr& params) {
+    // A visit starts from an empty table, whatever an earlier game left on it.
+    boardCleared_ = false;
+    ClearBoardOnce();
+    CancelFullWin();
+    awaiting_.clear();
+    autoDue_ = false;
+    lastDiscardMade_ = false;
+    countdown_.Stop();
+    DisableButton();
+    if (view_ != nullptr) {
+        ShowButton(view_->ready, false);
+        ShowButton(view_->arrange, false);
+    }
+    SetTitle(params);
+    state_ = GetValueOfSmartPointer(params->GetInt(Params::GAME_STATE));
+    smsNumber_ = GetValueOfSmartPointer(params->GetUtfString(Params::SMS_NUMBER));
+    smsContent_ = GetValueOfSmartPointer(params->GetUtfString(Params::SMS_CONTENT));
+    ownSeat_ = GetValueOfSmartPointer(params->GetInt(Params::NO_PLAYER));
+    players_ = std::clamp(GetValueOfSmartPointer(params->GetInt(Params::TOTAL_PLAYER)), 0, tala::kSeatCount);
+    waiters_ = std::max(0, GetValueOfSmartPointer(params->GetInt(Params::TOTAL_WAITER)));
+    const float turnLength = static_cast<float>(GetValueOfSmartPointer(params->GetInt(Params::TIME_WAITING)));
+    FillFromList(params->GetSFSArray(Params::PLAYER_IN_GAME), players_ + waiters_, true);
+    if (state_ == STATE_PLAYING) {
+        playerState_ = GetValueOfSmartPointer(params->GetInt(Params::PLAYER_STATE));
+        const float remain = ReadSeconds(params, Params::TIME_REMAIN);
+        countdown_.Start(std::max(turnLength, remain), remain);
+        currentSeat_ = GetValueOfSmartPointer(params->GetInt(Params::CURRENT_NO_PLAYER));
+        cardsRemaining_ = GetValueOfSmartPointer(params->GetInt(Params::CARDS_REMAIN));
+        board_.ShowStock(cardsRemaining_);
+        if (IsLocalInGame()) {
+            LoadOwnHand(params);
+            RecomputeArrangements();
+            ShowButton(view_->arrange, true);
+            const int discards = static_cast<int>(Own().Discards().size());
+            const long eatable = EatableCard();
+            if (IsOwnTurn() && playerState_ == PHASE_DRAW) {
+                actionCard_ = eatable;
+            }
+            board_.ShowTurnButtons(tala::TurnButtons(IsOwnTurn(), playerState_,
+                                                     eatable > 0 && CheckCanEat(eatable) == 1, discards));
+            if (IsOwnTurn() && playerState_ == PHASE_DISCARD && discards == 3) {
+                GuideCard();
+            }
+            MoveUserCardToPos(0, false);
+        }
+        MoveThrowCardToPos(false);
+        MoveEatCardToPos();
+        MoveFlipCardToPos();
+    } else if (state_ == STATE_READY_PHASE) {
+        if (view_ != nullptr && view_->ready != nullptr && view_->ready->IsCreated()) {
+            view_->ready->SetText(std::string(Own().IsReady() ? TEXT_UNREADY : TEXT_READY));
+            view_->ready->SetVisible(true);
+        }
+    } else if (state_ == STATE_WAITING_PLAYERS) {
+        GameWaitPlayer();
+    }
+}
+
+// ---- the rule core
+
+ConstantTaLa::TableMelds CGameManagerTaLa::TableMelds() {
+    ConstantTaLa::TableMelds table(static_cast<size_t>(std::max(0, players_)));
+    for (int number = 1; number <= players_; ++number) {
+        if (CPlayerTaLa* seat = board_.Seat(GetPlayerIndex(number))) {
+            TaLaRules::SortLaidMelds(seat->Laid());
+            table[static_cast<size_t>(number - 1)] = seat->Laid();
+        }
+    }
+    return table;
+}
+
+long CGameManagerTaLa::EatableCard() const {
+    const CPlayerTaLa* before = board_.Seat(GetPlayerIndex(TaLaRules::PreviousSeat(ownSeat_, players_)));
+    if (before == nullptr || before == &Own() || before->Cards().discards.empty()) {
+        return -1;
+    }
+    return before->Cards().discards.back();
+}
+
+int CGameManagerTaLa::CheckCanEat(long card) const {
+    return TaLaRules::CheckCanEat(card, Own().Cards().hand, Own().Cards().eaten);
+}
+
+void CGameManagerTaLa::RecomputeArrangements() {
+    Own().Arrangements() = TaLaRules::XepCacPhom(Own().Hand(), Own().Eaten());
+    arrangementCursor_ = static_cast<int>(Own().Arrangements().size());
+    orderingCursor_ = 0;
+}
+
+void CGameManagerTaLa::AutoCardSort() {
+    const TaLaRules::SortPress press =
+        TaLaRules::AutoCardSort(Own().Hand(), Own().Arrangements(), arrangementCursor_, orderingCursor_);
+    Own().Hand() = press.hand;
+    MoveUserCardToPos(0, false);
+    if (press.arranged) {
+        CGlobal::Function.PlaySound(assets::SoundFile(SOUND_XEP_BAI));
+    }
+}
+
+void CGameManagerTaLa::GuideCard() {
+    board_.Select(TaLaRules::GuideCard(Own().Cards(), Own().Arrangements(), TableMelds()));
+}
+
+int CGameManagerTaLa::CheckU() {
+    const TaLaRules::FullWin win = TaLaRules::CheckU(Own().Cards(), Own().Arrangements(), TableMelds());
+    if (!win.found) {
+        return 0;
+    }
+    MoveUserCardToPos(0, false);
+    UserFullWin(win.melds, win.sends);
+    return 1;
+}
+
+void CGameManagerTaLa::UserFullWin(const Melds& melds, const std::vector<CardSend>& sends) {
+    if (!IsOwnTurn()) {
+        return;
+    }
+    fullWinMelds_ = melds;
+    fullWinSends_ = sends;
+    fullWinDue_ = FULL_WIN_DELAY;
+}
+
+void CGameManagerTaLa::CancelFullWin() {
+    fullWinDue_ = -1;
+    fullWinMelds_.clear();
+    fullWinSends_.clear();
+}
+
+// ---- requests
+
+CTableCore::ObjectPtr CGameManagerTaLa::NewParams() {
+    return boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
+}
+
+void CGameManagerTaLa::Send(const char* command, const ObjectPtr& params) {
+    CGlobal::Network.SendRequest(
+        boost::make_shared<Sfs2X::Requests::ExtensionRequest>(command, params, CGlobal::Network.LastJoinedRoom()),
+        true);
+}
+
+void CGameManagerTaLa::SendTurn(const char* command, const ObjectPtr& params) {
+    awaiting_ = command;
+    Send(command, params);
+}
+
+CTableCore::ObjectPtr CGameManagerTaLa::MeldsObject(const Melds& melds, ObjectPtr params) {
+    auto list = boost::make_shared<Sfs2X::Entities::Data::SFSArray>();
+    for (const auto& meld : melds) {
+        auto object = boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
+        object->PutIntArray(Params::CARD_FLIP_PHOM, std::vector<std::int32_t>(meld.begin(), meld.end()));
+        list->AddSFSObject(object);
+    }
+    params->PutSFSArray(Params::CARD_FLIP, list);
+    return params;
+}
+
+CTableCore::ObjectPtr CGameManagerTaLa::SendsObject(const std::vector<CardSend>& sends, ObjectPtr params) {
+    auto list = boost::make_shared<Sfs2X::Entities::Data::SFSArray>();
+    for (const CardSend& send : sends) {
+        auto object = boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
+        object->PutInt(Params::CARD_TO_SEND, static_cast<std::int32_t>(send.card));
+        object->PutInt(Params::SEND_TO_NO_PLAYER, send.seat);
+        object->PutInt(Params::INDEX_OF_PHOM, send.meldIndex);
+        list->AddSFSObject(object);
+    }
+    params->PutSFSArray(Params::CARD_SEND, list);
+    return params;
+}
+
+void CGameManagerTaLa::PlayerAutoAddCard() {
+    board_.ShowTurnButtons({});
+    SendTurn(PLAYER_ADD_CARD, NewParams());
+}
+
+void CGameManagerTaLa::PlayerAutoThrowCard() {
+    board_.ShowTurnButtons({});
+    if (Own().Discards().size() == 3) {
+        PlayerAutoFlipCard();
+    }
+    RecomputeArrangements();
+    const long card = TaLaRules::GetAutoThrowCard(Own().Arrangements());
+    if (card < 0) {
+        engine::Log("CGameManagerTaLa::PlayerAutoThrowCard no card to discard");
+        return;
+    }
+    actionCard_ = card;
+    ObjectPtr params = NewParams();
+    params->PutInt(Params::CARD_IN_ACTION, static_cast<std::int32_t>(card));
+    SendTurn(PLAYER_THROW_CARD, params);
+}
+
+void CGameManagerTaLa::PlayerAutoFlipCard() {
+    const Melds melds = TaLaRules::GetAutoFlipMelds(Own().Arrangements());
+    if (!melds.empty()) {
+        SendTurn(PLAYER_FLIP_CARD, MeldsObject(melds, NewParams()));
+    }
+}
+
+// ---- commands of the game
+
+bool CGameManagerTaLa::DoTableCommand(const std::string& command, const ObjectPtr& params) {
+    if (command == PLAYER_THROW_CARD) {
+        PlayerThrowCard(params);
+    } else if (command == PLAYER_EAT_CARD) {
+        PlayerEatCard(params);
+    } else if (command == PLAYER_ADD_CARD) {
+        PlayerAddCard(params);
+    } else if (command == PLAYER_FLIP_CARD) {
+        PlayerFlipCard(params);
+    } else if (command == PLAYER_SEND_CARD) {
+        PlayerSendCard(params);
+    } else if (command == PLAYER_FULL_WIN) {
+        PlayerFullWin(params);
+    } else if (command == GAME_WAIT_PLAYER) {
+        GameWaitPlayer();
+    } else if (command == GAME_WAITING) {
+        GameWaiting(params);
+    } else if (command == GAME_START) {
+        GameStart(params);
+    } else if (command == GAME_FINISH) {
+        GameFinished(params);
+    } else if (command == PLAYER_READY) {
+        PlayerReady(params);
+    } else if (command == PLAYER_EARN_EXP) {
+        PlayerEarnExp(params);
+    } else if (command == PLAYER_CHANGE_CASH) {
+        PlayerChangeCash(params);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void CGameManagerTaLa::GameWaitPlayer() {
+    if (IsLeaveRegistered()) {
+        OnWaitingState();
+        return;
+    }
+    for (int i = 1; i < tala::kSeatCount; ++i) {
+        CPlayerTaLa* seat = board_.Seat(i);
+        if (seat != nullptr && seat->IsActive()) {
+            seat->Leave();
+        }
+    }
+    state_ = STATE_WAITING_PLAYERS;
+    countdown_.Stop();
+    if (view_ != nullptr) {
+        ShowButton(view_->ready, false);
+    }
+    Own().ClearGameInfo();
+    ClearBoardOnce();
+    waitingAnimation_ = true;
+}
+
+void CGameManagerTaLa::GameWaiting(const ObjectPtr& params) {
+    if (IsLeaveRegistered()) {
+        PlayerLeaveRoom();
+        return;
+    }
+    state_ = STATE_READY_PHASE;
+    countdown_.Stop();
+    ownSeat_ = GetValueOfSmartPointer(params->GetInt(Params::NO_PLAYER));
+    const ArrayPtr list = params->GetSFSArray(Params::NO_PLAYER_LIST);
+    players_ = 0;
+    waiters_ = list ? static_cast<int>(list->Size()) : 0;
+    FillFromList(list, waiters_, false);
+    if (view_ != nullptr && view_->ready != nullptr && view_->ready->IsCreated()) {
+        view_->ready->SetText(std::string(TEXT_READY));
+        view_->ready->SetVisible(true);
+    }
+}
+
+bool CGameManagerTaLa::AfterOwnPick() {
+    RecomputeArrangements();
+    if (CheckU() == 1) {
+        DisableButton();
+        return true;
+    }
+    const int discards = static_cast<int>(Own().Discards().size());
+    board_.ShowTurnButtons(tala::TurnButtons(true, PHASE_DISCARD, false, discards));
+    if (discards == 3) {
+        GuideCard();
+    }
+    return false;
+}
+
+void CGameManagerTaLa::GameStart(const ObjectPtr& params) {
+    ClearBoardOnce();
+    CancelFullWin();
+    awaiting_.clear();
+    lastDiscardMade_ = false;
+    state_ = STATE_PLAYING;
+    playerState_ = PHASE_DISCARD;
+    ownSeat_ = GetValueOfSmartPointer(params->GetInt(Params::NO_PLAYER));
+    players_ = std::clamp(GetValueOfSmartPointer(params->GetInt(Params::TOTAL_PLAYER)), 0, tala::kSeatCount);
+    waiters_ = 0;
+    cardsRemaining_ = GetValueOfSmartPointer(params->GetInt(Params::CARDS_REMAIN));
+    board_.ShowStock(cardsRemaining_);
+    currentSeat_ = GetValueOfSmartPointer(params->GetInt(Params::CURRENT_NO_PLAYER));
+    FillFromList(params->GetSFSArray(Params::NO_PLAYER_LIST), players_, false);
+    LoadOwnHand(params);
+    CGlobal::Function.PlaySound(assets::SoundFile(SOUND_CHIA_BAI));
+    RecomputeArrangements();
+    AutoCardSort();
+    if (view_ != nullptr) {
+        ShowButton(view_->ready, false);
+        ShowButton(view_->arrange, true);
+    }
+    DisableButton();
+    if (CheckU() == 0 && IsOwnTurn()) {
+        ShowButton(view_ != nullptr ? view_->discard : nullptr, true);
+        CGlobal::Function.Vibrate();
+    }
+    const float remain = ReadSeconds(params, Params::TIME_REMAIN);
+    countdown_.Start(remain, remain);
+}
+
+void CGameManagerTaLa::PlayerReady(const ObjectPtr& params) {
+    const int index = CTableCore::GetPlayerIndex(GetValueOfSmartPointer(params->GetUtfString(Params::USER_NAME)));
+    CPlayerTaLa* seat = board_.Seat(index);
+    if (seat == nullptr) {
+        return;
+    }
+    seat->SetReady(GetValueOfSmartPointer(params->GetBool(Params::IS_READY)));
+    if (index == 0 && view_ != nullptr && view_->ready != nullptr && view_->ready->IsCreated()) {
+        view_->ready->SetText(std::string(seat->IsReady() ? TEXT_UNREADY : TEXT_READY));
+        view_->ready->SetVisible(true);
+        ClearBoardOnce();
+    }
+}
+
+void CGameManagerTaLa::TakeFromOwnHand(long id) {
+    Erase(Own().Hand(), id);
+    if (CCardTala* card = board_.Card(id)) {
+        card->selectable = false;
+        card->selected = false;
+    }
+}
+
+void CGameManagerTaLa::PlayerThrowCard(const ObjectPtr& params) {
+    CGlobal::Function.PlaySound(assets::SoundFile(SOUND_HA_BAI));
+    currentSeat_ = GetValueOfSmartPointer(params->GetInt(Params::NO_PLAYER));
+    actionCard_ = GetValueOfSmartPointer(params->GetInt(Params::CARD_IN_ACTION));
+    const int index = GetPlayerIndex(currentSeat_);
+    if (CPlayerTaLa* seat = board_.Seat(index)) {
+        seat->Discards().push_back(actionCard_);
+        seat->SetTurnPercent(0);
+        if (index == 0) {
+            awaiting_.clear();
+            TakeFromOwnHand(actionCard_);
+        } else {
+            board_.ShowAtSeat(actionCard_, index);
+        }
+    }
+    MoveThrowCardToPos(false);
+    if (index == 0) {
+        RecomputeArrangements();
+        MoveUserCardToPos(0, false);
+    }
+    if (cardsRemaining_ < 1) {
+        // The last discard ends the game; its result follows.
+        lastDiscardMade_ = true;
+        DisableButton();
+        return;
+    }
+    currentSeat_ = GetValueOfSmartPointer(params->GetInt(Params::CURRENT_NO_PLAYER));
+    TakeTurn(params, false);
+    if (IsOwnTurn()) {
+        const long eatable = EatableCard();
+        actionCard_ = eatable > 0 ? eatable : actionCard_;
+        board_.ShowTurnButtons(
+            tala::TurnButtons(true, PHASE_DRAW, eatable > 0 && CheckCanEat(eatable) == 1, 0));
+        CGlobal::Function.Vibrate();
+    } else {
+        DisableButton();
+    }
+}
+
+void CGameManagerTaLa::PlayerAddCard(const ObjectPtr& params) {
+    CGlobal::Function.PlaySound(assets::SoundFile(SOUND_BOC_BAI));
+    currentSeat_ = GetValueOfSmartPointer(params->GetInt(Params::CURRENT_NO_PLAYER));
+    if (IsOwnTurn()) {
+        awaiting_.clear();
+        actionCard_ = GetValueOfSmartPointer(params->GetInt(Params::CARD_IN_ACTION));
+        Own().Hand().push_back(actionCard_);
+        if (CCardTala* card = board_.Card(actionCard_)) {
+            card->SetVisible(true);
+            card->selectable = true;
+            card->selected = false;
+        }
+        if (!AfterOwnPick()) {
+            MoveUserCardToPos(0, false);
+        }
+    } else {
+        DisableButton();
+        MoveCloneCardToPos();
+    }
+    TakeTurn(params, false);
+    cardsRemaining_ = GetValueOfSmartPointer(params->GetInt(Params::CARDS_REMAIN));
+    board_.ShowStock(cardsRemaining_);
+}
+
+void CGameManagerTaLa::PlayerEatCard(const ObjectPtr& params) {
+    CGlobal::Function.PlaySound(assets::SoundFile(SOUND_AN_BAI));
+    const int eater = GetValueOfSmartPointer(params->GetInt(Params::NO_PLAYER));
+    currentSeat_ = eater;
+    actionCard_ = GetValueOfSmartPointer(params->GetInt(Params::CARD_IN_ACTION));
+    const int loser = TaLaRules::PreviousSeat(eater, players_);
+    if (CPlayerTaLa* before = board_.Seat(GetPlayerIndex(loser))) {
+        Erase(before->Discards(), actionCard_);
+    }
+    const int eaterIndex = GetPlayerIndex(eater);
+    if (CPlayerTaLa* seat = board_.Seat(eaterIndex)) {
+        seat->Eaten().push_back(actionCard_);
+    }
+    if (const ArrayPtr affects = params->GetSFSArray(Params::USER_AFFECT)) {
+        for (size_t i = 0; i < affects->Size(); ++i) {
+            if (const ObjectPtr affect = affects->GetSFSObject(i)) {
+                ApplyCash(affect);
+            }
+        }
+    }
+    if (eaterIndex == 0) {
+        awaiting_.clear();
+        Own().Hand().push_back(actionCard_);
+        if (CCardTala* card = board_.Card(actionCard_)) {
+            card->selectable = true;
+            card->selected = false;
+            card->SetVisible(true);
+            card->ShowEatenBorder(true);
+        }
+    }
+    // The rows stay level in turn order: the discards before the loser move on by one.
+    std::vector<std::vector<long>> rows(static_cast<size_t>(players_));
+    for (int number = 1; number <= players_; ++number) {
+        if (CPlayerTaLa* seat = board_.Seat(GetPlayerIndex(number))) {
+            rows[static_cast<size_t>(number - 1)] = seat->Discards();
+        }
+    }
+    if (!tala::RebalanceDiscards(rows, loser, players_).empty()) {
+        for (int number = 1; number <= players_; ++number) {
+            if (CPlayerTaLa* seat = board_.Seat(GetPlayerIndex(number))) {
+                seat->Discards() = rows[static_cast<size_t>(number - 1)];
+            }
+        }
+    }
+    MoveThrowCardToPos(false);
+    if (eaterIndex == 0) {
+        if (!AfterOwnPick()) {
+            AutoCardSort();
+        }
+    } else {
+        DisableButton();
+        MoveEatCardToPos();
+    }
+    currentSeat_ = GetValueOfSmartPointer(params->GetInt(Params::CURRENT_NO_PLAYER));
+    TakeTurn(params, false);
+}
+
+void CGameManagerTaLa::PlayerFlipCard(const ObjectPtr& params) {
+    CGlobal::Function.PlaySound(assets::SoundFile(SOUND_HA_BAI));
+    currentSeat_ = GetValueOfSmartPointer(params->GetInt(Params::CURRENT_NO_PLAYER));
+    const int index = GetPlayerIndex(currentSeat_);
+    const Melds melds = ReadMelds(params->GetSFSArray(Params::CARD_FLIP));
+    if (CPlayerTaLa* seat = board_.Seat(index)) {
+        for (const auto& meld : melds) {
+            seat->Laid().push_back(meld);
+            for (long id : meld) {
+                board_.ShowAtSeat(id, index);
+                if (index == 0) {
+                    TakeFromOwnHand(id);
+                }
+                Erase(seat->Eaten(), id);
+            }
+        }
+    }
+    if (index == 0) {
+        awaiting_.clear();
+        RecomputeArrangements();
+        board_.ShowTurnButtons(tala::ButtonsAfterLayDown());
+        GuideCard();
+        MoveUserCardToPos(0, false);
+    } else {
+        DisableButton();
+    }
+    MoveFlipCardToPos();
+    TakeTurn(params, true);
+}
+
+void CGameManagerTaLa::ApplySends(int sender, const std::vector<CardSend>& sends, bool onlyHidden) {
+    const int index = GetPlayerIndex(sender);
+    CPlayerTaLa* seat = board_.Seat(index);
+    for (const CardSend& send : sends) {
+        CCardTala* card = board_.Card(send.card);
+        if (seat != nullptr && (!onlyHidden || (card != nullptr && !card->GetVisible()))) {
+            board_.ShowAtSeat(send.card, index);
+        }
+        if (seat != nullptr) {
+            Erase(seat->Hand(), send.card);
+        }
+        if (index == 0) {
+            TakeFromOwnHand(send.card);
+        }
+        CPlayerTaLa* target = board_.Seat(GetPlayerIndex(send.seat));
+        if (target == nullptr || send.meldIndex < 0 || send.meldIndex >= static_cast<int>(target->Laid().size())) {
+            engine::Log("CGameManagerTaLa card %ld sent to meld %d of seat %d, which is not laid", send.card,
+                        send.meldIndex, send.seat);
+            continue;
+        }
+        target->Laid()[static_cast<size_t>(send.meldIndex)].push_back(send.card);
+    }
+}
+
+void CGameManagerTaLa::PlayerSendCard(const ObjectPtr& params) {
+    currentSeat_ = GetValueOfSmartPointer(params->GetInt(Params::CURRENT_NO_PLAYER));
+    ApplySends(currentSeat_, ReadSends(params->GetSFSArray(Params::CARD_SEND)), false);
+    MoveFlipCardToPos();
+    if (GetPlayerIndex(currentSeat_) == 0) {
+        awaiting_.clear();
+        RecomputeArrangements();
+        MoveUserCardToPos(0, false);
+        board_.ShowTurnButtons(tala::ButtonsAfterLayDown());
+    } else {
+        DisableButton();
+    }
+    TakeTurn(params, true);
+}
+
+void CGameManagerTaLa::PlayerFullWin(const ObjectPtr& params) {
+    currentSeat_ = GetValueOfSmartPointer(params->GetInt(Params::NO_PLAYER));
+    const int index = GetPlayerIndex(currentSeat_);
+    if (CPlayerTaLa* seat = board_.Seat(index)) {
+        for (const auto& meld : ReadMelds(params->GetSFSArray(Params::CARD_FLIP))) {
+            seat->Laid().push_back(meld);
+            for (long id : meld) {
+                CCardTala* card = board_.Card(id);
+                if (card != nullptr && !card->GetVisible()) {
+                    board_.ShowAtSeat(id, index);
+                }
+                if (index == 0) {
+                    TakeFromOwnHand(id);
+                }
+                Erase(seat->Eaten(), id);
+            }
+        }
+    }
+    ApplySends(currentSeat_, ReadSends(params->GetSFSArray(Params::CARD_SEND)), true);
+    if (index == 0) {
+        CancelFullWin();
+        MoveUserCardToPos(0, false);
+    }
+    DisableButton();
+    MoveFlipCardToPos();
+}
+
+void CGameManagerTaLa::GameFinished(const ObjectPtr& params) {
+    if (Own().IsReady()) {
+        const std::string& zone = GetTraits().zone;
+        CGlobal::GameUserData.SetInt(zone, CGlobal::GameUserData.GetInt(zone) + 1);
+    }
+    CancelFullWin();
+    awaiting_.clear();
+    autoDue_ = false;
+    countdown_.Stop();
+    for (CPlayerTaLa* seat : view_ != nullptr ? view_->seats : std::vector<CPlayerTaLa*>()) {
+        seat->SetTurnPercent(0);
+    }
+    state_ = STATE_FINISHED;
+    const ArrayPtr affects = params->GetSFSArray(Params::USER_AFFECT);
+    const size_t n = affects ? affects->Size() : 0;
+    for (size_t i = 0; i < n; ++i) {
+        const ObjectPtr affect = affects->GetSFSObject(i);
+        if (!affect) {
+            continue;
+        }
+        const int index = GetPlayerIndex(GetValueOfSmartPointer(affect->GetInt(Params::NO_PLAYER)));
+        CPlayerTaLa* seat = board_.Seat(index);
+        if (seat == nullptr) {
+            continue;
+        }
+        if (affect->ContainsKey(Params::CARD_IN_HAND)) {
+            seat->Hand() = ReadCards(affect, Params::CARD_IN_HAND);
+        }
+        ApplyCash(affect);
+        if (index == 0) {
+            const double amount = GetValueOfSmartPointer(affect->GetDouble(Params::USER_CASH_AFFECT));
+            CGlobal::Function.PlaySound(assets::SoundFile(amount < 0 ? SOUND_LOSE : SOUND_WINER));
+        }
+        for (long id : seat->Hand()) {
+            CCardTala* card = board_.Card(id);
+            if (card == nullptr) {
+                continue;
+            }
+            if (index == 0) {
+                card->selectable = false;
+                card->draggable = false;
+            } else {
+                board_.ShowAtSeat(id, index);
+            }
+        }
+        if (index != 0) {
+            MoveUserCardToPos(index, false);
+            MoveThrowCardToPos(true);
+        }
+    }
+    if (view_ != nullptr) {
+        ShowButton(view_->arrange, false);
+    }
+    DisableButton();
+    boardCleared_ = false;
+}
+
+// ---- money and experience
+
+void CGameManagerTaLa::ShowCashAffect(int seat, const std::string& text, double amount) {
+    CPlayerTaLa* s = board_.Seat(seat);
+    if (s == nullptr) {
+        return;
+    }
+    if (amount > 0) {
+        if (!text.empty()) {
+            s->SetEffect(state_ == STATE_FINISHED ? CBasePlayer::EFFECT_SUNNY : CBasePlayer::EFFECT_3, text);
+        }
+        if (seat == 0) {
+            CGlobal::Function.PlaySound(assets::SoundFile(SOUND_WINER));
+        }
+    } else {
+        if (!text.empty()) {
+            s->SetEffect(seat == 0 ? CBasePlayer::EFFECT_RAINY_WHITE : CBasePlayer::EFFECT_0, text);
+        }
+        if (seat == 0) {
+            CGlobal::Function.PlaySound(assets::SoundFile(SOUND_LOSE));
+        }
+    }
+    s->ShowCashAffect(amount);
+}
+
+void CGameManagerTaLa::ApplyCash(const ObjectPtr& affect) {
+    const int index = GetPlayerIndex(GetValueOfSmartPointer(affect->GetInt(Params::NO_PLAYER)));
+    CPlayerTaLa* seat = board_.Seat(index);
+    if (seat == nullptr) {
+        return;
+    }
+    seat->SetUserCash(GetValueOfSmartPointer(affect->GetDouble(Params::USER_CASH)));
+    ShowCashAffect(index, GetValueOfSmartPointer(affect->GetUtfString(Params::USER_MESSAGE_AFFECT)),
+                   GetValueOfSmartPointer(affect->GetDouble(Params::USER_CASH_AFFECT)));
+}
+
+void CGameManagerTaLa::PlayerChangeCash(const ObjectPtr& params) {
+    ApplyCash(params);
+}
+
+void CGameManagerTaLa::PlayerEarnExp(const ObjectPtr& params) {
+    const double exp = GetValueOfSmartPointer(params->GetDouble(Params::EXP_EARN));
+    if (exp > 0) {
+        Own().SetEarnExp("+" + e::GetFrendlyNumber(exp) + "Exp");
+    }
+    if (GetValueOfSmartPointer(params->GetBool(Params::IS_LEVEL_UP)) && view_ != nullptr) {
+        ShowTextEffect(view_->effect, TEXT_LEVEL_UP);
+    }
+    if (params->ContainsKey(Params::LEVEL)) {
+        PublicMessage(e::Format("Chúc mừng bạn đã lên level %d", GetValueOfSmartPointer(params->GetInt(Params::LEVEL))));
+    }
+}
+
+void CGameManagerTaLa::ShowTextEffect(CText* label, const std::string& text) {
+    if (label == nullptr || !label->IsCreated()) {
+        return;
+    }
+    const float g = c::GUI_SCALE;
+    label->SetText(text);
+    if (label->GetWidth() > 0) {
+        label->SetScale(0.75f * static_cast<float>(c::WINDOW_WIDTH) / static_cast<float>(label->GetWidth()));
+    }
+    label->SetZOrder(100);
+    label->StopAllAction();
+    CText target = *label;
+    label->RunAction(engine::Sequence::Create(
+        {engine::Spawn::Create({engine::FadeIn::Create(1.0f), engine::ScaleTo::Create(1.0f, 3 * g)}),
+         engine::FadeOut::Create(0.3f),
+         engine::CallFunc::Create([target, g]() mutable { target.SetScale(1.5f * g); })}));
+}
+
+// ---- clearing
+
+void CGameManagerTaLa::ClearBoardOnce() {
+    if (boardCleared_ || view_ == nullptr) {
+        return;
+    }
+    boardCleared_ = true;
+    board_.HideAllCards();
+    for (CPlayerTaLa* seat : view_->seats) {
+        seat->ClearGameInfo();
+    }
+    waitingAnimation_ = false;
+    waiters_ = 0;
+}
+
+void CGameManagerTaLa::ClearBoard() {
+    CancelFullWin();
+    boardCleared_ = false;
+    ClearBoardOnce();
+    DisableButton();
+}

@@ -1,0 +1,188 @@
+#pragma once
+// The Ta La (Phỏm) table on the client: the snapshot, the deal, every seat's draws, eats, discards,
+// lay-downs and sends, the full win, the result with its money effects, the turn countdown with its
+// automatic draw, discard and lay-down, and the own player's actions checked with the rule core
+// (games/tala/rules) before they are sent. The server decides the game; this shows it.
+//
+// The stage holds the manager by value and replaces it on every showing; the table pattern lives in
+// CTableManager, the widgets' placing in CTaLaBoard, the buttons' handlers in CButtonManagerTaLa.
+// Everything the server sends is checked before it names a seat or a card: a seat number no seat
+// holds and an id that is no card change no list (and are logged where they would have).
+
+#include <string>
+#include <vector>
+
+#include "games/tala/CButtonManagerTaLa.h"
+#include "games/tala/CTaLaBoard.h"
+#include "games/tala/rules/TaLaActions.h"
+#include "screens/CGui.h"
+#include "table/CTableManager.h"
+#include "table/CTurnCountdown.h"
+
+class CGameManagerTaLa : public CTableManager<CGameManagerTaLa> {
+public:
+    static constexpr int STATE_WAITING_PLAYERS = 0;
+    static constexpr int STATE_READY_PHASE = 1;
+    static constexpr int STATE_PLAYING = 3;
+    static constexpr int STATE_FINISHED = 4;
+    static constexpr int PHASE_DRAW = 0;
+    static constexpr int PHASE_DISCARD = 1;
+    // A full win goes out this long after it was found.
+    static constexpr float FULL_WIN_DELAY = 1.5f;
+    static constexpr const char* TEXT_READY = "SẴN SÀNG";
+    static constexpr const char* TEXT_UNREADY = "HỦY SẴN SÀNG";
+    static constexpr const char* TEXT_LEVEL_UP = "LEVEL UP";
+    static constexpr const char* TEXT_WAITING = "Chờ thêm người chơi";
+
+    CGameManagerTaLa();
+    explicit CGameManagerTaLa(const CTaLaView* view);
+
+    // ---- what the table pattern asks of a manager
+    const CTableView& TableView() const;
+    bool DoTableCommand(const std::string& command, const ObjectPtr& params);
+    void LoadTableSnapshot(const ObjectPtr& params);
+    bool IsPlaying() const { return state_ == STATE_PLAYING; }
+    bool IsLocalInGame() const { return ownSeat_ >= 1 && ownSeat_ <= players_; }
+    void OnTableUpdate(float dt);
+    bool OnTableButton(CButton* button);
+    void ClearBoard();
+    void OnSeatFilled(int seat, const UserPtr& user);
+    void OnSeatLeft(int seat);
+    bool IsSeatInGame(int seat) const;
+    void OnForceLeave();
+
+    // ---- seats
+    // The view seat of server seat `number` among `count` seats in play; -1 when none.
+    int SetPlayerIndex(int number, int count) const {
+        return CTableCore::SetPlayerIndex(number, ownSeat_, count);
+    }
+    // The view seat holding server seat `number`, or -1.
+    int GetPlayerIndex(int number) const;
+    using CTableCore::GetPlayerIndex;
+
+    // ---- state, for the stage and the tests
+    int GetState() const { return state_; }
+    int GetPlayerState() const { return playerState_; }
+    int GetPlayerCount() const { return players_; }
+    int GetWaiterCount() const { return waiters_; }
+    int GetLocalSeatNumber() const { return ownSeat_; }
+    int GetCurrentSeatNumber() const { return currentSeat_; }
+    int GetCardsRemaining() const { return cardsRemaining_; }
+    long GetActionCard() const { return actionCard_; }
+    int GetArrangementCursor() const { return arrangementCursor_; }
+    int GetOrderingCursor() const { return orderingCursor_; }
+    bool IsFullWinPending() const { return fullWinDue_ >= 0; }
+    const CTurnCountdown& GetCountdown() const { return countdown_; }
+    const CTaLaBoard& Board() const { return board_; }
+    const std::string& GetSmsNumber() const { return smsNumber_; }
+    const std::string& GetSmsContent() const { return smsContent_; }
+    CPlayerTaLa& Own() const;
+
+    // ---- the layouts the commands use
+    void MoveUserCardToPos(int seat, bool dim) { board_.LayOutHand(seat, dim); }
+    void MoveThrowCardToPos(bool dim) { board_.LayOutDiscards(dim); }
+    void MoveEatCardToPos() { board_.LayOutEaten(); }
+    void MoveFlipCardToPos() { board_.LayOutMelds(); }
+    void MoveCloneCardToPos() { board_.FlyTo(GetPlayerIndex(currentSeat_)); }
+    void DisableButton() { board_.ShowTurnButtons({}); }
+    void ShowTextEffect(CText* label, const std::string& text);
+    void ShowCashAffect(int seat, const std::string& text, double amount);
+
+    // ---- the rule core over the table's lists
+    // The laid melds of every seat in play by server seat number, each sorted in place first.
+    ConstantTaLa::TableMelds TableMelds();
+    // The last discard of the seat before the own one, or -1 when that seat is not shown or has none.
+    long EatableCard() const;
+    int CheckCanEat(long card) const;
+    // Arrangements of the own hand with the own eaten cards, stored; the cursors at the best.
+    void RecomputeArrangements();
+    void AutoCardSort();
+    void GuideCard();
+    // 1 when a full win was found (and, in the own turn, scheduled), else 0.
+    int CheckU();
+    void UserFullWin(const ConstantTaLa::Melds& melds, const std::vector<ConstantTaLa::CardSend>& sends);
+
+    // ---- the automatic actions of the own turn
+    void PlayerAutoAddCard();
+    void PlayerAutoThrowCard();
+    void PlayerAutoFlipCard();
+
+private:
+    friend class CButtonManagerTaLa;
+
+    static ObjectPtr NewParams();
+    // A request of the own turn: sent with the busy overlay, the countdown's automatic action held
+    // back until it is answered.
+    void SendTurn(const char* command, const ObjectPtr& params);
+    static void Send(const char* command, const ObjectPtr& params);
+    static ObjectPtr MeldsObject(const ConstantTaLa::Melds& melds, ObjectPtr params);
+    static ObjectPtr SendsObject(const std::vector<ConstantTaLa::CardSend>& sends, ObjectPtr params);
+    bool IsOwnTurn() const { return ownSeat_ > 0 && currentSeat_ == ownSeat_; }
+    void ShowButton(CButton* button, bool shown) const;
+    void TakeTurn(const ObjectPtr& params, bool keepLength);
+    // After the own draw or eat: the discard phase's buttons and hint, unless the hand is a full win.
+    // True when it was one.
+    bool AfterOwnPick();
+
+    // ---- seats from the server's lists
+    void FillSeat(int index, const ObjectPtr& player, bool ready);
+    // Fills the listed players (`count` seats in play); every seat the list leaves out is emptied.
+    void FillFromList(const boost::shared_ptr<Sfs2X::Entities::Data::ISFSArray>& list, int count,
+                      bool snapshot);
+    void LoadSeatCards(int index, const ObjectPtr& player);
+    void LoadOwnHand(const ObjectPtr& params);
+    void SetTitle(const ObjectPtr& params);
+
+    // ---- commands
+    void GameWaitPlayer();
+    void GameWaiting(const ObjectPtr& params);
+    void GameStart(const ObjectPtr& params);
+    void PlayerReady(const ObjectPtr& params);
+    void PlayerThrowCard(const ObjectPtr& params);
+    void PlayerAddCard(const ObjectPtr& params);
+    void PlayerEatCard(const ObjectPtr& params);
+    void PlayerFlipCard(const ObjectPtr& params);
+    void PlayerSendCard(const ObjectPtr& params);
+    void PlayerFullWin(const ObjectPtr& params);
+    void GameFinished(const ObjectPtr& params);
+    void PlayerChangeCash(const ObjectPtr& params);
+    void PlayerEarnExp(const ObjectPtr& params);
+    void ApplyCash(const ObjectPtr& affect);
+    void ApplySends(int sender, const std::vector<ConstantTaLa::CardSend>& sends, bool onlyHidden);
+    // Every copy of `card` out of the own hand, its widget no longer selectable.
+    void TakeFromOwnHand(long card);
+    // Hides every card and empties every seat's lists once per game.
+    void ClearBoardOnce();
+    void UpdateWaiting(float dt);
+    void CancelFullWin();
+
+    const CTaLaView* view_ = nullptr;
+    CTaLaBoard board_;
+    CButtonManagerTaLa buttons_;
+    long actionCard_ = 0;
+    int players_ = 0;
+    int waiters_ = 0;
+    int ownSeat_ = 0;
+    int currentSeat_ = 0;
+    int cardsRemaining_ = 0;
+    int arrangementCursor_ = 0;
+    int orderingCursor_ = 0;
+    bool boardCleared_ = false;
+    bool waitingAnimation_ = false;
+    float dotClock_ = 0;
+    int state_ = STATE_WAITING_PLAYERS;
+    int playerState_ = PHASE_DRAW;
+    CTurnCountdown countdown_;
+    // The own turn's request awaiting its answer (empty: none), and whether the countdown ran out
+    // meanwhile.
+    std::string awaiting_;
+    bool autoDue_ = false;
+    // The last discard of the game has been made: the countdown acts no more.
+    bool lastDiscardMade_ = false;
+    // Seconds until the found full win goes out; negative when none is pending.
+    float fullWinDue_ = -1;
+    ConstantTaLa::Melds fullWinMelds_;
+    std::vector<ConstantTaLa::CardSend> fullWinSends_;
+    std::string smsNumber_;
+    std::string smsContent_;
+};
