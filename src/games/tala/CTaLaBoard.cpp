@@ -328,8 +328,9 @@ bool CTaLaBoard::OnCardTapped(CButton* button) {
     if (!card->selectable) {
         return true;
     }
+    // The card goes to its row, raised or not, wherever a slide still in progress has it now: a quick
+    // second tap never leaves it between the rows.
     card->selected = !card->selected;
-    const int lift = c::Scaled(tala::kSelectLift);
-    card->CardMove(card->GetX(), card->GetY() + (card->selected ? -lift : lift), MOVE_SECONDS, 0);
+    card->CardMove(card->GetX(), tala::HandRow(Screen(), card->selected), MOVE_SECONDS, 0);
     return true;
 }

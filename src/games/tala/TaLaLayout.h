@@ -36,8 +36,6 @@ inline constexpr float kHandScale = 1.6f;     // the own hand
 inline constexpr float kTableScale = 1.2f;    // revealed hands, discards and laid melds
 inline constexpr float kEatenScale = 1.0f;    // the other seats' eaten cards
 inline constexpr float kSeatScale = 0.7f;
-// How far a tapped card rises or falls.
-inline constexpr int kSelectLift = 30;
 
 // ---- seats
 struct CSeatPlace {
@@ -51,7 +49,7 @@ CSeatPlace SeatPlace(const CScreen& screen, int index);
 // ---- the own hand: overlapping by a quarter of a card along the bottom, the selected ones raised.
 // w: a card's width at the hand's scale.
 CSlot HandSlot(const CScreen& screen, int index, int count, int w, bool selected);
-// The resting height of a hand card.
+// The resting height of a hand card; a selected card rests 30 higher.
 int HandRow(const CScreen& screen, bool selected);
 
 // ---- another seat's hand at the end of a game (seat 1 to 3), at the seat's card place `place` and
