@@ -137,17 +137,17 @@ void CGameManagerTaLa::OnTableUpdate(float dt) {
             ObjectPtr params = NewParams();
             MeldsObject(fullWinMelds_, params);
             SendsObject(fullWinSends_, params);
-            Send(PLAYER_FULL_WIN, params);
+            SendTurn(PLAYER_FULL_WIN, params);
         }
     }
     if (state_ != STATE_PLAYING || view_ == nullptr) {
         return;
     }
-    if (countdown_.Tick(dt) && IsOwnTurn() && !lastDiscardMade_) {
+    if (countdown_.Tick(dt) && IsOwnTurn() && !turnsOver_) {
         autoDue_ = true;
     }
     // The automatic action waits while a full win is pending or the own request is unanswered.
-    if (autoDue_ && fullWinDue_ < 0 && awaiting_.empty() && IsOwnTurn() && !lastDiscardMade_) {
+    if (autoDue_ && fullWinDue_ < 0 && awaiting_.empty() && IsOwnTurn() && !turnsOver_) {
         autoDue_ = false;
         if (playerState_ == PHASE_DRAW) {
             PlayerAutoAddCard();
@@ -364,7 +364,7 @@ void CGameManagerTaLa::LoadTableSnapshot(const ObjectPtr& params) {
     CancelFullWin();
     awaiting_.clear();
     autoDue_ = false;
-    lastDiscardMade_ = false;
+    turnsOver_ = false;
     countdown_.Stop();
     DisableButton();
     if (view_ != nullptr) {
@@ -648,7 +648,7 @@ void CGameManagerTaLa::GameStart(const ObjectPtr& params) {
     ClearBoardOnce();
     CancelFullWin();
     awaiting_.clear();
-    lastDiscardMade_ = false;
+    turnsOver_ = false;
     state_ = STATE_PLAYING;
     playerState_ = PHASE_DISCARD;
     ownSeat_ = GetValueOfSmartPointer(params->GetInt(Params::NO_PLAYER));
@@ -719,7 +719,7 @@ void CGameManagerTaLa::PlayerThrowCard(const ObjectPtr& params) {
     }
     if (cardsRemaining_ < 1) {
         // The last discard ends the game; its result follows.
-        lastDiscardMade_ = true;
+        turnsOver_ = true;
         DisableButton();
         return;
     }
@@ -887,6 +887,9 @@ void CGameManagerTaLa::PlayerSendCard(const ObjectPtr& params) {
 }
 
 void CGameManagerTaLa::PlayerFullWin(const ObjectPtr& params) {
+    // The game is over; its result follows.
+    turnsOver_ = true;
+    autoDue_ = false;
     currentSeat_ = GetValueOfSmartPointer(params->GetInt(Params::NO_PLAYER));
     const int index = GetPlayerIndex(currentSeat_);
     if (CPlayerTaLa* seat = board_.Seat(index)) {

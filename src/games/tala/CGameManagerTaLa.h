@@ -177,8 +177,8 @@ private:
     // meanwhile.
     std::string awaiting_;
     bool autoDue_ = false;
-    // The last discard of the game has been made: the countdown acts no more.
-    bool lastDiscardMade_ = false;
+    // The game's last discard or a full win has been made: the countdown acts no more.
+    bool turnsOver_ = false;
     // Seconds until the found full win goes out; negative when none is pending.
     float fullWinDue_ = -1;
     ConstantTaLa::Melds fullWinMelds_;

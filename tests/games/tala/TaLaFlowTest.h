@@ -6,6 +6,7 @@
 
 #include <boost/make_shared.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "screens/CGui.h"
 #include "util/Helpers.h"
+#include "util/Layout.h"
 
 class TaLaFlowTest : public ShedFlowTest {
 protected:
@@ -174,6 +176,8 @@ protected:
     }
     // A seat of a running game in the snapshot.
     struct SeatCards {
+        SeatCards(Cards d = {}, Cards e = {}, Melds l = {})
+            : discards(std::move(d)), eaten(std::move(e)), laid(std::move(l)) {}
         Cards discards;
         Cards eaten;
         Melds laid;
@@ -228,6 +232,7 @@ protected:
         ASSERT_TRUE(WaitSent(command, before)) << command;
     }
     std::string Notice() { return table.textNotice.GetText(); }
+    bool InHand(long id) { return std::find(Hand().begin(), Hand().end(), id) != Hand().end(); }
     static Cards Sorted(Cards cards) {
         std::sort(cards.begin(), cards.end());
         return cards;
