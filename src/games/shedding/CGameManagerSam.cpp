@@ -86,7 +86,7 @@ void CGameManagerSam::UpdateOtherRings(float percent) {
         return;
     }
     for (CPlayerShed* seat : View().seats) {
-        if (seat->GetSeatNumber() >= 1 && seat->GetSeatNumber() <= playerCount_ && !seat->GetConfirm()) {
+        if (seat->GetSeatNumber() >= 1 && seat->GetSeatNumber() <= GetPlayerCount() && !seat->GetConfirm()) {
             seat->SetTurnPercent(percent);
         }
     }
@@ -103,8 +103,8 @@ void CGameManagerSam::OnCountdownFired() {
 // ---- commands
 
 void CGameManagerSam::StartDeclaration(const ObjectPtr& params) {
-    const float remain = shedding::ReadSeconds(params, Params::TIME_REMAIN);
-    countdown_.Start(std::max(static_cast<float>(turnLength_), remain), remain);
+    const float remain = table::ReadSeconds(params, Params::TIME_REMAIN);
+    countdown_.Start(std::max(static_cast<float>(GetTurnLength()), remain), remain);
 }
 
 void CGameManagerSam::LoadTableSnapshot(const ObjectPtr& params) {
@@ -130,11 +130,7 @@ void CGameManagerSam::LoadTableSnapshot(const ObjectPtr& params) {
 void CGameManagerSam::GameStart(const ObjectPtr& params) {
     ResetBoard();
     state_ = STATE_DECLARING;
-    localSeat_ = e::GetValueOfSmartPointer(params->GetInt(Params::NO_PLAYER));
-    playerCount_ = ClampCount(e::GetValueOfSmartPointer(params->GetInt(Params::TOTAL_PLAYER)));
-    waiterCount_ = 0;
-    passCount_ = 0;
-    FillFromList(params, true, true);
+    SeatStartPlayers(params);
     DealHand(params);
     CGlobal::Function.PlaySound(assets::SoundFile(SOUND_CHIA_BAI));
     CGlobal::Function.Vibrate();

@@ -54,11 +54,7 @@ void CGameManagerTLMN::LoadTableSnapshot(const ObjectPtr& params) {
 void CGameManagerTLMN::GameStart(const ObjectPtr& params) {
     ResetBoard();
     state_ = STATE_PLAYING;
-    localSeat_ = e::GetValueOfSmartPointer(params->GetInt(Params::NO_PLAYER));
-    playerCount_ = ClampCount(e::GetValueOfSmartPointer(params->GetInt(Params::TOTAL_PLAYER)));
-    waiterCount_ = 0;
-    passCount_ = 0;
-    FillFromList(params, true, true);
+    SeatStartPlayers(params);
     CGlobal::Function.PlaySound(assets::SoundFile(SOUND_CHIA_BAI));
     DealHand(params);
     StartTurn(params);
