@@ -71,12 +71,12 @@ void CGameManagerSam::ShowDeclarationButtons() {
 
 void CGameManagerSam::Sam_OnClick() {
     HideOwnButtons();
-    Send(PLAYER_BAO_SAM, NewParams());
+    SendOwnRequest(PLAYER_BAO_SAM, NewParams());
 }
 
 void CGameManagerSam::KhongSam_OnClick() {
     HideOwnButtons();
-    Send(PLAYER_KHONG_SAM, NewParams());
+    SendOwnRequest(PLAYER_KHONG_SAM, NewParams());
 }
 
 // ---- frame
@@ -103,16 +103,18 @@ void CGameManagerSam::OnCountdownFired() {
 // ---- commands
 
 void CGameManagerSam::StartDeclaration(const ObjectPtr& params) {
+    // The declaration's clock belongs to no single seat: every seat still to declare shows it.
     const float remain = table::ReadSeconds(params, Params::TIME_REMAIN);
-    countdown_.Start(std::max(static_cast<float>(GetTurnLength()), remain), remain);
+    StartTurnClock(-1, std::max(static_cast<float>(GetTurnLength()), remain), remain);
 }
 
 void CGameManagerSam::LoadTableSnapshot(const ObjectPtr& params) {
     BeginSnapshot(params);
     if (CText* title = View().title; title != nullptr && title->IsCreated()) {
         const auto room = CGlobal::Network.LastJoinedRoom();
-        title->SetText("SÂM - B%ld - CƯỢC %g", static_cast<long>(room ? room->Id() : 0),
-                       e::GetValueOfSmartPointer(params->GetDouble(Params::GAME_CASH)));
+        const std::string stake =
+            table::StakeText(e::GetValueOfSmartPointer(params->GetDouble(Params::GAME_CASH)));
+        title->SetText("SÂM - B%ld - CƯỢC %s", static_cast<long>(room ? room->Id() : 0), stake.c_str());
     }
     if (LoadSharedSnapshotState(params) || state_ != STATE_DECLARING) {
         return;

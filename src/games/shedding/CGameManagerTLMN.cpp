@@ -38,10 +38,11 @@ void CGameManagerTLMN::SetTitle(const ObjectPtr& params) {
     const bool counted = countVariable && e::GetValueOfSmartPointer(countVariable->GetBoolValue());
     const long id = room ? room->Id() : 0;
     const double stake = e::GetValueOfSmartPointer(params->GetDouble(Params::GAME_CASH));
+    const std::string stakeText = table::StakeText(stake);
     if (counted) {
-        title->SetText("TLMN - B%ld - ĐẾM LÁ - CƯỢC %g", id, stake);
+        title->SetText("TLMN - B%ld - ĐẾM LÁ - CƯỢC %s", id, stakeText.c_str());
     } else {
-        title->SetText("TLMN - B%ld - NHẤT ĂN TẤT - CƯỢC %g", id, stake);
+        title->SetText("TLMN - B%ld - NHẤT ĂN TẤT - CƯỢC %s", id, stakeText.c_str());
     }
 }
 

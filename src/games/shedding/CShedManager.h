@@ -79,6 +79,8 @@ public:
         return self().DoOwnCommand(command, params) || DoShedCommand(command, params);
     }
     void OnTableUpdate(float dt);
+    // The turn clock ran out: the automatic play or pass in the local turn, else the table's own step.
+    void OnTurnTimeUp();
     bool OnTableButton(CButton* button);
     // On leaving: every card hidden and every seat's marks cleared, whatever was on the table.
     void ClearBoard() { ResetBoard(); }
@@ -99,7 +101,6 @@ public:
     int GetCurrentSeatNumber() const { return currentSeat_; }
     int GetPassCount() const { return passCount_; }
     const std::vector<CardList>& GetTrickPlays() const { return trickPlays_; }
-    const CTurnCountdown& GetCountdown() const { return countdown_; }
     const CShedBoard& Board() const { return board_; }
     // The local hand (seat 0's cards); an empty list before the board is attached.
     CardList& Hand() {
@@ -130,7 +131,7 @@ public:
     void BoLuot_OnClick();
     void BoChon_OnClick();
     void DanhBai_OnClick();
-    void PlayerAutoBoLuot() { Send(PLAYER_BO_LUOT, NewParams()); }
+    void PlayerAutoBoLuot() { this->SendOwnRequest(PLAYER_BO_LUOT, NewParams()); }
     void PlayerAutoDanhBai();
     // Applies the rule core's suggestion; one the rule check would refuse raises nothing.
     void GuideCardToThrow();
@@ -146,7 +147,6 @@ protected:
     }
 
     static ObjectPtr NewParams() { return boost::make_shared<Sfs2X::Entities::Data::SFSObject>(); }
-    static void Send(const char* command, const ObjectPtr& params);
     static void ShowButton(CButton* button, bool shown = true);
     static void HideButton(CButton* button) { ShowButton(button, false); }
     void HidePlayButtons();
@@ -188,7 +188,6 @@ protected:
     int zCounter_ = 0;
     bool boardCleared_ = false;
     std::vector<CardList> trickPlays_;
-    CTurnCountdown countdown_;
     CardList noHand_;
 };
 

@@ -9,24 +9,22 @@
 // ---- frame
 
 template <class Manager>
-void CShedManager<Manager>::OnTableUpdate(float dt) {
-    if (countdown_.Tick(dt)) {
-        if (state_ == Manager::STATE_PLAYING) {
-            if (IsLocalTurn()) {
-                if (trickPlays_.empty()) {
-                    PlayerAutoDanhBai();
-                } else {
-                    PlayerAutoBoLuot();
-                }
-            }
-        } else {
-            self().OnCountdownFired();
-        }
+void CShedManager<Manager>::OnTableUpdate(float /*dt*/) {
+    if (state_ != Manager::STATE_PLAYING) {
+        self().UpdateOtherRings(this->GetTurnClock().GetPercent());
     }
-    if (state_ == Manager::STATE_PLAYING) {
-        SetRing(GetPlayerIndex(currentSeat_), countdown_.GetPercent());
-    } else {
-        self().UpdateOtherRings(countdown_.GetPercent());
+}
+
+template <class Manager>
+void CShedManager<Manager>::OnTurnTimeUp() {
+    if (state_ != Manager::STATE_PLAYING) {
+        self().OnCountdownFired();
+    } else if (IsLocalTurn()) {
+        if (trickPlays_.empty()) {
+            PlayerAutoDanhBai();
+        } else {
+            PlayerAutoBoLuot();
+        }
     }
 }
 
@@ -40,18 +38,10 @@ void CShedManager<Manager>::SetRing(int seat, float percent) {
 template <class Manager>
 void CShedManager<Manager>::StartTurn(const ObjectPtr& params) {
     currentSeat_ = e::GetValueOfSmartPointer(params->GetInt(Params::CURRENT_NO_PLAYER));
-    const float remain = table::ReadSeconds(params, Params::TIME_REMAIN);
-    countdown_.Start(std::max(static_cast<float>(this->GetTurnLength()), remain), remain);
+    this->StartTurnClock(GetPlayerIndex(currentSeat_), params);
 }
 
 // ---- buttons
-
-template <class Manager>
-void CShedManager<Manager>::Send(const char* command, const ObjectPtr& params) {
-    CGlobal::Network.SendRequest(boost::make_shared<Sfs2X::Requests::ExtensionRequest>(
-                                     command, params, CGlobal::Network.LastJoinedRoom()),
-                                 true);
-}
 
 template <class Manager>
 void CShedManager<Manager>::ShowButton(CButton* button, bool shown) {
@@ -89,7 +79,7 @@ void CShedManager<Manager>::BoLuot_OnClick() {
     if (state_ != Manager::STATE_PLAYING || !IsLocalTurn()) {
         return;
     }
-    Send(PLAYER_BO_LUOT, NewParams());
+    this->SendOwnRequest(PLAYER_BO_LUOT, NewParams());
     HidePlayButtons();
 }
 
@@ -112,7 +102,7 @@ void CShedManager<Manager>::DanhBai_OnClick() {
     }
     ObjectPtr params = NewParams();
     params->PutIntArray(Params::CARD_THROW, std::vector<std::int32_t>(selection.begin(), selection.end()));
-    Send(PLAYER_DANH_BAI, params);
+    this->SendOwnRequest(PLAYER_DANH_BAI, params);
     HidePlayButtons();
 }
 
@@ -125,7 +115,7 @@ void CShedManager<Manager>::PlayerAutoDanhBai() {
     ObjectPtr params = NewParams();
     params->PutIntArray(Params::CARD_THROW,
                         std::vector<std::int32_t>{static_cast<std::int32_t>(Hand().front())});
-    Send(PLAYER_DANH_BAI, params);
+    this->SendOwnRequest(PLAYER_DANH_BAI, params);
 }
 
 template <class Manager>
@@ -135,7 +125,7 @@ void CShedManager<Manager>::GuideCardToThrow() {
         return;
     }
     CardList picked = suggestion.PickedCards();
-    if (!picked.empty() && !self().CanThrowNow(picked)) {
+    if (Manager::MARKS_ONLY_PLAYABLE && !picked.empty() && !self().CanThrowNow(picked)) {
         picked.clear();
     }
     if (!picked.empty() && Manager::ADOPTS_SORTED_HAND) {
@@ -237,7 +227,7 @@ void CShedManager<Manager>::LoadTrick(const ObjectPtr& params) {
 template <class Manager>
 void CShedManager<Manager>::BeginSnapshot(const ObjectPtr& params) {
     ResetBoard();
-    countdown_.Stop();
+    this->StopTurnClock();
     HidePlayButtons();
     self().HideOwnButtons();
     HideButton(View().ready);
@@ -297,7 +287,7 @@ bool CShedManager<Manager>::DoShedCommand(const std::string& command, const Obje
 template <class Manager>
 void CShedManager<Manager>::GameWaitPlayer() {
     state_ = STATE_WAITING_PLAYERS;
-    countdown_.Stop();
+    this->StopTurnClock();
     if (!this->BeginWaitingForPlayers()) {
         return;
     }
@@ -312,7 +302,7 @@ void CShedManager<Manager>::GameWaiting(const ObjectPtr& params) {
         return;
     }
     state_ = STATE_READY_PHASE;
-    countdown_.Stop();
+    this->StopTurnClock();
     HidePlayButtons();
     self().HideOwnButtons();
 }
@@ -337,7 +327,7 @@ void CShedManager<Manager>::GameFinished(const ObjectPtr& params) {
         this->CountFinishedHand();
     }
     state_ = Manager::STATE_FINISHED;
-    countdown_.Stop();
+    this->StopTurnClock();
     const auto list = params->GetSFSArray(Params::USER_AFFECT);
     const size_t count = list ? list->Size() : 0;
     for (size_t i = 0; i < count; ++i) {
