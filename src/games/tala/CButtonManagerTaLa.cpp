@@ -7,16 +7,13 @@ using TaLaRules::DanhBaiCheck;
 using TaLaRules::GuiBaiCheck;
 
 void CButtonManagerTaLa::Ready_OnClick(CGameManagerTaLa& m) const {
-    m.ShowButton(m.view_->ready, false);
-    auto params = CGameManagerTaLa::NewParams();
-    params->PutBool(Params::IS_READY, !m.Own().IsReady());
-    CGameManagerTaLa::Send(PLAYER_READY, params);
+    m.Ready_OnClick();
 }
 
 void CButtonManagerTaLa::BocBai_OnClick(CGameManagerTaLa& m) const {
     m.ShowButton(m.view_->eat, false);
     m.ShowButton(m.view_->draw, false);
-    m.SendTurn(PLAYER_ADD_CARD, CGameManagerTaLa::NewParams());
+    m.SendOwnRequest(PLAYER_ADD_CARD, CGameManagerTaLa::NewParams());
 }
 
 void CButtonManagerTaLa::AnBai_OnClick(CGameManagerTaLa& m) const {
@@ -30,7 +27,7 @@ void CButtonManagerTaLa::AnBai_OnClick(CGameManagerTaLa& m) const {
     m.actionCard_ = card;
     auto params = CGameManagerTaLa::NewParams();
     params->PutInt(Params::CARD_IN_ACTION, static_cast<std::int32_t>(card));
-    m.SendTurn(PLAYER_EAT_CARD, params);
+    m.SendOwnRequest(PLAYER_EAT_CARD, params);
 }
 
 void CButtonManagerTaLa::DanhBai_OnClick(CGameManagerTaLa& m) const {
@@ -56,7 +53,7 @@ void CButtonManagerTaLa::DanhBai_OnClick(CGameManagerTaLa& m) const {
     m.ShowButton(m.view_->layDown, false);
     auto params = CGameManagerTaLa::NewParams();
     params->PutInt(Params::CARD_IN_ACTION, static_cast<std::int32_t>(check.card));
-    m.SendTurn(PLAYER_THROW_CARD, params);
+    m.SendOwnRequest(PLAYER_THROW_CARD, params);
 }
 
 void CButtonManagerTaLa::HaBai_OnClick(CGameManagerTaLa& m) const {
@@ -65,7 +62,7 @@ void CButtonManagerTaLa::HaBai_OnClick(CGameManagerTaLa& m) const {
         m.PublicMessage(TEXT_BAD_MELD);
         return;
     }
-    m.SendTurn(PLAYER_FLIP_CARD, CGameManagerTaLa::MeldsObject(melds, CGameManagerTaLa::NewParams()));
+    m.SendOwnRequest(PLAYER_FLIP_CARD, CGameManagerTaLa::MeldsObject(melds, CGameManagerTaLa::NewParams()));
 }
 
 void CButtonManagerTaLa::GuiBai_OnClick(CGameManagerTaLa& m) const {
@@ -87,7 +84,7 @@ void CButtonManagerTaLa::GuiBai_OnClick(CGameManagerTaLa& m) const {
         case GuiBaiCheck::kOk:
             break;
     }
-    m.SendTurn(PLAYER_SEND_CARD, CGameManagerTaLa::SendsObject(check.sends, CGameManagerTaLa::NewParams()));
+    m.SendOwnRequest(PLAYER_SEND_CARD, CGameManagerTaLa::SendsObject(check.sends, CGameManagerTaLa::NewParams()));
 }
 
 void CButtonManagerTaLa::XepBai_OnClick(CGameManagerTaLa& m) const {

@@ -6,8 +6,6 @@
 #include <boost/make_shared.hpp>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
 
 #include "games/tala/rules/TaLaMelds.h"
 #include "net/CGameUserData.h"
@@ -19,6 +17,7 @@
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
 #include "platform/sfs2x/Requests/ExtensionRequest.h"
+#include "table/TableValues.h"
 #include "util/CAssets.h"
 #include "util/Layout.h"
 
@@ -31,17 +30,6 @@ namespace {
 
 const CTaLaView kNoView;
 CPlayerTaLa gNoSeat;
-
-// A number the server sends as a float, a double or an int; 0 when missing.
-float ReadSeconds(const CTableCore::ObjectPtr& params, const char* key) {
-    if (auto f = params->GetFloat(key)) {
-        return *f;
-    }
-    if (auto d = params->GetDouble(key)) {
-        return static_cast<float>(*d);
-    }
-    return static_cast<float>(GetValueOfSmartPointer(params->GetInt(key)));
-}
 
 std::vector<long> ReadCards(const CTableCore::ObjectPtr& params, const char* key) {
     std::vector<long> cards;
@@ -84,20 +72,6 @@ void Erase(std::vector<long>& list, long card) {
     list.erase(std::remove(list.begin(), list.end(), card), list.end());
 }
 
-// A stake written in full: whole amounts without a fraction, never in exponent form.
-std::string FullAmount(double amount) {
-    char text[64];
-    if (!std::isfinite(amount)) {
-        return "0";
-    }
-    if (amount == std::floor(amount) && std::fabs(amount) < 1e18) {
-        std::snprintf(text, sizeof text, "%.0f", amount);
-    } else {
-        std::snprintf(text, sizeof text, "%.2f", amount);
-    }
-    return text;
-}
-
 }  // namespace
 
 // ---- building
@@ -126,68 +100,23 @@ void CGameManagerTaLa::ShowButton(CButton* button, bool shown) const {
 
 // ---- frame
 
-void CGameManagerTaLa::OnTableUpdate(float dt) {
-    if (waitingAnimation_) {
-        UpdateWaiting(dt);
-    }
-    if (fullWinDue_ >= 0) {
-        fullWinDue_ -= dt;
-        if (fullWinDue_ <= 0) {
-            fullWinDue_ = -1;
-            ObjectPtr params = NewParams();
-            MeldsObject(fullWinMelds_, params);
-            SendsObject(fullWinSends_, params);
-            SendTurn(PLAYER_FULL_WIN, params);
-        }
-    }
-    if (state_ != STATE_PLAYING || view_ == nullptr) {
+void CGameManagerTaLa::OnTurnTimeUp() {
+    if (state_ != STATE_PLAYING || !IsOwnTurn() || turnsOver_ || IsFullWinPending()) {
         return;
     }
-    if (countdown_.Tick(dt) && IsOwnTurn() && !turnsOver_) {
-        autoDue_ = true;
+    if (playerState_ == PHASE_DRAW) {
+        PlayerAutoAddCard();
+    } else {
+        PlayerAutoThrowCard();
     }
-    // The automatic action waits while a full win is pending or the own request is unanswered.
-    if (autoDue_ && fullWinDue_ < 0 && awaiting_.empty() && IsOwnTurn() && !turnsOver_) {
-        autoDue_ = false;
-        if (playerState_ == PHASE_DRAW) {
-            PlayerAutoAddCard();
-        } else {
-            PlayerAutoThrowCard();
-        }
-    }
-    if (CPlayerTaLa* seat = board_.Seat(GetPlayerIndex(currentSeat_))) {
-        seat->SetTurnPercent(countdown_.GetRemaining() > 0 ? countdown_.GetPercent() : 0);
-    }
-}
-
-void CGameManagerTaLa::UpdateWaiting(float dt) {
-    CText* text = view_ != nullptr ? view_->waiting : nullptr;
-    if (text == nullptr || !text->IsCreated()) {
-        return;
-    }
-    if (state_ != STATE_WAITING_PLAYERS) {
-        text->SetText(std::string());
-        return;
-    }
-    dotClock_ += dt;
-    const char* tail = "   ";
-    if (dotClock_ > 2) {
-        dotClock_ = 0;
-    } else if (dotClock_ > 1.5f) {
-        tail = "...";
-    } else if (dotClock_ > 1) {
-        tail = ".. ";
-    } else if (dotClock_ > 0.5f) {
-        tail = ".  ";
-    }
-    text->SetText(std::string(TEXT_WAITING) + tail);
 }
 
 void CGameManagerTaLa::TakeTurn(const ObjectPtr& params, bool keepLength) {
+    currentSeat_ = GetValueOfSmartPointer(params->GetInt(Params::CURRENT_NO_PLAYER));
     playerState_ = GetValueOfSmartPointer(params->GetInt(Params::PLAYER_STATE));
-    const float remain = ReadSeconds(params, Params::TIME_REMAIN);
-    countdown_.Start(keepLength ? std::max(countdown_.GetLength(), remain) : remain, remain);
-    autoDue_ = false;
+    const float remain = table::ReadSeconds(params, Params::TIME_REMAIN);
+    const float length = keepLength ? std::max(GetTurnClock().GetLength(), remain) : remain;
+    StartTurnClock(GetPlayerIndex(currentSeat_), length, remain);
 }
 
 bool CGameManagerTaLa::OnTableButton(CButton* button) {
@@ -195,9 +124,7 @@ bool CGameManagerTaLa::OnTableButton(CButton* button) {
         return false;
     }
     const CTaLaView& v = *view_;
-    if (button == v.ready) {
-        buttons_.Ready_OnClick(*this);
-    } else if (button == v.arrange) {
+    if (button == v.arrange) {
         buttons_.XepBai_OnClick(*this);
     } else if (button == v.discard) {
         buttons_.DanhBai_OnClick(*this);
@@ -217,96 +144,23 @@ bool CGameManagerTaLa::OnTableButton(CButton* button) {
 
 // ---- seats
 
-int CGameManagerTaLa::GetPlayerIndex(int number) const {
-    if (view_ == nullptr || number < 1) {
-        return -1;
-    }
-    for (size_t i = 0; i < view_->seats.size(); ++i) {
-        if (view_->seats[i]->GetSeatNumber() == number) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
-}
-
 bool CGameManagerTaLa::IsSeatInGame(int seat) const {
     const CPlayerTaLa* s = board_.Seat(seat);
-    return state_ == STATE_PLAYING && s != nullptr && s->GetSeatNumber() >= 1 && s->GetSeatNumber() <= players_;
+    return state_ == STATE_PLAYING && s != nullptr && s->GetSeatNumber() >= 1 &&
+           s->GetSeatNumber() <= GetPlayerCount();
 }
 
-void CGameManagerTaLa::OnSeatFilled(int seat, const UserPtr& /*user*/) {
-    CPlayerTaLa* s = board_.Seat(seat);
-    if (s == nullptr) {
+void CGameManagerTaLa::OnSeatListed(const CListedSeat& listed) {
+    CPlayerTaLa* seat = board_.Seat(listed.index);
+    if (seat == nullptr) {
         return;
     }
-    // The lowest number above the players that no seat holds.
-    int number = players_ + 1;
-    while (GetPlayerIndex(number) >= 0) {
-        ++number;
-    }
-    s->SetPlayerExtraInfo(number);
-    ++waiters_;
-}
-
-void CGameManagerTaLa::OnSeatLeft(int seat) {
-    if (CPlayerTaLa* s = board_.Seat(seat)) {
-        s->Leave();
-    }
-    waiters_ = std::max(0, waiters_ - 1);
-}
-
-void CGameManagerTaLa::OnForceLeave() {
-    CancelFullWin();
-    if (view_ != nullptr) {
-        ShowButton(view_->ready, false);
-    }
-}
-
-void CGameManagerTaLa::FillSeat(int index, const ObjectPtr& player, bool ready) {
-    CPlayerTaLa* seat = board_.Seat(index);
-    if (seat == nullptr || !player) {
-        return;
-    }
-    seat->SetActive(true);
-    seat->SetPlayerInfo(GetValueOfSmartPointer(player->GetUtfString(Params::USER_ID)),
-                        GetValueOfSmartPointer(player->GetUtfString(Params::USER_NAME)),
-                        GetValueOfSmartPointer(player->GetUtfString(Params::USER_DISPLAY_NAME)),
-                        GetValueOfSmartPointer(player->GetDouble(Params::USER_CASH)),
-                        GetValueOfSmartPointer(player->GetUtfString(Params::USER_AVATAR)),
-                        GetValueOfSmartPointer(player->GetInt(Params::USER_SEX)),
-                        GetValueOfSmartPointer(player->GetInt(Params::VIP_ID)),
-                        GetValueOfSmartPointer(player->GetDouble(Params::USER_STAR)), ready);
-}
-
-void CGameManagerTaLa::FillFromList(const ArrayPtr& list, int count, bool snapshot) {
-    if (view_ == nullptr) {
-        return;
-    }
-    std::vector<bool> filled(view_->seats.size(), false);
-    const size_t n = list ? list->Size() : 0;
-    for (size_t i = 0; i < n; ++i) {
-        const ObjectPtr player = list->GetSFSObject(i);
-        if (!player) {
-            continue;
-        }
-        const int number = GetValueOfSmartPointer(player->GetInt(Params::NO_PLAYER));
-        const int index = SetPlayerIndex(number, count);
-        if (index < 0 || filled[static_cast<size_t>(index)]) {
-            engine::Log("CGameManagerTaLa seat number %d (own %d, %d in play) has no seat of its own", number,
-                        ownSeat_, count);
-            continue;
-        }
-        filled[static_cast<size_t>(index)] = true;
-        const bool ready = snapshot ? number >= 1 && number <= players_ : state_ == STATE_PLAYING;
-        FillSeat(index, player, ready);
-        board_.Seat(index)->SetPlayerExtraInfo(number);
-        if (snapshot && state_ == STATE_PLAYING) {
-            LoadSeatCards(index, player);
-        }
-    }
-    for (size_t i = 0; i < filled.size(); ++i) {
-        if (!filled[i]) {
-            view_->seats[i]->Leave();
+    seat->SetPlayerExtraInfo(listed.number);
+    if (listed.fromSnapshot) {
+        // The players of the running game are ready, the waiters not.
+        seat->SetReady(listed.inHand);
+        if (state_ == STATE_PLAYING && listed.inHand && listed.player) {
+            LoadSeatCards(listed.index, listed.player);
         }
     }
 }
@@ -320,7 +174,7 @@ void CGameManagerTaLa::SetTitle(const ObjectPtr& params) {
     }
     const auto room = CGlobal::Network.LastJoinedRoom();
     const long id = room ? room->Id() : 0;
-    const std::string stake = FullAmount(GetValueOfSmartPointer(params->GetDouble(Params::GAME_CASH)));
+    const std::string stake = table::StakeText(GetValueOfSmartPointer(params->GetDouble(Params::GAME_CASH)));
     title->SetText("PHỎM - B%ld - CƯỢC %s", id, stake.c_str());
 }
 
@@ -361,30 +215,22 @@ void CGameManagerTaLa::LoadTableSnapshot(const ObjectPtr& params) {
     // A visit starts from an empty table, whatever an earlier game left on it.
     boardCleared_ = false;
     ClearBoardOnce();
-    CancelFullWin();
-    awaiting_.clear();
-    autoDue_ = false;
+    Unschedule(FULL_WIN_TIMER);
     turnsOver_ = false;
-    countdown_.Stop();
+    StopTurnClock();
     DisableButton();
-    if (view_ != nullptr) {
-        ShowButton(view_->ready, false);
-        ShowButton(view_->arrange, false);
-    }
+    HideReadyButton();
+    ShowButton(view_ != nullptr ? view_->arrange : nullptr, false);
     SetTitle(params);
     state_ = GetValueOfSmartPointer(params->GetInt(Params::GAME_STATE));
     smsNumber_ = GetValueOfSmartPointer(params->GetUtfString(Params::SMS_NUMBER));
     smsContent_ = GetValueOfSmartPointer(params->GetUtfString(Params::SMS_CONTENT));
-    ownSeat_ = GetValueOfSmartPointer(params->GetInt(Params::NO_PLAYER));
-    players_ = std::clamp(GetValueOfSmartPointer(params->GetInt(Params::TOTAL_PLAYER)), 0, tala::kSeatCount);
-    waiters_ = std::max(0, GetValueOfSmartPointer(params->GetInt(Params::TOTAL_WAITER)));
-    const float turnLength = static_cast<float>(GetValueOfSmartPointer(params->GetInt(Params::TIME_WAITING)));
-    FillFromList(params->GetSFSArray(Params::PLAYER_IN_GAME), players_ + waiters_, true);
+    LoadSnapshotSeats(params);
     if (state_ == STATE_PLAYING) {
-        playerState_ = GetValueOfSmartPointer(params->GetInt(Params::PLAYER_STATE));
-        const float remain = ReadSeconds(params, Params::TIME_REMAIN);
-        countdown_.Start(std::max(turnLength, remain), remain);
         currentSeat_ = GetValueOfSmartPointer(params->GetInt(Params::CURRENT_NO_PLAYER));
+        playerState_ = GetValueOfSmartPointer(params->GetInt(Params::PLAYER_STATE));
+        // The snapshot's time left counts against the table's whole turn.
+        StartTurnClock(GetPlayerIndex(currentSeat_), params);
         cardsRemaining_ = GetValueOfSmartPointer(params->GetInt(Params::CARDS_REMAIN));
         board_.ShowStock(cardsRemaining_);
         if (IsLocalInGame()) {
@@ -407,10 +253,7 @@ void CGameManagerTaLa::LoadTableSnapshot(const ObjectPtr& params) {
         MoveEatCardToPos();
         MoveFlipCardToPos();
     } else if (state_ == STATE_READY_PHASE) {
-        if (view_ != nullptr && view_->ready != nullptr && view_->ready->IsCreated()) {
-            view_->ready->SetText(std::string(Own().IsReady() ? TEXT_UNREADY : TEXT_READY));
-            view_->ready->SetVisible(true);
-        }
+        ShowReadyButton();
     } else if (state_ == STATE_WAITING_PLAYERS) {
         GameWaitPlayer();
     }
@@ -419,8 +262,8 @@ void CGameManagerTaLa::LoadTableSnapshot(const ObjectPtr& params) {
 // ---- the rule core
 
 ConstantTaLa::TableMelds CGameManagerTaLa::TableMelds() {
-    ConstantTaLa::TableMelds table(static_cast<size_t>(std::max(0, players_)));
-    for (int number = 1; number <= players_; ++number) {
+    ConstantTaLa::TableMelds table(static_cast<size_t>(std::max(0, GetPlayerCount())));
+    for (int number = 1; number <= GetPlayerCount(); ++number) {
         if (CPlayerTaLa* seat = board_.Seat(GetPlayerIndex(number))) {
             TaLaRules::SortLaidMelds(seat->Laid());
             table[static_cast<size_t>(number - 1)] = seat->Laid();
@@ -430,7 +273,7 @@ ConstantTaLa::TableMelds CGameManagerTaLa::TableMelds() {
 }
 
 long CGameManagerTaLa::EatableCard() const {
-    const CPlayerTaLa* before = board_.Seat(GetPlayerIndex(TaLaRules::PreviousSeat(ownSeat_, players_)));
+    const CPlayerTaLa* before = board_.Seat(GetPlayerIndex(TaLaRules::PreviousSeat(GetLocalSeatNumber(), GetPlayerCount())));
     if (before == nullptr || before == &Own() || before->Cards().discards.empty()) {
         return -1;
     }
@@ -475,32 +318,16 @@ void CGameManagerTaLa::UserFullWin(const Melds& melds, const std::vector<CardSen
     if (!IsOwnTurn()) {
         return;
     }
-    fullWinMelds_ = melds;
-    fullWinSends_ = sends;
-    fullWinDue_ = FULL_WIN_DELAY;
-}
-
-void CGameManagerTaLa::CancelFullWin() {
-    fullWinDue_ = -1;
-    fullWinMelds_.clear();
-    fullWinSends_.clear();
+    ObjectPtr params = SendsObject(sends, MeldsObject(melds, NewParams()));
+    // Held back for a moment; a result, a new snapshot or the end of the visit drops it.
+    Schedule(
+        FULL_WIN_DELAY, [this, params] { SendOwnRequest(PLAYER_FULL_WIN, params); }, FULL_WIN_TIMER);
 }
 
 // ---- requests
 
 CTableCore::ObjectPtr CGameManagerTaLa::NewParams() {
     return boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
-}
-
-void CGameManagerTaLa::Send(const char* command, const ObjectPtr& params) {
-    CGlobal::Network.SendRequest(
-        boost::make_shared<Sfs2X::Requests::ExtensionRequest>(command, params, CGlobal::Network.LastJoinedRoom()),
-        true);
-}
-
-void CGameManagerTaLa::SendTurn(const char* command, const ObjectPtr& params) {
-    awaiting_ = command;
-    Send(command, params);
 }
 
 CTableCore::ObjectPtr CGameManagerTaLa::MeldsObject(const Melds& melds, ObjectPtr params) {
@@ -529,7 +356,7 @@ CTableCore::ObjectPtr CGameManagerTaLa::SendsObject(const std::vector<CardSend>&
 
 void CGameManagerTaLa::PlayerAutoAddCard() {
     board_.ShowTurnButtons({});
-    SendTurn(PLAYER_ADD_CARD, NewParams());
+    SendOwnRequest(PLAYER_ADD_CARD, NewParams());
 }
 
 void CGameManagerTaLa::PlayerAutoThrowCard() {
@@ -546,13 +373,13 @@ void CGameManagerTaLa::PlayerAutoThrowCard() {
     actionCard_ = card;
     ObjectPtr params = NewParams();
     params->PutInt(Params::CARD_IN_ACTION, static_cast<std::int32_t>(card));
-    SendTurn(PLAYER_THROW_CARD, params);
+    SendOwnRequest(PLAYER_THROW_CARD, params);
 }
 
 void CGameManagerTaLa::PlayerAutoFlipCard() {
     const Melds melds = TaLaRules::GetAutoFlipMelds(Own().Arrangements());
     if (!melds.empty()) {
-        SendTurn(PLAYER_FLIP_CARD, MeldsObject(melds, NewParams()));
+        SendOwnRequest(PLAYER_FLIP_CARD, MeldsObject(melds, NewParams()));
     }
 }
 
@@ -584,7 +411,7 @@ bool CGameManagerTaLa::DoTableCommand(const std::string& command, const ObjectPt
     } else if (command == PLAYER_EARN_EXP) {
         PlayerEarnExp(params);
     } else if (command == PLAYER_CHANGE_CASH) {
-        PlayerChangeCash(params);
+        ChangeSeatCash(params, true);
     } else {
         return false;
     }
@@ -592,42 +419,21 @@ bool CGameManagerTaLa::DoTableCommand(const std::string& command, const ObjectPt
 }
 
 void CGameManagerTaLa::GameWaitPlayer() {
-    if (IsLeaveRegistered()) {
-        OnWaitingState();
-        return;
-    }
-    for (int i = 1; i < tala::kSeatCount; ++i) {
-        CPlayerTaLa* seat = board_.Seat(i);
-        if (seat != nullptr && seat->IsActive()) {
-            seat->Leave();
-        }
-    }
     state_ = STATE_WAITING_PLAYERS;
-    countdown_.Stop();
-    if (view_ != nullptr) {
-        ShowButton(view_->ready, false);
+    StopTurnClock();
+    if (!BeginWaitingForPlayers()) {
+        return;
     }
     Own().ClearGameInfo();
     ClearBoardOnce();
-    waitingAnimation_ = true;
 }
 
 void CGameManagerTaLa::GameWaiting(const ObjectPtr& params) {
-    if (IsLeaveRegistered()) {
-        PlayerLeaveRoom();
+    if (!BeginReadyPhase(params)) {
         return;
     }
     state_ = STATE_READY_PHASE;
-    countdown_.Stop();
-    ownSeat_ = GetValueOfSmartPointer(params->GetInt(Params::NO_PLAYER));
-    const ArrayPtr list = params->GetSFSArray(Params::NO_PLAYER_LIST);
-    players_ = 0;
-    waiters_ = list ? static_cast<int>(list->Size()) : 0;
-    FillFromList(list, waiters_, false);
-    if (view_ != nullptr && view_->ready != nullptr && view_->ready->IsCreated()) {
-        view_->ready->SetText(std::string(TEXT_READY));
-        view_->ready->SetVisible(true);
-    }
+    DisableButton();
 }
 
 bool CGameManagerTaLa::AfterOwnPick() {
@@ -645,46 +451,43 @@ bool CGameManagerTaLa::AfterOwnPick() {
 }
 
 void CGameManagerTaLa::GameStart(const ObjectPtr& params) {
+    // A finished game still on the table goes before the deal.
     ClearBoardOnce();
-    CancelFullWin();
-    awaiting_.clear();
+    Unschedule(FULL_WIN_TIMER);
     turnsOver_ = false;
     state_ = STATE_PLAYING;
-    playerState_ = PHASE_DISCARD;
-    ownSeat_ = GetValueOfSmartPointer(params->GetInt(Params::NO_PLAYER));
-    players_ = std::clamp(GetValueOfSmartPointer(params->GetInt(Params::TOTAL_PLAYER)), 0, tala::kSeatCount);
-    waiters_ = 0;
+    SetSeatCounts(GetValueOfSmartPointer(params->GetInt(Params::NO_PLAYER)),
+                  GetValueOfSmartPointer(params->GetInt(Params::TOTAL_PLAYER)), 0);
     cardsRemaining_ = GetValueOfSmartPointer(params->GetInt(Params::CARDS_REMAIN));
     board_.ShowStock(cardsRemaining_);
     currentSeat_ = GetValueOfSmartPointer(params->GetInt(Params::CURRENT_NO_PLAYER));
-    FillFromList(params->GetSFSArray(Params::NO_PLAYER_LIST), players_, false);
+    FillFromList(params, true);
     LoadOwnHand(params);
     CGlobal::Function.PlaySound(assets::SoundFile(SOUND_CHIA_BAI));
     RecomputeArrangements();
     AutoCardSort();
-    if (view_ != nullptr) {
-        ShowButton(view_->ready, false);
-        ShowButton(view_->arrange, true);
-    }
+    HideReadyButton();
+    ShowButton(view_ != nullptr ? view_->arrange : nullptr, true);
     DisableButton();
+    // The starter discards first: the deal's turn is its discard phase.
+    const float remain = table::ReadSeconds(params, Params::TIME_REMAIN);
+    playerState_ = PHASE_DISCARD;
+    StartTurnClock(GetPlayerIndex(currentSeat_), remain, remain);
     if (CheckU() == 0 && IsOwnTurn()) {
         ShowButton(view_ != nullptr ? view_->discard : nullptr, true);
         CGlobal::Function.Vibrate();
     }
-    const float remain = ReadSeconds(params, Params::TIME_REMAIN);
-    countdown_.Start(remain, remain);
 }
 
 void CGameManagerTaLa::PlayerReady(const ObjectPtr& params) {
-    const int index = CTableCore::GetPlayerIndex(GetValueOfSmartPointer(params->GetUtfString(Params::USER_NAME)));
+    const int index = GetPlayerIndex(GetValueOfSmartPointer(params->GetUtfString(Params::USER_NAME)));
     CPlayerTaLa* seat = board_.Seat(index);
     if (seat == nullptr) {
         return;
     }
     seat->SetReady(GetValueOfSmartPointer(params->GetBool(Params::IS_READY)));
-    if (index == 0 && view_ != nullptr && view_->ready != nullptr && view_->ready->IsCreated()) {
-        view_->ready->SetText(std::string(seat->IsReady() ? TEXT_UNREADY : TEXT_READY));
-        view_->ready->SetVisible(true);
+    if (index == 0) {
+        ShowReadyButton();
         ClearBoardOnce();
     }
 }
@@ -706,7 +509,6 @@ void CGameManagerTaLa::PlayerThrowCard(const ObjectPtr& params) {
         seat->Discards().push_back(actionCard_);
         seat->SetTurnPercent(0);
         if (index == 0) {
-            awaiting_.clear();
             TakeFromOwnHand(actionCard_);
         } else {
             board_.ShowAtSeat(actionCard_, index);
@@ -723,13 +525,11 @@ void CGameManagerTaLa::PlayerThrowCard(const ObjectPtr& params) {
         DisableButton();
         return;
     }
-    currentSeat_ = GetValueOfSmartPointer(params->GetInt(Params::CURRENT_NO_PLAYER));
     TakeTurn(params, false);
     if (IsOwnTurn()) {
         const long eatable = EatableCard();
         actionCard_ = eatable > 0 ? eatable : actionCard_;
-        board_.ShowTurnButtons(
-            tala::TurnButtons(true, PHASE_DRAW, eatable > 0 && CheckCanEat(eatable) == 1, 0));
+        board_.ShowTurnButtons(tala::TurnButtons(true, PHASE_DRAW, eatable > 0 && CheckCanEat(eatable) == 1, 0));
         CGlobal::Function.Vibrate();
     } else {
         DisableButton();
@@ -740,7 +540,6 @@ void CGameManagerTaLa::PlayerAddCard(const ObjectPtr& params) {
     CGlobal::Function.PlaySound(assets::SoundFile(SOUND_BOC_BAI));
     currentSeat_ = GetValueOfSmartPointer(params->GetInt(Params::CURRENT_NO_PLAYER));
     if (IsOwnTurn()) {
-        awaiting_.clear();
         actionCard_ = GetValueOfSmartPointer(params->GetInt(Params::CARD_IN_ACTION));
         Own().Hand().push_back(actionCard_);
         if (CCardTala* card = board_.Card(actionCard_)) {
@@ -763,9 +562,10 @@ void CGameManagerTaLa::PlayerAddCard(const ObjectPtr& params) {
 void CGameManagerTaLa::PlayerEatCard(const ObjectPtr& params) {
     CGlobal::Function.PlaySound(assets::SoundFile(SOUND_AN_BAI));
     const int eater = GetValueOfSmartPointer(params->GetInt(Params::NO_PLAYER));
+    const int players = GetPlayerCount();
     currentSeat_ = eater;
     actionCard_ = GetValueOfSmartPointer(params->GetInt(Params::CARD_IN_ACTION));
-    const int loser = TaLaRules::PreviousSeat(eater, players_);
+    const int loser = TaLaRules::PreviousSeat(eater, players);
     if (CPlayerTaLa* before = board_.Seat(GetPlayerIndex(loser))) {
         Erase(before->Discards(), actionCard_);
     }
@@ -776,12 +576,11 @@ void CGameManagerTaLa::PlayerEatCard(const ObjectPtr& params) {
     if (const ArrayPtr affects = params->GetSFSArray(Params::USER_AFFECT)) {
         for (size_t i = 0; i < affects->Size(); ++i) {
             if (const ObjectPtr affect = affects->GetSFSObject(i)) {
-                ApplyCash(affect);
+                ChangeSeatCash(affect, true);
             }
         }
     }
     if (eaterIndex == 0) {
-        awaiting_.clear();
         Own().Hand().push_back(actionCard_);
         if (CCardTala* card = board_.Card(actionCard_)) {
             card->selectable = true;
@@ -791,14 +590,14 @@ void CGameManagerTaLa::PlayerEatCard(const ObjectPtr& params) {
         }
     }
     // The rows stay level in turn order: the discards before the loser move on by one.
-    std::vector<std::vector<long>> rows(static_cast<size_t>(players_));
-    for (int number = 1; number <= players_; ++number) {
+    std::vector<std::vector<long>> rows(static_cast<size_t>(players));
+    for (int number = 1; number <= players; ++number) {
         if (CPlayerTaLa* seat = board_.Seat(GetPlayerIndex(number))) {
             rows[static_cast<size_t>(number - 1)] = seat->Discards();
         }
     }
-    if (!tala::RebalanceDiscards(rows, loser, players_).empty()) {
-        for (int number = 1; number <= players_; ++number) {
+    if (!tala::RebalanceDiscards(rows, loser, players).empty()) {
+        for (int number = 1; number <= players; ++number) {
             if (CPlayerTaLa* seat = board_.Seat(GetPlayerIndex(number))) {
                 seat->Discards() = rows[static_cast<size_t>(number - 1)];
             }
@@ -813,7 +612,6 @@ void CGameManagerTaLa::PlayerEatCard(const ObjectPtr& params) {
         DisableButton();
         MoveEatCardToPos();
     }
-    currentSeat_ = GetValueOfSmartPointer(params->GetInt(Params::CURRENT_NO_PLAYER));
     TakeTurn(params, false);
 }
 
@@ -835,7 +633,6 @@ void CGameManagerTaLa::PlayerFlipCard(const ObjectPtr& params) {
         }
     }
     if (index == 0) {
-        awaiting_.clear();
         RecomputeArrangements();
         board_.ShowTurnButtons(tala::ButtonsAfterLayDown());
         GuideCard();
@@ -876,7 +673,6 @@ void CGameManagerTaLa::PlayerSendCard(const ObjectPtr& params) {
     ApplySends(currentSeat_, ReadSends(params->GetSFSArray(Params::CARD_SEND)), false);
     MoveFlipCardToPos();
     if (GetPlayerIndex(currentSeat_) == 0) {
-        awaiting_.clear();
         RecomputeArrangements();
         MoveUserCardToPos(0, false);
         board_.ShowTurnButtons(tala::ButtonsAfterLayDown());
@@ -889,7 +685,8 @@ void CGameManagerTaLa::PlayerSendCard(const ObjectPtr& params) {
 void CGameManagerTaLa::PlayerFullWin(const ObjectPtr& params) {
     // The game is over; its result follows.
     turnsOver_ = true;
-    autoDue_ = false;
+    StopTurnClock();
+    Unschedule(FULL_WIN_TIMER);
     currentSeat_ = GetValueOfSmartPointer(params->GetInt(Params::NO_PLAYER));
     const int index = GetPlayerIndex(currentSeat_);
     if (CPlayerTaLa* seat = board_.Seat(index)) {
@@ -909,7 +706,6 @@ void CGameManagerTaLa::PlayerFullWin(const ObjectPtr& params) {
     }
     ApplySends(currentSeat_, ReadSends(params->GetSFSArray(Params::CARD_SEND)), true);
     if (index == 0) {
-        CancelFullWin();
         MoveUserCardToPos(0, false);
     }
     DisableButton();
@@ -918,13 +714,10 @@ void CGameManagerTaLa::PlayerFullWin(const ObjectPtr& params) {
 
 void CGameManagerTaLa::GameFinished(const ObjectPtr& params) {
     if (Own().IsReady()) {
-        const std::string& zone = GetTraits().zone;
-        CGlobal::GameUserData.SetInt(zone, CGlobal::GameUserData.GetInt(zone) + 1);
+        CountFinishedHand();
     }
-    CancelFullWin();
-    awaiting_.clear();
-    autoDue_ = false;
-    countdown_.Stop();
+    Unschedule(FULL_WIN_TIMER);
+    StopTurnClock();
     for (CPlayerTaLa* seat : view_ != nullptr ? view_->seats : std::vector<CPlayerTaLa*>()) {
         seat->SetTurnPercent(0);
     }
@@ -944,7 +737,7 @@ void CGameManagerTaLa::GameFinished(const ObjectPtr& params) {
         if (affect->ContainsKey(Params::CARD_IN_HAND)) {
             seat->Hand() = ReadCards(affect, Params::CARD_IN_HAND);
         }
-        ApplyCash(affect);
+        ChangeSeatCash(affect, true);
         if (index == 0) {
             const double amount = GetValueOfSmartPointer(affect->GetDouble(Params::USER_CASH_AFFECT));
             CGlobal::Function.PlaySound(assets::SoundFile(amount < 0 ? SOUND_LOSE : SOUND_WINER));
@@ -966,82 +759,9 @@ void CGameManagerTaLa::GameFinished(const ObjectPtr& params) {
             MoveThrowCardToPos(true);
         }
     }
-    if (view_ != nullptr) {
-        ShowButton(view_->arrange, false);
-    }
+    ShowButton(view_ != nullptr ? view_->arrange : nullptr, false);
     DisableButton();
     boardCleared_ = false;
-}
-
-// ---- money and experience
-
-void CGameManagerTaLa::ShowCashAffect(int seat, const std::string& text, double amount) {
-    CPlayerTaLa* s = board_.Seat(seat);
-    if (s == nullptr) {
-        return;
-    }
-    if (amount > 0) {
-        if (!text.empty()) {
-            s->SetEffect(state_ == STATE_FINISHED ? CBasePlayer::EFFECT_SUNNY : CBasePlayer::EFFECT_3, text);
-        }
-        if (seat == 0) {
-            CGlobal::Function.PlaySound(assets::SoundFile(SOUND_WINER));
-        }
-    } else {
-        if (!text.empty()) {
-            s->SetEffect(seat == 0 ? CBasePlayer::EFFECT_RAINY_WHITE : CBasePlayer::EFFECT_0, text);
-        }
-        if (seat == 0) {
-            CGlobal::Function.PlaySound(assets::SoundFile(SOUND_LOSE));
-        }
-    }
-    s->ShowCashAffect(amount);
-}
-
-void CGameManagerTaLa::ApplyCash(const ObjectPtr& affect) {
-    const int index = GetPlayerIndex(GetValueOfSmartPointer(affect->GetInt(Params::NO_PLAYER)));
-    CPlayerTaLa* seat = board_.Seat(index);
-    if (seat == nullptr) {
-        return;
-    }
-    seat->SetUserCash(GetValueOfSmartPointer(affect->GetDouble(Params::USER_CASH)));
-    ShowCashAffect(index, GetValueOfSmartPointer(affect->GetUtfString(Params::USER_MESSAGE_AFFECT)),
-                   GetValueOfSmartPointer(affect->GetDouble(Params::USER_CASH_AFFECT)));
-}
-
-void CGameManagerTaLa::PlayerChangeCash(const ObjectPtr& params) {
-    ApplyCash(params);
-}
-
-void CGameManagerTaLa::PlayerEarnExp(const ObjectPtr& params) {
-    const double exp = GetValueOfSmartPointer(params->GetDouble(Params::EXP_EARN));
-    if (exp > 0) {
-        Own().SetEarnExp("+" + e::GetFrendlyNumber(exp) + "Exp");
-    }
-    if (GetValueOfSmartPointer(params->GetBool(Params::IS_LEVEL_UP)) && view_ != nullptr) {
-        ShowTextEffect(view_->effect, TEXT_LEVEL_UP);
-    }
-    if (params->ContainsKey(Params::LEVEL)) {
-        PublicMessage(e::Format("Chúc mừng bạn đã lên level %d", GetValueOfSmartPointer(params->GetInt(Params::LEVEL))));
-    }
-}
-
-void CGameManagerTaLa::ShowTextEffect(CText* label, const std::string& text) {
-    if (label == nullptr || !label->IsCreated()) {
-        return;
-    }
-    const float g = c::GUI_SCALE;
-    label->SetText(text);
-    if (label->GetWidth() > 0) {
-        label->SetScale(0.75f * static_cast<float>(c::WINDOW_WIDTH) / static_cast<float>(label->GetWidth()));
-    }
-    label->SetZOrder(100);
-    label->StopAllAction();
-    CText target = *label;
-    label->RunAction(engine::Sequence::Create(
-        {engine::Spawn::Create({engine::FadeIn::Create(1.0f), engine::ScaleTo::Create(1.0f, 3 * g)}),
-         engine::FadeOut::Create(0.3f),
-         engine::CallFunc::Create([target, g]() mutable { target.SetScale(1.5f * g); })}));
 }
 
 // ---- clearing
@@ -1055,13 +775,13 @@ void CGameManagerTaLa::ClearBoardOnce() {
     for (CPlayerTaLa* seat : view_->seats) {
         seat->ClearGameInfo();
     }
-    waitingAnimation_ = false;
-    waiters_ = 0;
+    SetWaiterCount(0);
 }
 
 void CGameManagerTaLa::ClearBoard() {
-    CancelFullWin();
+    Unschedule(FULL_WIN_TIMER);
     boardCleared_ = false;
     ClearBoardOnce();
     DisableButton();
+    ShowButton(view_ != nullptr ? view_->arrange : nullptr, false);
 }

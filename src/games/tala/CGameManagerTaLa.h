@@ -17,7 +17,6 @@
 #include "games/tala/rules/TaLaActions.h"
 #include "screens/CGui.h"
 #include "table/CTableManager.h"
-#include "table/CTurnCountdown.h"
 
 class CGameManagerTaLa : public CTableManager<CGameManagerTaLa> {
 public:
@@ -29,10 +28,7 @@ public:
     static constexpr int PHASE_DISCARD = 1;
     // A full win goes out this long after it was found.
     static constexpr float FULL_WIN_DELAY = 1.5f;
-    static constexpr const char* TEXT_READY = "SẴN SÀNG";
-    static constexpr const char* TEXT_UNREADY = "HỦY SẴN SÀNG";
-    static constexpr const char* TEXT_LEVEL_UP = "LEVEL UP";
-    static constexpr const char* TEXT_WAITING = "Chờ thêm người chơi";
+    static constexpr const char* FULL_WIN_TIMER = "fullWin";
 
     CGameManagerTaLa();
     explicit CGameManagerTaLa(const CTaLaView* view);
@@ -42,37 +38,34 @@ public:
     bool DoTableCommand(const std::string& command, const ObjectPtr& params);
     void LoadTableSnapshot(const ObjectPtr& params);
     bool IsPlaying() const { return state_ == STATE_PLAYING; }
-    bool IsLocalInGame() const { return ownSeat_ >= 1 && ownSeat_ <= players_; }
-    void OnTableUpdate(float dt);
+    bool IsLocalInGame() const { return GetLocalSeatNumber() >= 1 && GetLocalSeatNumber() <= GetPlayerCount(); }
     bool OnTableButton(CButton* button);
     void ClearBoard();
-    void OnSeatFilled(int seat, const UserPtr& user);
-    void OnSeatLeft(int seat);
     bool IsSeatInGame(int seat) const;
-    void OnForceLeave();
+    void OnSeatListed(const CListedSeat& seat);
+    void OnForceLeave() { HideReadyButton(); }
+    bool IsWaitingForPlayers() const { return state_ == STATE_WAITING_PLAYERS; }
+    bool IsHandOver() const { return state_ == STATE_FINISHED; }
+    // The turn clock ran out with no own request pending: the automatic draw or discard of the own
+    // turn, unless a full win is on its way or the game's turns are over.
+    void OnTurnTimeUp();
 
     // ---- seats
     // The view seat of server seat `number` among `count` seats in play; -1 when none.
     int SetPlayerIndex(int number, int count) const {
-        return CTableCore::SetPlayerIndex(number, ownSeat_, count);
+        return CTableCore::SetPlayerIndex(number, GetLocalSeatNumber(), count);
     }
-    // The view seat holding server seat `number`, or -1.
-    int GetPlayerIndex(int number) const;
     using CTableCore::GetPlayerIndex;
 
     // ---- state, for the stage and the tests
     int GetState() const { return state_; }
     int GetPlayerState() const { return playerState_; }
-    int GetPlayerCount() const { return players_; }
-    int GetWaiterCount() const { return waiters_; }
-    int GetLocalSeatNumber() const { return ownSeat_; }
     int GetCurrentSeatNumber() const { return currentSeat_; }
     int GetCardsRemaining() const { return cardsRemaining_; }
     long GetActionCard() const { return actionCard_; }
     int GetArrangementCursor() const { return arrangementCursor_; }
     int GetOrderingCursor() const { return orderingCursor_; }
-    bool IsFullWinPending() const { return fullWinDue_ >= 0; }
-    const CTurnCountdown& GetCountdown() const { return countdown_; }
+    bool IsFullWinPending() const { return IsScheduled(FULL_WIN_TIMER); }
     const CTaLaBoard& Board() const { return board_; }
     const std::string& GetSmsNumber() const { return smsNumber_; }
     const std::string& GetSmsContent() const { return smsContent_; }
@@ -85,8 +78,6 @@ public:
     void MoveFlipCardToPos() { board_.LayOutMelds(); }
     void MoveCloneCardToPos() { board_.FlyTo(GetPlayerIndex(currentSeat_)); }
     void DisableButton() { board_.ShowTurnButtons({}); }
-    void ShowTextEffect(CText* label, const std::string& text);
-    void ShowCashAffect(int seat, const std::string& text, double amount);
 
     // ---- the rule core over the table's lists
     // The laid melds of every seat in play by server seat number, each sorted in place first.
@@ -111,24 +102,17 @@ private:
     friend class CButtonManagerTaLa;
 
     static ObjectPtr NewParams();
-    // A request of the own turn: sent with the busy overlay, the countdown's automatic action held
-    // back until it is answered.
-    void SendTurn(const char* command, const ObjectPtr& params);
-    static void Send(const char* command, const ObjectPtr& params);
     static ObjectPtr MeldsObject(const ConstantTaLa::Melds& melds, ObjectPtr params);
     static ObjectPtr SendsObject(const std::vector<ConstantTaLa::CardSend>& sends, ObjectPtr params);
-    bool IsOwnTurn() const { return ownSeat_ > 0 && currentSeat_ == ownSeat_; }
+    bool IsOwnTurn() const { return GetLocalSeatNumber() > 0 && currentSeat_ == GetLocalSeatNumber(); }
     void ShowButton(CButton* button, bool shown) const;
+    // The turn of "curNoPlayer" with "playerState" and "timeRemain"; `keepLength` keeps the turn's
+    // length (a lay-down or send within the turn), else the time left is the whole turn.
     void TakeTurn(const ObjectPtr& params, bool keepLength);
     // After the own draw or eat: the discard phase's buttons and hint, unless the hand is a full win.
     // True when it was one.
     bool AfterOwnPick();
 
-    // ---- seats from the server's lists
-    void FillSeat(int index, const ObjectPtr& player, bool ready);
-    // Fills the listed players (`count` seats in play); every seat the list leaves out is emptied.
-    void FillFromList(const boost::shared_ptr<Sfs2X::Entities::Data::ISFSArray>& list, int count,
-                      bool snapshot);
     void LoadSeatCards(int index, const ObjectPtr& player);
     void LoadOwnHand(const ObjectPtr& params);
     void SetTitle(const ObjectPtr& params);
@@ -145,44 +129,25 @@ private:
     void PlayerSendCard(const ObjectPtr& params);
     void PlayerFullWin(const ObjectPtr& params);
     void GameFinished(const ObjectPtr& params);
-    void PlayerChangeCash(const ObjectPtr& params);
-    void PlayerEarnExp(const ObjectPtr& params);
-    void ApplyCash(const ObjectPtr& affect);
     void ApplySends(int sender, const std::vector<ConstantTaLa::CardSend>& sends, bool onlyHidden);
     // Every copy of `card` out of the own hand, its widget no longer selectable.
     void TakeFromOwnHand(long card);
     // Hides every card and empties every seat's lists once per game.
     void ClearBoardOnce();
-    void UpdateWaiting(float dt);
-    void CancelFullWin();
 
     const CTaLaView* view_ = nullptr;
     CTaLaBoard board_;
     CButtonManagerTaLa buttons_;
     long actionCard_ = 0;
-    int players_ = 0;
-    int waiters_ = 0;
-    int ownSeat_ = 0;
     int currentSeat_ = 0;
     int cardsRemaining_ = 0;
     int arrangementCursor_ = 0;
     int orderingCursor_ = 0;
     bool boardCleared_ = false;
-    bool waitingAnimation_ = false;
-    float dotClock_ = 0;
     int state_ = STATE_WAITING_PLAYERS;
     int playerState_ = PHASE_DRAW;
-    CTurnCountdown countdown_;
-    // The own turn's request awaiting its answer (empty: none), and whether the countdown ran out
-    // meanwhile.
-    std::string awaiting_;
-    bool autoDue_ = false;
-    // The game's last discard or a full win has been made: the countdown acts no more.
+    // The game's last discard or a full win has been made: the clock acts no more.
     bool turnsOver_ = false;
-    // Seconds until the found full win goes out; negative when none is pending.
-    float fullWinDue_ = -1;
-    ConstantTaLa::Melds fullWinMelds_;
-    std::vector<ConstantTaLa::CardSend> fullWinSends_;
     std::string smsNumber_;
     std::string smsContent_;
 };

@@ -41,6 +41,9 @@ void CGameStageTaLa::InitStage() {
     for (CPlayerTaLa& seat : seats) {
         view.table.seats.push_back(&seat);
     }
+    view.table.readyButton = &btnReady;
+    view.table.waitingText = &textWaiting;
+    view.table.effectText = &textEffect;
     view.title = shared.title;
     view.waiting = shared.waiting;
     view.effect = shared.effect;

@@ -1,7 +1,7 @@
 #include "games/tala/CPlayerTaLa.h"
 
 void CPlayerTaLa::SetPlayerExtraInfo(int number) {
-    seatNumber_ = number;
+    SetSeatNumber(number);
     ClearGameInfo();
 }
 
@@ -12,7 +12,6 @@ void CPlayerTaLa::ClearGameInfo() {
 }
 
 void CPlayerTaLa::Leave() {
-    seatNumber_ = -1;
     ClearGameInfo();
     CBasePlayer::Leave();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// One seat of the Ta La table: the shared seat widget with the seat's server seat number and card
-// lists (hand, discards, eaten cards, laid melds and, at the own seat, the ranked arrangements of the
-// hand). The lists follow the seat: a seat that empties or starts a new game holds none.
+// One seat of the Ta La table: the shared seat widget (which keeps the server seat number) with the
+// seat's card lists (hand, discards, eaten cards, laid melds and, at the own seat, the ranked
+// arrangements of the hand). The lists follow the seat: a seat that empties or starts a new game holds
+// none.
 
 #include <vector>
 
@@ -17,9 +18,8 @@ public:
     // Every game list emptied and the turn ring empty.
     void ClearGameInfo();
     // Number -1, lists emptied, then the seat's own Leave.
-    void Leave();
+    void Leave() override;
 
-    int GetSeatNumber() const { return seatNumber_; }
     ConstantTaLa::SeatCards& Cards() { return cards_; }
     const ConstantTaLa::SeatCards& Cards() const { return cards_; }
     std::vector<long>& Hand() { return cards_.hand; }
@@ -32,5 +32,4 @@ public:
 private:
     ConstantTaLa::SeatCards cards_;
     std::vector<ConstantTaLa::CardSort> arrangements_;
-    int seatNumber_ = -1;
 };

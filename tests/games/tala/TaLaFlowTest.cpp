@@ -233,10 +233,10 @@ TEST_F(TaLaGameFlowTest, AGameOfFourFromTheDealToTheResult) {
               [this, ownSet] { return Seat(0).Laid()[ownSet].size() == 4; });
     LetAnimationsEnd();
     EXPECT_TRUE(Card(20).GetVisible() && Card(20).IsFaceUp());
-    const float remaining = manager().GetCountdown().GetRemaining();
+    const float remaining = manager().GetTurnClock().GetRemaining();
     PushUntil(PLAYER_THROW_CARD, Throw(2, 48, 3), [this] { return Has(Seat(1).Discards(), 48); });
     EXPECT_EQ(manager().GetCurrentSeatNumber(), 2) << "the last discard moves no turn on";
-    EXPECT_LE(manager().GetCountdown().GetRemaining(), remaining);
+    EXPECT_LE(manager().GetTurnClock().GetRemaining(), remaining);
 
     // The result: money effects, the others' hands revealed face up and grey, every discard grey.
     const int played = CGlobal::GameUserData.GetInt(ZONE_TA_LA);
