@@ -323,7 +323,8 @@ int CTableCore::SeatOfListed(int seatNumber, int count, const std::vector<bool>&
             return 0;
         }
         index = -1;
-        for (int i = 1; i < static_cast<int>(filled.size()); ++i) {
+        const int first = traits_.seatsStrayListed ? 1 : static_cast<int>(filled.size());
+        for (int i = first; i < static_cast<int>(filled.size()); ++i) {
             if (!filled[static_cast<size_t>(i)]) {
                 index = i;
                 break;

@@ -83,7 +83,8 @@
 // showsFailedMessage, hidesBusyAfterCommand (Sam), seatPolicy (ByServerNumber default; ByUserName Mau
 // Binh; BySide Co Tuong and Co Up, spectators stay off the seats; ByRotation Chan, with its rotation
 // order, seats closed up by copying), keepsSeatless (Xoc Dia), usesQueue false (Xoc Dia: every answer
-// at once) and busyUntilFirstAnswer (Ba Cay, Co Tuong, Co Up).
+// at once), busyUntilFirstAnswer (Ba Cay, Co Tuong, Co Up) and seatsStrayListed false (Ta La: a listed
+// player whose number maps to no seat of its own is left out, not moved to a free seat).
 //
 // The rules every table gets: timers and delayed sends go through Schedule/Repeat (never the engine's
 // scheduler with the manager as target), so no callback of an old visit runs (Chan's delayed steps,
