@@ -76,9 +76,21 @@ void Erase(std::vector<long>& list, long card) {
 
 // ---- building
 
-CGameManagerTaLa::CGameManagerTaLa() : CTableManager(CTableTraits{ZONE_TA_LA}) {}
+namespace {
 
-CGameManagerTaLa::CGameManagerTaLa(const CTaLaView* view) : CTableManager(CTableTraits{ZONE_TA_LA}), view_(view) {
+CTableTraits Traits() {
+    CTableTraits traits;
+    traits.zone = ZONE_TA_LA;
+    // An entry beyond the four seats is left out (and logged), never moved onto another seat.
+    traits.seatsStrayListed = false;
+    return traits;
+}
+
+}  // namespace
+
+CGameManagerTaLa::CGameManagerTaLa() : CTableManager(Traits()) {}
+
+CGameManagerTaLa::CGameManagerTaLa(const CTaLaView* view) : CTableManager(Traits()), view_(view) {
     board_.Attach(view);
     BeginStart(&TableView());
 }
