@@ -53,6 +53,11 @@ void DrawButton(const Asset& a, Raster& out) {
 void DrawIcon(const Asset& a, Raster& out) {
     const float w = static_cast<float>(out.Width()), h = static_cast<float>(out.Height());
     const Rgba base = ColourForName(a.path);
+    if (a.path.find("_card_border") != std::string::npos) {
+        // The mark of a card (an eaten card's border): only a frame, the card shows through.
+        out.RoundBox(2, 2, w - 2, h - 2, std::min(w, h) * 0.08f, kGold, Shade(kGold, -0.3f), 5);
+        return;
+    }
     if (a.label.empty()) {
         out.RoundBox(w * 0.15f, h * 0.15f, w * 0.85f, h * 0.85f, std::min(w, h) * 0.2f, Shade(base, 0.2f),
                      base);
