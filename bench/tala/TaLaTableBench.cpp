@@ -6,42 +6,21 @@
 // off-screen draw by the SDL software renderer are measured apart. Every iteration starts from the
 // same table, set up outside the timing. Goal: the update under 2 ms.
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <boost/make_shared.hpp>
 
-#include <memory>
-
-#include "app/AppAssets.h"
 #include "games/tala/CGameStageTaLa.h"
 #include "net/ConstantCommon.h"
-#include "platform/desktop/Canvas.h"
-#include "platform/desktop/FontCache.h"
-#include "platform/desktop/SdlRenderer.h"
-#include "platform/desktop/TtfTextMetrics.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SpriteFrameCache.h"
-#include "platform/engine/TextMetrics.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
-#include "screens/CGui.h"
-#include "support/IsolatedStorage.h"
-#include "util/CAssets.h"
-#include "util/Layout.h"
+#include "support/BenchScene.h"
 
 namespace {
 
 using ObjectPtr = boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>;
 using Codes = std::vector<std::int32_t>;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
-constexpr float kFrame = 1.0f / 60;
 // Nine of the worst hand; the tenth (the 2 of the second suit) is drawn.
 const Codes kNine{1, 9, 17, 25, 33, 41, 49, 2, 14};
 constexpr int kDrawn = 6;
@@ -66,39 +45,9 @@ ObjectPtr Melds(const std::vector<Codes>& melds) {
 
 class DrawFrame {
 public:
-    explicit DrawFrame(bool drawing) {
-        engine::SetLogSink([](const std::string&) {});
-        engine::Director& director = engine::Director::Instance();
-        director.Reset();
-        director.SetWindowSize({kWidth, kHeight});
-        c::SetWindowSize(kWidth, kHeight);
-        scene_ = engine::Scene::Create();
-        director.RunWithScene(scene_);
-        if (drawing) {
-            SDL_Init(SDL_INIT_EVENTS);
-            TTF_Init();
-            IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-            fonts_ = std::make_shared<desktop::FontCache>();
-            canvas_ = desktop::Canvas::CreateOffscreen(kWidth, kHeight);
-            renderer_ = std::make_unique<desktop::SdlRenderer>(*canvas_, fonts_);
-            engine::SetTextMetrics(std::make_shared<desktop::TtfTextMetrics>(fonts_));
-        }
-        engine::SpriteFrameCache::Instance().AddSpriteFramesWithFile(
-            asset::SHEET_CARDS, assets::SheetPicture(asset::SHEET_CARDS));
-        CGlobal::Gui.Init();
-        stage_.Init();
-        stage_.Move(0, -kHeight);
-        stage_.CNode::SetVisible(true);
-        scene_->AddChild(stage_.GetEngineNode());
+    explicit DrawFrame(bool drawing) : scene_(drawing) {
+        scene_.Place(stage_);
         Reset();
-    }
-    ~DrawFrame() {
-        engine::Director::Instance().Reset();
-        engine::SetTextMetrics(nullptr);
-        renderer_.reset();
-        canvas_.reset();
-        fonts_.reset();
-        engine::SetLogSink(nullptr);
     }
 
     // The own fourth turn's draw phase, before the draw, with the cards at rest.
@@ -120,14 +69,11 @@ public:
         stage_.manager.DoCommand(PLAYER_ADD_CARD, add);
         Tick();
     }
-    void Render() { renderer_->DrawTree(*scene_); }
+    void Render() { scene_.Render(); }
     size_t HandSize() const { return stage_.seats[0].Cards().hand.size(); }
 
 private:
-    void Tick() {
-        stage_.OnUpdate(kFrame);
-        engine::Director::Instance().Tick(kFrame);
-    }
+    void Tick() { test_support::BenchScene::Tick(stage_); }
     static ObjectPtr Snapshot() {
         ObjectPtr s = NewObject();
         s->PutInt(Params::GAME_STATE, 3);
@@ -156,12 +102,8 @@ private:
         return s;
     }
 
-    support::IsolatedStorage storage_;
-    engine::RefPtr<engine::Scene> scene_;
+    test_support::BenchScene scene_;
     CGameStageTaLa& stage_ = CGlobal::GameStageTaLa;
-    std::shared_ptr<desktop::FontCache> fonts_;
-    std::unique_ptr<desktop::Canvas> canvas_;
-    std::unique_ptr<desktop::SdlRenderer> renderer_;
 };
 
 void BM_TaLaOwnDrawOnTheWorstHandUpdate(benchmark::State& state) {

@@ -29,6 +29,10 @@ CCardTLMN::Pictures CCardTLMN::PicturesOf(int code) {
     if (value > 13) {
         value -= 13;
     }
+    return PicturesOfFace(value, suit);
+}
+
+CCardTLMN::Pictures CCardTLMN::PicturesOfFace(int value, int suit) {
     Pictures p;
     p.rank = sprite::CardValueFrame(value, suit);
     p.smallSuit = sprite::CardSmallSuitFrame(suit);

@@ -36,6 +36,8 @@ public:
     // Suit = code mod 4 (0 and 3 red, 1 and 2 black); rank value ceil(code / 4) less 13 above 13 (the
     // ace 1, the two 2). A code outside 9..60 names the pictures of the nearest card.
     static Pictures PicturesOf(int code);
+    // The pictures of a card value 1 (ace) to 13 (king) in the sheet's suit picture 0 to 3.
+    static Pictures PicturesOfFace(int value, int suit);
 
     // The flags the managers set and read.
     int played = 0;           // 1 once the local player has played the card, 0 at the deal

@@ -2,7 +2,6 @@
 
 #include "games/tala/TaLaAssets.h"
 #include "games/tala/rules/ConstantTaLa.h"
-#include "util/CSpriteNames.h"
 
 namespace {
 
@@ -14,17 +13,7 @@ constexpr int kGrey = 130;
 
 CCardTala::Pictures CCardTala::PicturesOf(int id) {
     const long card = ConstantTaLa::IsCard(id) ? id : ConstantTaLa::kFirstCard;
-    const int suit = kSheetSuit[ConstantTaLa::Suit(card)];
-    const int value = ConstantTaLa::Rank(card);
-    Pictures p;
-    p.rank = sprite::CardValueFrame(value, suit);
-    p.smallSuit = sprite::CardSmallSuitFrame(suit);
-    p.centre = sprite::CardCentreFrame(value, suit);
-    if (value > 10) {
-        p.centreX = 49;
-        p.centreY = -65;
-    }
-    return p;
+    return PicturesOfFace(ConstantTaLa::Rank(card), kSheetSuit[ConstantTaLa::Suit(card)]);
 }
 
 void CCardTala::Load(int id, float scale) {

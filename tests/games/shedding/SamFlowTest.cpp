@@ -31,17 +31,7 @@ protected:
 
     void SetUp() override {
         ShedFlowTest::SetUp();
-        server.OnExtension(PLAYER_ENTER_ROOM, [](const sfstest::ExtensionCall& call) {
-            ObjectPtr snapshot = Params();
-            snapshot->PutInt(Params::GAME_STATE, 1);
-            snapshot->PutInt(Params::TIME_WAITING, 15);
-            snapshot->PutDouble(Params::GAME_CASH, 1000);
-            snapshot->PutInt(Params::NO_PLAYER, 1);
-            snapshot->PutInt(Params::TOTAL_PLAYER, 0);
-            snapshot->PutInt(Params::TOTAL_WAITER, 4);
-            snapshot->PutSFSArray(Params::PLAYER_IN_GAME, Table(true));
-            call.Reply(GAME_STATE, snapshot);
-        });
+        AnswerEntryWithReadyPhase(15, 1000, true);
         // The declaration and the plays the player sends come back as the server's broadcasts.
         for (const char* declaration : {PLAYER_BAO_SAM, PLAYER_KHONG_SAM}) {
             server.OnExtension(declaration, [](const sfstest::ExtensionCall& call) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "net/CClient.h"
+#include "screens/CGui.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "support/EngineDriver.h"
 #include "table/TableFlowTest.h"
@@ -79,6 +80,50 @@ protected:
             a->PutIntArray(Params::CARD_IN_HAND, left);
         }
         return a;
+    }
+
+    // The table's snapshot answers the player's entry: the ready phase with the four seated.
+    void AnswerEntryWithReadyPhase(int turnSeconds, double stake, bool ready) {
+        server.OnExtension(PLAYER_ENTER_ROOM, [turnSeconds, stake, ready](const sfstest::ExtensionCall& call) {
+            ObjectPtr snapshot = Params();
+            snapshot->PutInt(Params::GAME_STATE, 1);
+            snapshot->PutInt(Params::TIME_WAITING, turnSeconds);
+            snapshot->PutDouble(Params::GAME_CASH, stake);
+            snapshot->PutInt(Params::NO_PLAYER, 1);
+            snapshot->PutInt(Params::TOTAL_PLAYER, 0);
+            snapshot->PutInt(Params::TOTAL_WAITER, 4);
+            snapshot->PutSFSArray(Params::PLAYER_IN_GAME, Table(ready));
+            call.Reply(GAME_STATE, snapshot);
+        });
+    }
+    // The server confirms the player's own ready.
+    void AnswerReady() {
+        server.OnExtension(PLAYER_READY, [](const sfstest::ExtensionCall& call) {
+            ObjectPtr answer = Params();
+            answer->PutUtfString(Params::USER_NAME, kMe);
+            answer->PutBool(Params::IS_READY, true);
+            call.Reply(answer);
+        });
+    }
+    // The leave request of the client library.
+    static constexpr std::int16_t kLeaveRoomAction = 14;
+    // The back button in a game asks about leaving at its end; OK registers it (nothing is sent).
+    void RegisterLeave(CNode& back, const std::function<bool()>& registered) {
+        TapOn(back);
+        test_support::RunFrames(2);
+        ASSERT_TRUE(CGlobal::Gui.windowConfirm.GetVisible());
+        EXPECT_EQ(CGlobal::Gui.windowConfirm.GetText().GetText(), "Bạn đăng ký rời bàn khi hết ván?");
+        CGlobal::Gui.windowConfirm.OnClickButton(&CGlobal::Gui.windowConfirm.GetOkButton());
+        ASSERT_TRUE(Until(registered));
+    }
+    // The next ready phase carries out a registered leave: the lobby, and the leave request sent.
+    void ExpectLeaveAtTheReadyPhase(size_t leavesBefore) {
+        ObjectPtr waiting = Params();
+        waiting->PutInt(Params::NO_PLAYER, 1);
+        waiting->PutSFSArray(Params::NO_PLAYER_LIST, Table(false));
+        Push(GAME_WAITING, waiting);
+        ASSERT_TRUE(Until([] { return CGlobal::Client.GetStage() == StageType::Lobby; }));
+        EXPECT_TRUE(WaitForMore(kLeaveRoomAction, leavesBefore));
     }
 
     // Frames of the root layer (which runs the visible table) until `done`.

@@ -29,18 +29,7 @@ protected:
         // A dropped connection may come back within 3 s.
         server.SetReconnectionSeconds(3);
         ShedFlowTest::SetUp();
-        // The table's snapshot answers the player's entry: the ready phase with the four seated.
-        server.OnExtension(PLAYER_ENTER_ROOM, [](const sfstest::ExtensionCall& call) {
-            ObjectPtr snapshot = Params();
-            snapshot->PutInt(Params::GAME_STATE, 1);
-            snapshot->PutInt(Params::TIME_WAITING, 20);
-            snapshot->PutDouble(Params::GAME_CASH, 500);
-            snapshot->PutInt(Params::NO_PLAYER, 1);
-            snapshot->PutInt(Params::TOTAL_PLAYER, 0);
-            snapshot->PutInt(Params::TOTAL_WAITER, 4);
-            snapshot->PutSFSArray(Params::PLAYER_IN_GAME, Table(false));
-            call.Reply(GAME_STATE, snapshot);
-        });
+        AnswerEntryWithReadyPhase(20, 500, false);
         // The server broadcasts what the player sends.
         server.OnExtension(PLAYER_DANH_BAI, [](const sfstest::ExtensionCall& call) {
             const auto cards = call.params->GetIntArray(Params::CARD_THROW);
@@ -48,12 +37,7 @@ protected:
         });
         server.OnExtension(PLAYER_BO_LUOT,
                            [](const sfstest::ExtensionCall& call) { call.Reply(Pass(1, 2)); });
-        server.OnExtension(PLAYER_READY, [](const sfstest::ExtensionCall& call) {
-            ObjectPtr answer = Params();
-            answer->PutUtfString(Params::USER_NAME, kMe);
-            answer->PutBool(Params::IS_READY, true);
-            call.Reply(answer);
-        });
+        AnswerReady();
     }
 
     // The table shown, its snapshot applied, the player ready and the hand dealt with "an" to play.
@@ -221,21 +205,14 @@ TEST_F(TienLenFlowTest, AWholeHandFromTheDealToTheResult) {
 }
 
 TEST_F(TienLenFlowTest, ALeaveRegisteredInTheHandHappensAtItsEndAndALostConnectionResumesTheHand) {
-    constexpr std::int16_t kLeaveRoomAction = 14;
     SitAndDeal();
     PushAndRun(PLAYER_DANH_BAI, Play(2, {13}, 3));
     PushAndRun(PLAYER_DANH_BAI, Play(3, {17}, 4));
 
     // The back button in the hand asks; the answer registers the leave, and nothing is sent yet.
     const size_t leaves = RequestCount(kLeaveRoomAction);
-    TapOn(table.btnBack);
-    test_support::RunFrames(2);
+    RegisterLeave(table.btnBack, [this] { return manager().IsLeaveRegistered(); });
     EXPECT_EQ(CGlobal::Client.GetStage(), StageType::TLMN);
-    ASSERT_TRUE(CGlobal::Gui.windowConfirm.GetVisible());
-    EXPECT_EQ(CGlobal::Gui.windowConfirm.GetText().GetText(), "Bạn đăng ký rời bàn khi hết ván?");
-    CGlobal::Gui.windowConfirm.OnClickButton(&CGlobal::Gui.windowConfirm.GetOkButton());
-    ASSERT_TRUE(Until([this] { return manager().IsLeaveRegistered(); }));
-    EXPECT_TRUE(manager().IsLeaveRegistered());
     EXPECT_EQ(table.textNotice.GetText(), "Đăng ký rời bàn thành công");
 
     // The connection drops and comes back: the table asks for the hand again and draws the server's
@@ -278,12 +255,7 @@ TEST_F(TienLenFlowTest, ALeaveRegisteredInTheHandHappensAtItsEndAndALostConnecti
     Push(GAME_FINISH, finish);
     ASSERT_TRUE(Until([this] { return manager().GetState() == CGameManagerTLMN::STATE_FINISHED; }));
     EXPECT_EQ(RequestCount(kLeaveRoomAction), leaves);
-    ObjectPtr waiting = Params();
-    waiting->PutInt(Params::NO_PLAYER, 1);
-    waiting->PutSFSArray(Params::NO_PLAYER_LIST, Table(false));
-    Push(GAME_WAITING, waiting);
-    ASSERT_TRUE(Until([] { return CGlobal::Client.GetStage() == StageType::Lobby; }));
-    EXPECT_TRUE(WaitForMore(kLeaveRoomAction, leaves));
+    ExpectLeaveAtTheReadyPhase(leaves);
     // Nothing of the hand is left on the stage for the next visit.
     for (const CCardTLMN& card : table.cards) {
         EXPECT_FALSE(card.GetVisible()) << card.GetCardNumber();

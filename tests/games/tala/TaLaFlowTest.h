@@ -35,23 +35,8 @@ protected:
     void SetUp() override {
         server.SetReconnectionSeconds(3);
         ShedFlowTest::SetUp();
-        server.OnExtension(PLAYER_ENTER_ROOM, [](const sfstest::ExtensionCall& call) {
-            ObjectPtr snapshot = Params();
-            snapshot->PutInt(Params::GAME_STATE, 1);
-            snapshot->PutInt(Params::TIME_WAITING, 60);
-            snapshot->PutDouble(Params::GAME_CASH, 1000000);
-            snapshot->PutInt(Params::NO_PLAYER, 1);
-            snapshot->PutInt(Params::TOTAL_PLAYER, 0);
-            snapshot->PutInt(Params::TOTAL_WAITER, 4);
-            snapshot->PutSFSArray(Params::PLAYER_IN_GAME, Table(false));
-            call.Reply(GAME_STATE, snapshot);
-        });
-        server.OnExtension(PLAYER_READY, [](const sfstest::ExtensionCall& call) {
-            ObjectPtr answer = Params();
-            answer->PutUtfString(Params::USER_NAME, kMe);
-            answer->PutBool(Params::IS_READY, true);
-            call.Reply(answer);
-        });
+        AnswerEntryWithReadyPhase(60, 1000000, false);
+        AnswerReady();
         // The own turn requests come back as the server's broadcasts, or refused.
         std::atomic<bool>* refuse = &refuse_;
         std::atomic<int>* draw = &nextDraw_;

@@ -193,15 +193,9 @@ TEST_F(TaLaTurnsFlowTest, FullWinsAtADrawAndAtAnEatAndOneCancelledByTheResult) {
 }
 
 TEST_F(TaLaTurnsFlowTest, ALeaveRegisteredInTheGameHappensAtItsEndAndADroppedConnectionResumesIt) {
-    constexpr std::int16_t kLeaveRoomAction = 14;
     SitInGame(Playing({1, 5, 9, 17, 18, 26, 30, 44, 49}, {{{35}}, {{41}}, {{2}}, {{7}}}, 2, 0));
     const size_t leaves = RequestCount(kLeaveRoomAction);
-    TapOn(table.btnBack);
-    test_support::RunFrames(2);
-    ASSERT_TRUE(CGlobal::Gui.windowConfirm.GetVisible());
-    EXPECT_EQ(CGlobal::Gui.windowConfirm.GetText().GetText(), "Bạn đăng ký rời bàn khi hết ván?");
-    CGlobal::Gui.windowConfirm.OnClickButton(&CGlobal::Gui.windowConfirm.GetOkButton());
-    ASSERT_TRUE(Until([this] { return manager().IsLeaveRegistered(); }));
+    RegisterLeave(table.btnBack, [this] { return manager().IsLeaveRegistered(); });
     EXPECT_EQ(Notice(), "Đăng ký rời bàn thành công");
 
     // The connection drops and comes back: the server's view of the game is drawn again.
@@ -221,12 +215,7 @@ TEST_F(TaLaTurnsFlowTest, ALeaveRegisteredInTheGameHappensAtItsEndAndADroppedCon
     finish->PutSFSArray(Params::USER_AFFECT, List({Affect(1, 8000, -2000, "Bét")}));
     PushUntil(GAME_FINISH, finish, [this] { return manager().GetState() == CGameManagerTaLa::STATE_FINISHED; });
     EXPECT_EQ(RequestCount(kLeaveRoomAction), leaves);
-    ObjectPtr waiting = Params();
-    waiting->PutInt(Params::NO_PLAYER, 1);
-    waiting->PutSFSArray(Params::NO_PLAYER_LIST, Table(false));
-    Push(GAME_WAITING, waiting);
-    ASSERT_TRUE(Until([] { return CGlobal::Client.GetStage() == StageType::Lobby; }));
-    EXPECT_TRUE(WaitForMore(kLeaveRoomAction, leaves));
+    ExpectLeaveAtTheReadyPhase(leaves);
     for (const CCardTala& card : table.cards) {
         EXPECT_FALSE(card.GetVisible()) << card.GetCardNumber();
     }
