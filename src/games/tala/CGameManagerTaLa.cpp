@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "games/tala/rules/DiscardRows.h"
 #include "games/tala/rules/TaLaMelds.h"
 #include "net/CGameUserData.h"
 #include "net/CNetwork.h"
@@ -608,7 +609,7 @@ void CGameManagerTaLa::PlayerEatCard(const ObjectPtr& params) {
             rows[static_cast<size_t>(number - 1)] = seat->Discards();
         }
     }
-    if (!tala::RebalanceDiscards(rows, loser, players).empty()) {
+    if (!TaLaRules::RebalanceDiscards(rows, loser, players).empty()) {
         for (int number = 1; number <= players; ++number) {
             if (CPlayerTaLa* seat = board_.Seat(GetPlayerIndex(number))) {
                 seat->Discards() = rows[static_cast<size_t>(number - 1)];
