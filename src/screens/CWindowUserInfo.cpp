@@ -44,9 +44,9 @@ void CWindowUserInfo::Create() {
     tabs_->Move(0, G(130));
     AddChild(tabs_.get());
     tabs_->HandleEventCallback(this);
-    CNode* info = tabs_->AddTab("Thông tin", false, false);
+    CFrame* info = tabs_->AddTab("Thông tin", false, false);
     tabs_->AddTab("Chiến công", true, false);
-    CNode* history = tabs_->AddTab("Lịch sử giao dịch", false, false);
+    CFrame* history = tabs_->AddTab("Lịch sử giao dịch", false, false);
     tabs_->SetButtonWidth(G(430));
     CreateInfoPage(info);
     CreateForms(info);
@@ -54,7 +54,7 @@ void CWindowUserInfo::Create() {
     tabs_->ActiveTab(TAB_INFO, false);
 }
 
-void CWindowUserInfo::CreateInfoPage(CNode* page) {
+void CWindowUserInfo::CreateInfoPage(CFrame* page) {
     const int pageW = page->GetWidth();
     const int pageH = page->GetHeight();
     avatar_.Load(asset::IMG_HEADER_AVATAR, 35, c::GUI_SCALE);
@@ -123,14 +123,14 @@ void CWindowUserInfo::CreateInfoPage(CNode* page) {
     page->AddChild(&btnCreateAccount_);
 }
 
-void CWindowUserInfo::LoadFormButton(CButton& button, CNode* page) {
+void CWindowUserInfo::LoadFormButton(CButton& button, CFrame* page) {
     button.Load(asset::BTN_NEON_BLUE, 35, c::GUI_SCALE);
     button.SetTextColor(0x090706);
     button.SetVisible(false);
     page->AddChild(&button);
 }
 
-void CWindowUserInfo::CreateForms(CNode* page) {
+void CWindowUserInfo::CreateForms(CFrame* page) {
     for (CText& caption : formCaptions_) {
         caption.Create(G(35), 2, 0, 0, 2, 0xffffff);
         caption.SetVisible(false);
@@ -162,7 +162,7 @@ void CWindowUserInfo::CreateForms(CNode* page) {
     }
 }
 
-void CWindowUserInfo::CreateHistoryPage(CNode* page) {
+void CWindowUserInfo::CreateHistoryPage(CFrame* page) {
     const int xs[] = {G(490), G(710), G(1100), G(1480)};
     for (size_t i = 0; i < 4; ++i) {
         historyHeaders_[i].Create(G(45), 0, 0, 0, 2, 0xffffff);

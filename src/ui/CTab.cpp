@@ -127,7 +127,7 @@ void CTab::PlaceButton(CTabItem& item, bool shadow) {
     }
 }
 
-CNode* CTab::PreparePage(CTabItem& item, bool hasScrollPage, bool pageHorizontal) {
+CFrame* CTab::PreparePage(CTabItem& item, bool hasScrollPage, bool pageHorizontal) {
     const float s = scale_;
     const int px = panel_.GetX();
     const int py = panel_.GetY();
@@ -166,7 +166,7 @@ CNode* CTab::PreparePage(CTabItem& item, bool hasScrollPage, bool pageHorizontal
     return &item.page;
 }
 
-CNode* CTab::AddTab(const std::string& title, bool hasScrollPage, bool pageHorizontal, void* userData,
+CFrame* CTab::AddTab(const std::string& title, bool hasScrollPage, bool pageHorizontal, void* userData,
                     bool badge, bool shadow) {
     if (count_ >= MAX_TABS || !IsCreated()) {
         engine::Log("CTab::AddTab - no room for tab %s", title.c_str());
@@ -191,7 +191,7 @@ CNode* CTab::AddTab(const std::string& title, bool hasScrollPage, bool pageHoriz
                                     static_cast<int>(-button.GetHeight() / 2 + 5 * s), 14, 1.2f * s);
         }
     }
-    CNode* page = PreparePage(item, hasScrollPage, pageHorizontal);
+    CFrame* page = PreparePage(item, hasScrollPage, pageHorizontal);
     ++count_;
     ActiveTab(0, false);
     return page;
