@@ -166,11 +166,14 @@ void CWindowUserInfo::CreateHistoryPage(CFrame* page) {
     const int xs[] = {G(490), G(710), G(1100), G(1480)};
     for (size_t i = 0; i < 4; ++i) {
         historyHeaders_[i].Create(G(45), 0, 0, 0, 2, 0xffffff);
-        historyHeaders_[i].Move(xs[i], G(50));
+        // Centred in the strip above the panel, clear of its edge.
+        historyHeaders_[i].Move(xs[i], G(35));
         page->AddChild(&historyHeaders_[i]);
     }
     historyHeaders_[3].SetVisible(false);
-    historyTabs_->Create(page->GetWidth() - G(20), page->GetHeight() - G(80), 30, false, false, false,
+    // The sub-tabs stand in a column on the left, so the columns' headers above the panel line up with
+    // the rows beside them.
+    historyTabs_->Create(page->GetWidth() - G(20), page->GetHeight() - G(80), 30, false, true, false,
                          asset::IMG_BOX_WINDOW, asset::BTN_TAB_INACTIVE_2, asset::BTN_TAB_ACTIVE, 0,
                          c::GUI_SCALE);
     historyTabs_->Move(G(10), G(70));
@@ -451,14 +454,16 @@ void CWindowUserInfo::AddHistoryRow(int index, const std::vector<HistoryCell>& c
         CText& cell = *historyTexts_.back();
         cell.Create(G(35), column.centred ? 0 : 1, 0, 0, 2, 0xffffff);
         cell.SetText(column.text);
+        // The text's own width decides, before wrapping gives the label the wrapping width.
+        const bool narrow = column.narrowWidth > 0 && cell.GetWidth() < column.narrowWidth;
         if (column.wrap > 0) {
             cell.SetWidth(column.wrap, true);
         }
-        const bool narrow = column.narrowWidth > 0 && cell.GetWidth() < column.narrowWidth;
         if (narrow) {
             cell.SetAlign(0, 0);
         }
-        cell.Move(narrow ? column.narrowX : column.x, index * G(120));
+        // Each row is centred in its 120-pixel band, so the first one shows whole below the list's top.
+        cell.Move(narrow ? column.narrowX : column.x, index * G(120) + G(60));
         historyView_->AddChild(&cell);
     }
     historyView_->InitSizeAndPosition();

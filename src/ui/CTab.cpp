@@ -205,11 +205,14 @@ void CTab::ActiveTab(int index, bool report) {
         const bool on = i == index;
         if (item.button.IsCreated()) {
             item.button.SetEnable(!on);
-            item.button.SetZOrder(on ? 1 : 0);
+            // Every tab button sits above the pages, so a press on a button that reaches over the
+            // page's top edge is the button's; the active one sits above the others.
+            item.button.SetZOrder(on ? 2 : 1);
         }
         item.page.SetVisible(on);
         item.scroll.SetVisible(on);
     }
+    UpdateChildZOder();
     if (report) {
         if (IEventHandle* listener = Listener()) {
             listener->OnActiveTab(index);
@@ -270,6 +273,10 @@ void CTab::SetButtonWidth(int w) {
                                     : 0.0f;
         if (faceWidth > 0) {
             button.SetScale(w / faceWidth, button.imageScale);
+        }
+        // A row of wider tabs is spaced by the new width, so neighbours do not cover each other.
+        if (!vertical_) {
+            button.Move(static_cast<int>(firstOffset_ + (i + 0.5f) * w), button.GetY());
         }
     }
 }
