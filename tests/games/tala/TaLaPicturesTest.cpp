@@ -9,6 +9,7 @@
 #include "games/tala/CGameStageTaLa.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
+#include "support/LayoutCheck.h"
 #include "support/StagePictures.h"
 
 namespace {
@@ -84,6 +85,9 @@ TEST_F(TaLaPicturesTest, TheOwnFourthTurnWithLaidMeldsEatenBordersAndTheHint) {
 
     const auto shot = Capture("tala-fourth-turn.png");
     ASSERT_TRUE(shot->IsLoaded());
+    for (const std::string& fault : support::LayoutFaults({})) {
+        ADD_FAILURE() << "fourth turn: " << fault;
+    }
     CCardTala& raised = stage.cards[19 - 1];
     CCardTala& lowered = stage.cards[44 - 1];
     // The raised cards stand higher than the others: above the low row's top only raised cards are drawn.
@@ -136,6 +140,12 @@ TEST_F(TaLaPicturesTest, AFinishedGameWithTheRevealedHands) {
 
     const auto shot = Capture("tala-finished-game.png");
     ASSERT_TRUE(shot->IsLoaded());
+    // The seat widget floats a money change up over the avatar, where its result caption stands.
+    const char* why = "the seat's floating amount rises over its result caption";
+    for (const std::string& fault : support::LayoutFaults(
+             {{"+3000", "Nhất", why}, {"-1000", "Nhì", why}, {"-1000", "Ba", why}, {"-1000", "Móm", why}})) {
+        ADD_FAILURE() << "finished game: " << fault;
+    }
     // The top seat's hand across under it, the side seats' hands down their card places.
     CPlayerTaLa& top = stage.seats[2];
     EXPECT_GT(shot->Covered(top.GetX() - 20, top.GetY() + Scaled(60) - 10, top.GetX() + 20, top.GetY() + Scaled(60) + 10),
