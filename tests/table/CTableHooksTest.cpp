@@ -122,6 +122,24 @@ TEST_F(CTableHooksTest, ANamedTimerReplacesItsNamesakeAndACallbackMayEndTheVisit
     EXPECT_EQ(CGlobal::Client.GetStage(), StageType::Lobby);
 }
 
+TEST_F(CTableHooksTest, AVisitStartsFromAnEmptyTable) {
+    StartWithSnapshot();
+    ASSERT_TRUE(Enter({{901, "binh"}}));
+    stage.seats[1].mark = true;
+    stage.notice.SetText(std::string("Bàn cũ"));
+    stage.waiting.SetText(std::string("Chờ thêm người chơi"));
+    stage.ready.SetVisible(true);
+    stage.Show();
+    for (const CMiniSeat& seat : stage.seats) {
+        EXPECT_FALSE(seat.IsActive());
+        EXPECT_FALSE(seat.mark) << "the seat class's own values are gone too";
+        EXPECT_EQ(seat.GetSeatNumber(), -1);
+    }
+    EXPECT_EQ(stage.notice.GetText(), "");
+    EXPECT_EQ(stage.waiting.GetText(), "");
+    EXPECT_FALSE(stage.ready.GetVisible());
+}
+
 TEST_F(CTableHooksTest, EachSeatPolicySeatsNewcomersAndEmptiesLeaversSeats) {
     struct Case {
         const char* name;
