@@ -110,6 +110,22 @@ TEST_F(CTableHooksTest, ANamedTimerReplacesItsNamesakeAndACallbackMayEndTheVisit
     RunTable(0.5f);
     EXPECT_EQ(runs, std::vector<std::string>({"second"}));
 
+    // A delayed step that has the manager replaced: the timers of the next visit keep their times.
+    runs.clear();
+    stage.manager.Schedule(0.1f, [this, &runs] {
+        runs.push_back("replace");
+        stage.Show();
+        stage.manager.Schedule(0.5f, [&runs] { runs.push_back("next visit"); });
+        stage.manager.Schedule(0.5f, [&runs] { runs.push_back("next visit too"); });
+    });
+    stage.manager.Schedule(0.1f, [&runs] { runs.push_back("old"); });
+    RunTable(0.3f);
+    EXPECT_EQ(runs, std::vector<std::string>({"replace"}));
+    RunTable(0.5f);
+    EXPECT_EQ(runs, std::vector<std::string>({"replace", "next visit", "next visit too"}));
+    Push(GAME_STATE, Params());
+    ASSERT_TRUE(FramesUntil([this] { return stage.manager.IsGateOpen(); }));
+
     // A delayed step that leaves the table drops the timers due in the same frame.
     runs.clear();
     stage.manager.Schedule(0.1f, [this, &runs] {
@@ -293,6 +309,24 @@ TEST_F(CTableHooksTest, ATableReplacesItsStartResumeAndLeave) {
     stage.OnClickButton(&stage.back);
     ASSERT_TRUE(WaitSent(CGameManagerMini::LEAVE, leaves));
     EXPECT_FALSE(CGlobal::Gui.windowConfirm.GetVisible());
+    EXPECT_EQ(CGlobal::Client.GetStage(), StageType::TLMN);
+}
+
+TEST_F(CTableHooksTest, ATableReplacesItsSeatingResetAndForceLeave) {
+    stage.options.ownSeating = true;
+    stage.options.ownReset = true;
+    stage.options.ownForceLeave = true;
+    StartWithSnapshot();
+    EXPECT_EQ(stage.manager.resets, 1) << "start removes the listeners through the table's reset";
+    ASSERT_TRUE(Enter({{901, "binh"}}));
+    EXPECT_EQ(NameAt(CGameManagerMini::SEAT_OF_NEWCOMERS), "binh");
+    EXPECT_EQ(stage.manager.filledSeats, std::vector<int>({CGameManagerMini::SEAT_OF_NEWCOMERS}));
+    server.UserExit(kRoom, 901);
+    ASSERT_TRUE(FramesUntil([this] { return !stage.manager.leavers.empty(); }));
+    EXPECT_EQ(stage.manager.leavers, std::vector<std::string>({"binh"}));
+    EXPECT_EQ(NameAt(CGameManagerMini::SEAT_OF_NEWCOMERS), "binh") << "the table's seating keeps the seat";
+    server.UserExit(kRoom, myId);
+    ASSERT_TRUE(FramesUntil([this] { return stage.manager.forceLeaves == 1; }));
     EXPECT_EQ(CGlobal::Client.GetStage(), StageType::TLMN);
 }
 

@@ -45,6 +45,9 @@ struct CMiniOptions {
     bool leaveRequest = false;   // the back button sends "PLAYER_LEAVE"
     bool failureHook = false;    // records failed answers and runs their command
     bool copiesMark = false;     // a moved player's mark follows it
+    bool ownSeating = false;     // newcomers on the last seat, leavers only recorded
+    bool ownReset = false;       // counts the listener removals and removes them
+    bool ownForceLeave = false;  // records the server's removal and stays
 };
 
 class CGameManagerMini : public CTableManager<CGameManagerMini> {
@@ -59,6 +62,7 @@ public:
     static constexpr const char* FINISH = "GAME_FINISH";
     static constexpr const char* LEAVE = "PLAYER_LEAVE";
     static constexpr const char* ZONE = "Mavix_TLMN";
+    static constexpr int SEAT_OF_NEWCOMERS = 3;
 
     CGameManagerMini() = default;
     CGameManagerMini(CMiniStage* stage, const CMiniOptions& options)
@@ -129,6 +133,32 @@ public:
         }
     }
     void OnSeatCopied(int from, int to);
+    int SeatNewcomer(const UserPtr& user) {
+        if (!options_.ownSeating) {
+            return CTableManager::SeatNewcomer(user);
+        }
+        SeatAt(SEAT_OF_NEWCOMERS)->SetPlayerInfo(user, false);
+        return SEAT_OF_NEWCOMERS;
+    }
+    void SeatLeaver(const UserPtr& user) {
+        if (options_.ownSeating) {
+            leavers.push_back(user->Name());
+        } else {
+            CTableManager::SeatLeaver(user);
+        }
+    }
+    void OnSeatFilled(int seat, const UserPtr& /*user*/) { filledSeats.push_back(seat); }
+    void reset() {
+        resets += options_.ownReset ? 1 : 0;
+        CTableCore::reset();
+    }
+    void ForceLeaveRoom() {
+        if (options_.ownForceLeave) {
+            ++forceLeaves;
+        } else {
+            CTableManager::ForceLeaveRoom();
+        }
+    }
     void OnTurnTimeUp() {
         ++autoActions;
         SendTableRequest(AUTO, nullptr);
@@ -145,6 +175,10 @@ public:
     bool inGame = false;
     int inGameSeat = -1;  // a seat whose player takes part in the running hand
     int beforeStarts = 0;
+    int resets = 0;
+    int forceLeaves = 0;
+    std::vector<int> filledSeats;      // the seats OnSeatFilled was told of
+    std::vector<std::string> leavers;  // the leavers the table's own seating was told of
     int autoActions = 0;
     std::vector<std::string> failed;  // the failed answers the failure hook received
 
