@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "devserver/SheddingGame.h"
+#include "devserver/TaLaGame.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
 #include "platform/sfs2x/Util/PasswordUtil.h"
@@ -51,7 +52,7 @@ const Zone kZones[] = {
     {"Mavix_Lieng", "Liêng", "icon_lieng", 6, nullptr},
     {"Mavix_BaCay", "Ba cây", "icon_bacay", 6, nullptr},
     {"Mavix_MauBinh", "Mậu binh", "icon_maubinh", 4, nullptr},
-    {"Mavix_TaLa", "Phỏm", "icon_tala", 4, nullptr},
+    {"Mavix_TaLa", "Phỏm", "icon_tala", 4, &MakeTaLa},
     {"Mavix_Chan", "Chắn", "icon_chan", 4, nullptr},
     {"Mavix_CoTuong", "Cờ tướng", "icon_cotuong", 2, nullptr},
     {"Mavix_CoUp", "Cờ úp", "icon_coup", 2, nullptr},
