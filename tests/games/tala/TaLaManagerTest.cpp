@@ -126,6 +126,22 @@ TEST_F(TaLaManagerTest, WithoutTheSeatBeforeOrItsDiscardNothingIsEaten) {
     EXPECT_FALSE(stage.btnAnBai.GetVisible());
 }
 
+TEST_F(TaLaManagerTest, ADrawnCardFliesOnlyToASeatHoldingTheDrawer) {
+    Fresh();
+    stage.manager.DoCommand(GAME_START, Start(1, 4, {1, 2, 3}));
+    auto add = boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
+    add->PutInt(Params::CURRENT_NO_PLAYER, 4);  // a player no seat shows
+    add->PutInt(Params::PLAYER_STATE, 1);
+    add->PutFloat(Params::TIME_REMAIN, 20);
+    add->PutInt(Params::CARDS_REMAIN, 9);
+    stage.manager.DoCommand(PLAYER_ADD_CARD, add);
+    EXPECT_FALSE(stage.flyingCard.GetVisible());
+    EXPECT_EQ(stage.textStockCount.GetText(), "9") << "the rest of the command still runs";
+    add->PutInt(Params::CURRENT_NO_PLAYER, 2);
+    stage.manager.DoCommand(PLAYER_ADD_CARD, add);
+    EXPECT_TRUE(stage.flyingCard.GetVisible());
+}
+
 TEST_F(TaLaManagerTest, EntriesBeyondTheFourSeatsAreLeftOut) {
     Fresh();
     // Five listed: number 5 maps to a fifth seat the table does not have.

@@ -106,6 +106,18 @@ TEST_F(TaLaTurnsFlowTest, TheCountdownDrawsOnceAndLaysDownAndDiscardsInOneFrame)
     EXPECT_EQ(Sent(PLAYER_FLIP_CARD), flips + 1);
 }
 
+TEST_F(TaLaTurnsFlowTest, AnAutomaticDiscardWithoutALooseCardOrAPairSendsNothing) {
+    // The discard phase with a hand of three melds only, as no legal game leaves it.
+    const ObjectPtr snapshot =
+        Playing({1, 5, 9, 17, 18, 19, 26, 30, 34}, {{{35}}, {{41}}, {{2}}, {{7}}}, 1, 1, 0.3f);
+    server.OnExtension(PLAYER_ENTER_ROOM,
+                       [snapshot](const sfstest::ExtensionCall& call) { call.Reply(GAME_STATE, snapshot); });
+    Sit();
+    test_support::RunFor(1.0f);
+    EXPECT_EQ(Sent(PLAYER_THROW_CARD), 0u);
+    EXPECT_EQ(Hand().size(), 9u);
+}
+
 TEST_F(TaLaTurnsFlowTest, NoAutomaticDrawWhileTheOwnDrawAwaitsItsAnswerAndARefusalReArmsIt) {
     SitInGame(Playing({1, 5, 9, 17, 18, 26, 30, 44, 49}, {{{35}}, {{41}}, {{2}}, {{7}}}, 1, 0, 1.0f));
     std::atomic<int> asked{0};
