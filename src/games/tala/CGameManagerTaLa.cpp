@@ -1,7 +1,7 @@
 #include "games/tala/CGameManagerTaLa.h"
 
 // Index: building · frame · seats · snapshot · the rule core · requests · commands of the game ·
-// money and experience · clearing.
+// clearing.
 
 #include <boost/make_shared.hpp>
 
@@ -9,18 +9,12 @@
 
 #include "games/tala/rules/DiscardRows.h"
 #include "games/tala/rules/TaLaMelds.h"
-#include "net/CGameUserData.h"
 #include "net/CNetwork.h"
-#include "platform/engine/CompositeActions.h"
-#include "platform/engine/InstantActions.h"
-#include "platform/engine/IntervalActions.h"
 #include "platform/engine/Log.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
-#include "platform/sfs2x/Requests/ExtensionRequest.h"
 #include "table/TableValues.h"
 #include "util/CAssets.h"
-#include "util/Layout.h"
 
 using ConstantTaLa::CardSend;
 using ConstantTaLa::Melds;
