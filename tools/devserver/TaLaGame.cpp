@@ -521,20 +521,22 @@ std::vector<TableRunner::Debt> TaLaGame::Debts(TableRunner& table, const TableMe
     return debts;
 }
 
+std::vector<TableMember*> TaLaGame::Ranking(TableRunner& table, const TableMember* fullWinner) const {
+    // Players who laid melds by their points (fewer first, the lower seat on a tie), then those who laid
+    // none ("Móm"); a full winner first of all.
+    std::vector<TableMember*> order = table.Players();
+    auto key = [this, fullWinner](const TableMember* m) {
+        const Seat& seat = seats_.at(m->id);
+        return std::make_tuple(m == fullWinner ? 0 : 1, seat.cards.laid.empty() ? 1 : 0, Points(seat.cards.hand),
+                               m->seat);
+    };
+    std::sort(order.begin(), order.end(), [&](const TableMember* a, const TableMember* b) { return key(a) < key(b); });
+    return order;
+}
+
 void TaLaGame::Finish(TableRunner& table, const TableMember* fullWinner) {
     table.StopClock();
-    // The ranking: players who laid melds by their points (lower first, the earlier seat on a tie), then
-    // the players without any meld ("Móm").
-    std::vector<TableMember*> order = table.Players();
-    auto key = [this](const TableMember* m) {
-        const Seat& seat = seats_.at(m->id);
-        return std::make_tuple(seat.cards.laid.empty() ? 1 : 0, Points(seat.cards.hand), m->seat);
-    };
-    std::sort(order.begin(), order.end(),
-              [&](const TableMember* a, const TableMember* b) { return key(a) < key(b); });
-    if (fullWinner) {
-        std::stable_partition(order.begin(), order.end(), [&](const TableMember* m) { return m == fullWinner; });
-    }
+    const std::vector<TableMember*> order = Ranking(table, fullWinner);
     std::vector<TableRunner::Debt> debts = Debts(table, fullWinner);
     std::map<int, std::string> texts;
     static const char* kPlaces[] = {"Nhất", "Nhì", "Ba", "Bét"};

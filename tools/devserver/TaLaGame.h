@@ -84,6 +84,8 @@ private:
     void PlayDiscardPhase(TableRunner& table, TableMember& member);
 
     std::vector<TableRunner::Debt> Debts(TableRunner& table, const TableMember* fullWinner) const;
+    // The players from first to last.
+    std::vector<TableMember*> Ranking(TableRunner& table, const TableMember* fullWinner) const;
     void Finish(TableRunner& table, const TableMember* fullWinner);
 
     TableSetup setup_;

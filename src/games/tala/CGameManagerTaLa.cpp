@@ -241,20 +241,7 @@ void CGameManagerTaLa::LoadTableSnapshot(const ObjectPtr& params) {
         cardsRemaining_ = GetValueOfSmartPointer(params->GetInt(Params::CARDS_REMAIN));
         board_.ShowStock(cardsRemaining_);
         if (IsLocalInGame()) {
-            LoadOwnHand(params);
-            RecomputeArrangements();
-            ShowButton(view_->arrange, true);
-            const int discards = static_cast<int>(Own().Discards().size());
-            const long eatable = EatableCard();
-            if (IsOwnTurn() && playerState_ == PHASE_DRAW) {
-                actionCard_ = eatable;
-            }
-            board_.ShowTurnButtons(tala::TurnButtons(IsOwnTurn(), playerState_,
-                                                     eatable > 0 && CheckCanEat(eatable) == 1, discards));
-            if (IsOwnTurn() && playerState_ == PHASE_DISCARD && discards == 3) {
-                GuideCard();
-            }
-            MoveUserCardToPos(0, false);
+            LoadOwnTurn(params);
         }
         MoveThrowCardToPos(false);
         MoveEatCardToPos();
@@ -264,6 +251,23 @@ void CGameManagerTaLa::LoadTableSnapshot(const ObjectPtr& params) {
     } else if (state_ == STATE_WAITING_PLAYERS) {
         GameWaitPlayer();
     }
+}
+
+void CGameManagerTaLa::LoadOwnTurn(const ObjectPtr& params) {
+    LoadOwnHand(params);
+    RecomputeArrangements();
+    ShowButton(view_->arrange, true);
+    const int discards = static_cast<int>(Own().Discards().size());
+    const long eatable = EatableCard();
+    if (IsOwnTurn() && playerState_ == PHASE_DRAW) {
+        actionCard_ = eatable;
+    }
+    board_.ShowTurnButtons(
+        tala::TurnButtons(IsOwnTurn(), playerState_, eatable > 0 && CheckCanEat(eatable) == 1, discards));
+    if (IsOwnTurn() && playerState_ == PHASE_DISCARD && discards == 3) {
+        GuideCard();
+    }
+    MoveUserCardToPos(0, false);
 }
 
 // ---- the rule core
@@ -596,20 +600,7 @@ void CGameManagerTaLa::PlayerEatCard(const ObjectPtr& params) {
             card->ShowEatenBorder(true);
         }
     }
-    // The rows stay level in turn order: the discards before the loser move on by one.
-    std::vector<std::vector<long>> rows(static_cast<size_t>(players));
-    for (int number = 1; number <= players; ++number) {
-        if (CPlayerTaLa* seat = board_.Seat(GetPlayerIndex(number))) {
-            rows[static_cast<size_t>(number - 1)] = seat->Discards();
-        }
-    }
-    if (!TaLaRules::RebalanceDiscards(rows, loser, players).empty()) {
-        for (int number = 1; number <= players; ++number) {
-            if (CPlayerTaLa* seat = board_.Seat(GetPlayerIndex(number))) {
-                seat->Discards() = rows[static_cast<size_t>(number - 1)];
-            }
-        }
-    }
+    MoveDiscardsOn(loser);
     MoveThrowCardToPos(false);
     if (eaterIndex == 0) {
         if (!AfterOwnPick()) {
@@ -620,6 +611,25 @@ void CGameManagerTaLa::PlayerEatCard(const ObjectPtr& params) {
         MoveEatCardToPos();
     }
     TakeTurn(params, false);
+}
+
+void CGameManagerTaLa::MoveDiscardsOn(int loser) {
+    // The rows stay level in turn order: the discards before the loser move on by one.
+    const int players = GetPlayerCount();
+    std::vector<std::vector<long>> rows(static_cast<size_t>(players));
+    for (int number = 1; number <= players; ++number) {
+        if (CPlayerTaLa* seat = board_.Seat(GetPlayerIndex(number))) {
+            rows[static_cast<size_t>(number - 1)] = seat->Discards();
+        }
+    }
+    if (TaLaRules::RebalanceDiscards(rows, loser, players).empty()) {
+        return;
+    }
+    for (int number = 1; number <= players; ++number) {
+        if (CPlayerTaLa* seat = board_.Seat(GetPlayerIndex(number))) {
+            seat->Discards() = rows[static_cast<size_t>(number - 1)];
+        }
+    }
 }
 
 void CGameManagerTaLa::PlayerFlipCard(const ObjectPtr& params) {
@@ -736,39 +746,44 @@ void CGameManagerTaLa::GameFinished(const ObjectPtr& params) {
         if (!affect) {
             continue;
         }
-        const int index = GetPlayerIndex(GetValueOfSmartPointer(affect->GetInt(Params::NO_PLAYER)));
-        CPlayerTaLa* seat = board_.Seat(index);
-        if (seat == nullptr) {
-            continue;
-        }
-        if (affect->ContainsKey(Params::CARD_IN_HAND)) {
-            seat->Hand() = ReadCards(affect, Params::CARD_IN_HAND);
-        }
-        ChangeSeatCash(affect, true);
-        if (index == 0) {
-            const double amount = GetValueOfSmartPointer(affect->GetDouble(Params::USER_CASH_AFFECT));
-            CGlobal::Function.PlaySound(assets::SoundFile(amount < 0 ? SOUND_LOSE : SOUND_WINER));
-        }
-        for (long id : seat->Hand()) {
-            CCardTala* card = board_.Card(id);
-            if (card == nullptr) {
-                continue;
-            }
-            if (index == 0) {
-                card->selectable = false;
-                card->draggable = false;
-            } else {
-                board_.ShowAtSeat(id, index);
-            }
-        }
-        if (index != 0) {
-            MoveUserCardToPos(index, false);
-            MoveThrowCardToPos(true);
-        }
+        ShowResultOf(affect);
     }
     ShowButton(view_ != nullptr ? view_->arrange : nullptr, false);
     DisableButton();
     boardCleared_ = false;
+}
+
+void CGameManagerTaLa::ShowResultOf(const ObjectPtr& affect) {
+    const int index = GetPlayerIndex(GetValueOfSmartPointer(affect->GetInt(Params::NO_PLAYER)));
+    CPlayerTaLa* seat = board_.Seat(index);
+    if (seat == nullptr) {
+        return;
+    }
+    if (affect->ContainsKey(Params::CARD_IN_HAND)) {
+        seat->Hand() = ReadCards(affect, Params::CARD_IN_HAND);
+    }
+    ChangeSeatCash(affect, true);
+    if (index == 0) {
+        const double amount = GetValueOfSmartPointer(affect->GetDouble(Params::USER_CASH_AFFECT));
+        CGlobal::Function.PlaySound(assets::SoundFile(amount < 0 ? SOUND_LOSE : SOUND_WINER));
+    }
+    for (long id : seat->Hand()) {
+        CCardTala* card = board_.Card(id);
+        if (card == nullptr) {
+            continue;
+        }
+        if (index == 0) {
+            // The own hand stays where it is; nothing moves any more.
+            card->selectable = false;
+            card->draggable = false;
+        } else {
+            board_.ShowAtSeat(id, index);
+        }
+    }
+    if (index != 0) {
+        MoveUserCardToPos(index, false);
+        MoveThrowCardToPos(true);
+    }
 }
 
 // ---- clearing

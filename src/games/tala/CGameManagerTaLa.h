@@ -115,6 +115,8 @@ private:
 
     void LoadSeatCards(int index, const ObjectPtr& player);
     void LoadOwnHand(const ObjectPtr& params);
+    // The own hand, its arrangements, the buttons of the own turn and the hint of a snapshot.
+    void LoadOwnTurn(const ObjectPtr& params);
     void SetTitle(const ObjectPtr& params);
 
     // ---- commands
@@ -129,6 +131,10 @@ private:
     void PlayerSendCard(const ObjectPtr& params);
     void PlayerFullWin(const ObjectPtr& params);
     void GameFinished(const ObjectPtr& params);
+    // After an eat from seat `loser`: the discard rows before it move on.
+    void MoveDiscardsOn(int loser);
+    // One seat's entry of the result: its money, its revealed hand, the grey discards.
+    void ShowResultOf(const ObjectPtr& affect);
     void ApplySends(int sender, const std::vector<ConstantTaLa::CardSend>& sends, bool onlyHidden);
     // Every copy of `card` out of the own hand, its widget no longer selectable.
     void TakeFromOwnHand(long card);
