@@ -16,10 +16,10 @@
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
 
 using devserver::ObjectPtr;
-using devserver::TaLaGame;
 using devserver::TableMember;
 using devserver::TablePerson;
 using devserver::TableRunner;
+using devserver::TaLaGame;
 
 namespace {
 
@@ -33,14 +33,15 @@ constexpr std::int32_t kPerson = 7;
 
 struct TaLaTable {
     explicit TaLaTable(std::uint32_t seed)
-        : table(devserver::MakeTaLa(Setup()), Setup(), 5, seed,
-                [this](std::int32_t user, const std::string& command, ObjectPtr params) {
-                    messages.push_back({user, command, params});
-                },
-                [this](const std::vector<std::pair<std::int64_t, double>>& moves) {
-                    moves_ += static_cast<int>(moves.size());
-                    return true;
-                }) {
+        : table(
+              devserver::MakeTaLa(Setup()), Setup(), 5, seed,
+              [this](std::int32_t user, const std::string& command, ObjectPtr params) {
+                  messages.push_back({user, command, params});
+              },
+              [this](const std::vector<std::pair<std::int64_t, double>>& moves) {
+                  moves_ += static_cast<int>(moves.size());
+                  return true;
+              }) {
         TablePerson person;
         person.userId = kPerson;
         person.accountId = 107;
@@ -70,7 +71,8 @@ struct TaLaTable {
         return static_cast<size_t>(std::count_if(messages.begin(), messages.end(),
                                                  [&](const Message& m) { return m.command == command; }));
     }
-    ObjectPtr Send(const std::string& command, ObjectPtr params = Sfs2X::Entities::Data::SFSObject::NewInstance()) {
+    ObjectPtr Send(const std::string& command,
+                   ObjectPtr params = Sfs2X::Entities::Data::SFSObject::NewInstance()) {
         messages.clear();
         table.Command(kPerson, command, params, now);
         return messages.empty() ? ObjectPtr() : messages.back().params;
@@ -206,9 +208,9 @@ TEST(TaLaGame, APersonsIllegalRequestsAreRefusedToThemAlone) {
         int value;
     };
     const Case cases[] = {
-        {"PLAYER_ADD_CARD", nullptr, 0},      {"PLAYER_EAT_CARD", "cardInAction", 5},
+        {"PLAYER_ADD_CARD", nullptr, 0},          {"PLAYER_EAT_CARD", "cardInAction", 5},
         {"PLAYER_THROW_CARD", "cardInAction", 5}, {"PLAYER_FULL_WIN", nullptr, 0},
-        {"PLAYER_FLIP_CARD", nullptr, 0},     {"PLAYER_SEND_CARD", nullptr, 0},
+        {"PLAYER_FLIP_CARD", nullptr, 0},         {"PLAYER_SEND_CARD", nullptr, 0},
     };
     for (const Case& c : cases) {
         ObjectPtr params = Sfs2X::Entities::Data::SFSObject::NewInstance();

@@ -34,7 +34,6 @@
 
 namespace e2e {
 
-
 inline constexpr const char* kName = "nguoichoi1";
 inline constexpr const char* kPassword = "matkhau1";
 

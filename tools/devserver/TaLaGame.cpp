@@ -227,7 +227,8 @@ void TaLaGame::ComputerTurn(TableRunner& table, TableMember& member) {
 void TaLaGame::PlayDiscardPhase(TableRunner& table, TableMember& member) {
     Seat& seat = SeatOf(member);
     if (seat.cards.discards.size() == 3 && !seat.laidDown) {
-        const Melds melds = TaLaRules::GetAutoFlipMelds(TaLaRules::XepCacPhom(seat.cards.hand, seat.cards.eaten));
+        const Melds melds =
+            TaLaRules::GetAutoFlipMelds(TaLaRules::XepCacPhom(seat.cards.hand, seat.cards.eaten));
         if (!melds.empty()) {
             LayDown(table, member, melds);
         }
@@ -338,8 +339,8 @@ void TaLaGame::EatCard(TableRunner& table, TableMember& member, long card) {
     TableMember* before = table.MemberAtSeat(Before(table, member.seat));
     SeatCards& own = SeatOf(member).cards;
     if (!IsTurnOf(table, member, kDrawPhase) || !before || SeatOf(*before).cards.discards.empty() ||
-        SeatOf(*before).cards.discards.back() != card || TaLaRules::CheckCanEat(card, own.hand, own.eaten) != 1 ||
-        PicksLeft(table) == 0) {
+        SeatOf(*before).cards.discards.back() != card ||
+        TaLaRules::CheckCanEat(card, own.hand, own.eaten) != 1 || PicksLeft(table) == 0) {
         return table.Refuse(member.person.userId, "PLAYER_EAT_CARD", "Bạn không thể ăn lá bài này");
     }
     std::vector<long>& row = SeatOf(*before).cards.discards;
@@ -442,8 +443,7 @@ void TaLaGame::SendCards(TableRunner& table, TableMember& member, const std::vec
         Remove(rest, card);
     }
     if (!IsTurnOf(table, member, kDiscardPhase) || !held || cards.empty() ||
-        check.check != TaLaRules::GuiBaiCheck::kOk || check.sends.size() != cards.size() ||
-        rest.empty()) {
+        check.check != TaLaRules::GuiBaiCheck::kOk || check.sends.size() != cards.size() || rest.empty()) {
         return table.Refuse(member.person.userId, "PLAYER_SEND_CARD", "Lá bài bạn chọn không hợp lệ");
     }
     for (const CardSend& send : check.sends) {
@@ -474,10 +474,11 @@ bool TaLaGame::FinishIfFullWin(TableRunner& table, TableMember& member) {
 
 void TaLaGame::FullWin(TableRunner& table, TableMember& member) {
     Seat& seat = SeatOf(member);
-    const TaLaRules::FullWin win = IsTurnOf(table, member, kDiscardPhase)
-                                       ? TaLaRules::CheckU(seat.cards, TaLaRules::XepCacPhom(seat.cards.hand, seat.cards.eaten),
-                                                           TableMelds(table))
-                                       : TaLaRules::FullWin();
+    const TaLaRules::FullWin win =
+        IsTurnOf(table, member, kDiscardPhase)
+            ? TaLaRules::CheckU(seat.cards, TaLaRules::XepCacPhom(seat.cards.hand, seat.cards.eaten),
+                                TableMelds(table))
+            : TaLaRules::FullWin();
     if (!win.found) {
         return table.Refuse(member.person.userId, "PLAYER_FULL_WIN", "Bài của bạn chưa ù");
     }
@@ -527,10 +528,11 @@ std::vector<TableMember*> TaLaGame::Ranking(TableRunner& table, const TableMembe
     std::vector<TableMember*> order = table.Players();
     auto key = [this, fullWinner](const TableMember* m) {
         const Seat& seat = seats_.at(m->id);
-        return std::make_tuple(m == fullWinner ? 0 : 1, seat.cards.laid.empty() ? 1 : 0, Points(seat.cards.hand),
-                               m->seat);
+        return std::make_tuple(m == fullWinner ? 0 : 1, seat.cards.laid.empty() ? 1 : 0,
+                               Points(seat.cards.hand), m->seat);
     };
-    std::sort(order.begin(), order.end(), [&](const TableMember* a, const TableMember* b) { return key(a) < key(b); });
+    std::sort(order.begin(), order.end(),
+              [&](const TableMember* a, const TableMember* b) { return key(a) < key(b); });
     return order;
 }
 

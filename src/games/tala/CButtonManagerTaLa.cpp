@@ -84,7 +84,8 @@ void CButtonManagerTaLa::GuiBai_OnClick(CGameManagerTaLa& m) const {
         case GuiBaiCheck::kOk:
             break;
     }
-    m.SendOwnRequest(PLAYER_SEND_CARD, CGameManagerTaLa::SendsObject(check.sends, CGameManagerTaLa::NewParams()));
+    m.SendOwnRequest(PLAYER_SEND_CARD,
+                     CGameManagerTaLa::SendsObject(check.sends, CGameManagerTaLa::NewParams()));
 }
 
 void CButtonManagerTaLa::XepBai_OnClick(CGameManagerTaLa& m) const {

@@ -11,10 +11,12 @@ class CButtonManagerTaLa {
 public:
     static constexpr const char* TEXT_NO_CARD = "Chưa chọn lá bài để đánh";
     static constexpr const char* TEXT_MANY_CARDS = "Chỉ được chọn 1 lá bài để đánh";
-    static constexpr const char* TEXT_THROW_IN_EATEN_MELD = "Không thể đánh lá bài này do là phỏm với lá bài đã ăn";
+    static constexpr const char* TEXT_THROW_IN_EATEN_MELD =
+        "Không thể đánh lá bài này do là phỏm với lá bài đã ăn";
     static constexpr const char* TEXT_MUST_LAY_DOWN = "Bạn phải hạ phỏm tương ứng với cây ăn đã";
     static constexpr const char* TEXT_SEND_NOT_ALLOWED = "Lựa chọn của bạn không hợp lệ!!!";
-    static constexpr const char* TEXT_SEND_IN_EATEN_MELD = "Lá bài bạn chọn nằm trong phỏm với lá bài đã ăn!!!";
+    static constexpr const char* TEXT_SEND_IN_EATEN_MELD =
+        "Lá bài bạn chọn nằm trong phỏm với lá bài đã ăn!!!";
     static constexpr const char* TEXT_SEND_NOT_YET = "Bạn chưa được phép gửi bài";
     static constexpr const char* TEXT_SEND_BAD_CARD = "Lá bài bạn chọn không hợp lệ";
     static constexpr const char* TEXT_BAD_MELD = "Phỏm bạn chọn không hợp lệ";

@@ -284,7 +284,8 @@ ConstantTaLa::TableMelds CGameManagerTaLa::TableMelds() {
 }
 
 long CGameManagerTaLa::EatableCard() const {
-    const CPlayerTaLa* before = board_.Seat(GetPlayerIndex(TaLaRules::PreviousSeat(GetLocalSeatNumber(), GetPlayerCount())));
+    const CPlayerTaLa* before =
+        board_.Seat(GetPlayerIndex(TaLaRules::PreviousSeat(GetLocalSeatNumber(), GetPlayerCount())));
     if (before == nullptr || before == &Own() || before->Cards().discards.empty()) {
         return -1;
     }
@@ -540,7 +541,8 @@ void CGameManagerTaLa::PlayerThrowCard(const ObjectPtr& params) {
     if (IsOwnTurn()) {
         const long eatable = EatableCard();
         actionCard_ = eatable > 0 ? eatable : actionCard_;
-        board_.ShowTurnButtons(tala::TurnButtons(true, PHASE_DRAW, eatable > 0 && CheckCanEat(eatable) == 1, 0));
+        board_.ShowTurnButtons(
+            tala::TurnButtons(true, PHASE_DRAW, eatable > 0 && CheckCanEat(eatable) == 1, 0));
         CGlobal::Function.Vibrate();
     } else {
         DisableButton();
@@ -676,7 +678,8 @@ void CGameManagerTaLa::ApplySends(int sender, const std::vector<CardSend>& sends
             TakeFromOwnHand(send.card);
         }
         CPlayerTaLa* target = board_.Seat(GetPlayerIndex(send.seat));
-        if (target == nullptr || send.meldIndex < 0 || send.meldIndex >= static_cast<int>(target->Laid().size())) {
+        if (target == nullptr || send.meldIndex < 0 ||
+            send.meldIndex >= static_cast<int>(target->Laid().size())) {
             engine::Log("CGameManagerTaLa card %ld sent to meld %d of seat %d, which is not laid", send.card,
                         send.meldIndex, send.seat);
             continue;

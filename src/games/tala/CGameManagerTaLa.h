@@ -38,7 +38,9 @@ public:
     bool DoTableCommand(const std::string& command, const ObjectPtr& params);
     void LoadTableSnapshot(const ObjectPtr& params);
     bool IsPlaying() const { return state_ == STATE_PLAYING; }
-    bool IsLocalInGame() const { return GetLocalSeatNumber() >= 1 && GetLocalSeatNumber() <= GetPlayerCount(); }
+    bool IsLocalInGame() const {
+        return GetLocalSeatNumber() >= 1 && GetLocalSeatNumber() <= GetPlayerCount();
+    }
     bool OnTableButton(CButton* button);
     void ClearBoard();
     bool IsSeatInGame(int seat) const;

@@ -170,7 +170,8 @@ void CGameStageTaLa::ClearStage() {
             text->SetText(std::string());
         }
     }
-    for (CButton* button : {&btnReady, &btnXepBai, &btnDanhBai, &btnBocBai, &btnAnBai, &btnGuiBai, &btnHaPhom}) {
+    for (CButton* button :
+         {&btnReady, &btnXepBai, &btnDanhBai, &btnBocBai, &btnAnBai, &btnGuiBai, &btnHaPhom}) {
         if (button->IsCreated()) {
             button->SetVisible(false);
         }

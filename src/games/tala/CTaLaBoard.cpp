@@ -174,8 +174,9 @@ void CTaLaBoard::LayOutMelds() {
                     card->draggable = false;
                     card->ShowEatenBorder(false);
                 }
-                const CSlot slot = tala::MeldSlot(screen, index, {seat->GetX(), seat->GetY()},
-                                                  static_cast<int>(m), j, n, card->GetWidth(), card->GetHeight());
+                const CSlot slot =
+                    tala::MeldSlot(screen, index, {seat->GetX(), seat->GetY()}, static_cast<int>(m), j, n,
+                                   card->GetWidth(), card->GetHeight());
                 card->SetZOrder(static_cast<float>(slot.z));
                 card->CardMove(slot.at.x, slot.at.y, MOVE_SECONDS, 0);
                 card->FlipCard(CCardTala::FLIP_SLOW);
@@ -199,7 +200,8 @@ void CTaLaBoard::FlyTo(int index) {
     // The callback holds the engine node, never the widget.
     engine::RefPtr<engine::Node> held(node);
     auto fly = engine::Sequence::Create(
-        {engine::MoveTo::Create(FLY_SECONDS, engine::Vec2(static_cast<float>(to.x), static_cast<float>(-to.y))),
+        {engine::MoveTo::Create(FLY_SECONDS,
+                                engine::Vec2(static_cast<float>(to.x), static_cast<float>(-to.y))),
          engine::CallFunc::Create([held]() { held->SetVisible(false); })});
     fly->SetTag(CCardTLMN::MOVE_TAG);
     node->RunAction(fly);

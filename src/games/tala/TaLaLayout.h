@@ -31,10 +31,10 @@ struct CSlot {
 
 inline constexpr int kSeatCount = 4;
 // Card scales, times the layout scale.
-inline constexpr float kCardScale = 0.8f;     // a card waiting at the centre
-inline constexpr float kHandScale = 1.6f;     // the own hand
-inline constexpr float kTableScale = 1.2f;    // revealed hands, discards and laid melds
-inline constexpr float kEatenScale = 1.0f;    // the other seats' eaten cards
+inline constexpr float kCardScale = 0.8f;   // a card waiting at the centre
+inline constexpr float kHandScale = 1.6f;   // the own hand
+inline constexpr float kTableScale = 1.2f;  // revealed hands, discards and laid melds
+inline constexpr float kEatenScale = 1.0f;  // the other seats' eaten cards
 inline constexpr float kSeatScale = 0.7f;
 
 // ---- seats

@@ -13,7 +13,8 @@ struct CTurnButtons {
     bool send = false;     // "Gửi Bài"
     bool layDown = false;  // "Hạ Phỏm"
     bool operator==(const CTurnButtons& o) const {
-        return eat == o.eat && draw == o.draw && discard == o.discard && send == o.send && layDown == o.layDown;
+        return eat == o.eat && draw == o.draw && discard == o.discard && send == o.send &&
+               layDown == o.layDown;
     }
 };
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "net/CClient.h"
-#include "screens/CGui.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
+#include "screens/CGui.h"
 #include "support/EngineDriver.h"
 #include "table/TableFlowTest.h"
 #include "ui/CNode.h"
@@ -84,17 +84,18 @@ protected:
 
     // The table's snapshot answers the player's entry: the ready phase with the four seated.
     void AnswerEntryWithReadyPhase(int turnSeconds, double stake, bool ready) {
-        server.OnExtension(PLAYER_ENTER_ROOM, [turnSeconds, stake, ready](const sfstest::ExtensionCall& call) {
-            ObjectPtr snapshot = Params();
-            snapshot->PutInt(Params::GAME_STATE, 1);
-            snapshot->PutInt(Params::TIME_WAITING, turnSeconds);
-            snapshot->PutDouble(Params::GAME_CASH, stake);
-            snapshot->PutInt(Params::NO_PLAYER, 1);
-            snapshot->PutInt(Params::TOTAL_PLAYER, 0);
-            snapshot->PutInt(Params::TOTAL_WAITER, 4);
-            snapshot->PutSFSArray(Params::PLAYER_IN_GAME, Table(ready));
-            call.Reply(GAME_STATE, snapshot);
-        });
+        server.OnExtension(PLAYER_ENTER_ROOM,
+                           [turnSeconds, stake, ready](const sfstest::ExtensionCall& call) {
+                               ObjectPtr snapshot = Params();
+                               snapshot->PutInt(Params::GAME_STATE, 1);
+                               snapshot->PutInt(Params::TIME_WAITING, turnSeconds);
+                               snapshot->PutDouble(Params::GAME_CASH, stake);
+                               snapshot->PutInt(Params::NO_PLAYER, 1);
+                               snapshot->PutInt(Params::TOTAL_PLAYER, 0);
+                               snapshot->PutInt(Params::TOTAL_WAITER, 4);
+                               snapshot->PutSFSArray(Params::PLAYER_IN_GAME, Table(ready));
+                               call.Reply(GAME_STATE, snapshot);
+                           });
     }
     // The server confirms the player's own ready.
     void AnswerReady() {

@@ -43,7 +43,8 @@ TEST_F(TaLaGameFlowTest, AGameOfFourFromTheDealToTheResult) {
     }
     EXPECT_TRUE(table.btnXepBai.GetVisible());
     EXPECT_FALSE(table.btnReady.GetVisible());
-    for (CButton* b : {&table.btnDanhBai, &table.btnBocBai, &table.btnAnBai, &table.btnGuiBai, &table.btnHaPhom}) {
+    for (CButton* b :
+         {&table.btnDanhBai, &table.btnBocBai, &table.btnAnBai, &table.btnGuiBai, &table.btnHaPhom}) {
         EXPECT_FALSE(b->GetVisible());
     }
     EXPECT_TRUE(table.stockCard.GetVisible());
@@ -170,7 +171,8 @@ TEST_F(TaLaGameFlowTest, AGameOfFourFromTheDealToTheResult) {
     PushUntil(PLAYER_FLIP_CARD, Flip(3, {{13, 14, 15}}), [this] { return Seat(2).Laid().size() == 1; });
     PushUntil(PLAYER_THROW_CARD, Throw(3, 11, 4), [this] { return Has(Seat(2).Discards(), 11); });
     PushUntil(PLAYER_ADD_CARD, Add(4, 0, 4), [this] { return manager().GetCardsRemaining() == 4; });
-    PushUntil(PLAYER_FLIP_CARD, Flip(4, {{32, 36, 40}, {21, 25, 29}}), [this] { return Seat(3).Laid().size() == 2; });
+    PushUntil(PLAYER_FLIP_CARD, Flip(4, {{32, 36, 40}, {21, 25, 29}}),
+              [this] { return Seat(3).Laid().size() == 2; });
     EXPECT_TRUE(Seat(3).Eaten().empty()) << "the eaten card went down with its meld";
     PushUntil(PLAYER_THROW_CARD, Throw(4, 46, 1), [this] { return manager().GetCurrentSeatNumber() == 1; });
 
@@ -181,7 +183,8 @@ TEST_F(TaLaGameFlowTest, AGameOfFourFromTheDealToTheResult) {
     TapAndSend(table.btnBocBai, PLAYER_ADD_CARD);
     ASSERT_TRUE(Until([this] { return Has(Hand(), 16); }));
     EXPECT_FALSE(table.stockCard.GetVisible()) << "the stock is empty";
-    EXPECT_TRUE(table.btnDanhBai.GetVisible() && table.btnHaPhom.GetVisible() && table.btnGuiBai.GetVisible());
+    EXPECT_TRUE(table.btnDanhBai.GetVisible() && table.btnHaPhom.GetVisible() &&
+                table.btnGuiBai.GetVisible());
     LetAnimationsEnd();
     EXPECT_EQ(Sorted(manager().Board().Selection()), (std::vector<long>{1, 5, 9, 17, 18, 19}));
     EXPECT_EQ(Card(17).GetY(), tala::HandRow({c::WINDOW_WIDTH, c::WINDOW_HEIGHT, c::GUI_SCALE}, true));
@@ -201,7 +204,8 @@ TEST_F(TaLaGameFlowTest, AGameOfFourFromTheDealToTheResult) {
     ASSERT_TRUE(Until([this] { return Seat(0).Laid().size() == 2; }));
     EXPECT_TRUE(Seat(0).Eaten().empty());
     EXPECT_EQ(Sorted(Hand()), (std::vector<long>{16, 26, 30, 38}));
-    EXPECT_TRUE(table.btnDanhBai.GetVisible() && table.btnHaPhom.GetVisible() && table.btnGuiBai.GetVisible());
+    EXPECT_TRUE(table.btnDanhBai.GetVisible() && table.btnHaPhom.GetVisible() &&
+                table.btnGuiBai.GetVisible());
     LetAnimationsEnd();
     EXPECT_FALSE(Card(19).IsEatenBorderShown()) << "a laid card shows no border";
     EXPECT_EQ(manager().Board().Selection(), (std::vector<long>{16})) << "the hint raises the card to send";
@@ -245,7 +249,8 @@ TEST_F(TaLaGameFlowTest, AGameOfFourFromTheDealToTheResult) {
                         List({Affect(1, 13000, 3000, "Nhất", {26, 30}, true), Affect(2, 9000, -1000, "Nhì"),
                               Affect(3, 9000, -1000, "Ba", {10, 22}, true),
                               Affect(4, 9000, -1000, "Móm", {23, 27, 31}, true)}));
-    PushUntil(GAME_FINISH, finish, [this] { return manager().GetState() == CGameManagerTaLa::STATE_FINISHED; });
+    PushUntil(GAME_FINISH, finish,
+              [this] { return manager().GetState() == CGameManagerTaLa::STATE_FINISHED; });
     LetAnimationsEnd();
     EXPECT_EQ(CGlobal::GameUserData.GetInt(ZONE_TA_LA), played + 1);
     EXPECT_EQ(Seat(0).GetEffectText().GetText(), "Nhất");
@@ -260,7 +265,8 @@ TEST_F(TaLaGameFlowTest, AGameOfFourFromTheDealToTheResult) {
     for (long id : Hand()) {
         EXPECT_FALSE(Card(id).selectable || Card(id).draggable) << id;
     }
-    for (CButton* b : {&table.btnXepBai, &table.btnDanhBai, &table.btnBocBai, &table.btnGuiBai, &table.btnHaPhom}) {
+    for (CButton* b :
+         {&table.btnXepBai, &table.btnDanhBai, &table.btnBocBai, &table.btnGuiBai, &table.btnHaPhom}) {
         EXPECT_FALSE(b->GetVisible());
     }
 

@@ -50,7 +50,8 @@ protected:
         });
         server.OnExtension(PLAYER_EAT_CARD, [refuse](const sfstest::ExtensionCall& call) {
             const int card = e::GetValueOfSmartPointer(call.params->GetInt(Params::CARD_IN_ACTION));
-            call.Reply(*refuse ? Params(false) : Eat(1, card, {Affect(1, 11000, 1000, ""), Affect(4, 9000, -1000, "")}));
+            call.Reply(*refuse ? Params(false)
+                               : Eat(1, card, {Affect(1, 11000, 1000, ""), Affect(4, 9000, -1000, "")}));
         });
         server.OnExtension(PLAYER_FLIP_CARD, [refuse](const sfstest::ExtensionCall& call) {
             if (*refuse) {
@@ -91,8 +92,8 @@ protected:
         p->PutInt(Params::CARDS_REMAIN, stockLeft);
         return TurnState(p, seat, 1, seconds);
     }
-    static ObjectPtr Affect(int seat, double cash, double change, const std::string& text, const Cards& hand = {},
-                            bool withHand = false) {
+    static ObjectPtr Affect(int seat, double cash, double change, const std::string& text,
+                            const Cards& hand = {}, bool withHand = false) {
         auto a = boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
         a->PutInt(Params::NO_PLAYER, seat);
         a->PutDouble(Params::USER_CASH, cash);
@@ -110,7 +111,8 @@ protected:
         }
         return list;
     }
-    static ObjectPtr Eat(int eater, long card, const std::vector<ObjectPtr>& affects = {}, float seconds = 60) {
+    static ObjectPtr Eat(int eater, long card, const std::vector<ObjectPtr>& affects = {},
+                         float seconds = 60) {
         ObjectPtr p = Params();
         p->PutInt(Params::NO_PLAYER, eater);
         p->PutInt(Params::CARD_IN_ACTION, static_cast<std::int32_t>(card));
@@ -168,8 +170,8 @@ protected:
         Melds laid;
     };
     // A "GAME_STATE" of a running game of four with the own seat 1.
-    static ObjectPtr Playing(const Cards& hand, const std::vector<SeatCards>& seats, int current, int playerState,
-                             float seconds = 60, int stockLeft = 10) {
+    static ObjectPtr Playing(const Cards& hand, const std::vector<SeatCards>& seats, int current,
+                             int playerState, float seconds = 60, int stockLeft = 10) {
         ObjectPtr p = TurnState(Params(), current, playerState, seconds);
         p->PutInt(Params::GAME_STATE, 3);
         p->PutInt(Params::TIME_WAITING, 60);
@@ -181,7 +183,8 @@ protected:
         ArrayPtr players = Table(true);
         for (size_t i = 0; i < seats.size() && i < players->Size(); ++i) {
             ObjectPtr player = players->GetSFSObject(i);
-            player->PutIntArray(Params::CARD_THROW, Codes(seats[i].discards.begin(), seats[i].discards.end()));
+            player->PutIntArray(Params::CARD_THROW,
+                                Codes(seats[i].discards.begin(), seats[i].discards.end()));
             player->PutIntArray(Params::CARD_EAT, Codes(seats[i].eaten.begin(), seats[i].eaten.end()));
             player->PutSFSArray(Params::CARD_FLIP, MeldList(seats[i].laid));
         }

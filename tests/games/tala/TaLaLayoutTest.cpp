@@ -79,14 +79,19 @@ TEST(TaLaLayout, DiscardRowsEatenColumnsAndMeldsOfEverySeat) {
         {"seat 1, one discard", tala::DiscardSlot(kDesign, 1, seat1, 0, 1, w), {{1464, 290}, 0}},
         {"seat 2, one discard at W/2 - 450", tala::DiscardSlot(kDesign, 2, seat2, 0, 1, w), {{510, 290}, 0}},
         {"seat 2, second of two", tala::DiscardSlot(kDesign, 2, seat2, 1, 2, w), {{510, 290}, 1}},
-        {"seat 3, one discard at W/2 - 370 - w/2", tala::DiscardSlot(kDesign, 3, seat3, 0, 1, w),
+        {"seat 3, one discard at W/2 - 370 - w/2",
+         tala::DiscardSlot(kDesign, 3, seat3, 0, 1, w),
          {{524, 730}, 0}},
         {"no such seat", tala::DiscardSlot(kDesign, 4, seat3, 0, 1, w), {}},
         // Eaten cards: a column from the card place, half a card apart.
         {"second eaten card", tala::EatenSlot({1900, 500}, 1, 150), {{1900, 575}, 1}},
         // Laid melds: the own first meld at the discards' height, each further one a card width higher.
-        {"own first meld, first card", tala::MeldSlot(kDesign, 0, {210, 930}, 0, 0, 3, w, h), {{811, 730}, 30}},
-        {"own second meld, last card", tala::MeldSlot(kDesign, 0, {210, 930}, 1, 2, 3, w, h), {{1009, 598}, 22}},
+        {"own first meld, first card",
+         tala::MeldSlot(kDesign, 0, {210, 930}, 0, 0, 3, w, h),
+         {{811, 730}, 30}},
+        {"own second meld, last card",
+         tala::MeldSlot(kDesign, 0, {210, 930}, 1, 2, 3, w, h),
+         {{1009, 598}, 22}},
         {"seat 1 runs leftward", tala::MeldSlot(kDesign, 1, seat1, 0, 2, 3, w, h), {{1342, 420}, 11}},
         {"seat 2, second meld", tala::MeldSlot(kDesign, 2, seat2, 1, 0, 4, w, h), {{828, 440}, 20}},
         {"seat 3, second card", tala::MeldSlot(kDesign, 3, seat3, 0, 1, 3, w, h), {{499, 420}, 11}},
@@ -139,7 +144,8 @@ TEST(TaLaTurns, TheSeatBeforeEachPlayerInTurnOrder) {
     struct Case {
         int seat, players, before;
     };
-    const Case cases[] = {{1, 2, 2}, {2, 2, 1}, {1, 3, 3}, {3, 3, 2}, {1, 4, 4}, {4, 4, 3}, {0, 4, -1}, {2, 0, -1}};
+    const Case cases[] = {{1, 2, 2}, {2, 2, 1}, {1, 3, 3},  {3, 3, 2},
+                          {1, 4, 4}, {4, 4, 3}, {0, 4, -1}, {2, 0, -1}};
     for (const Case& c : cases) {
         EXPECT_EQ(TaLaRules::PreviousSeat(c.seat, c.players), c.before) << c.seat << " of " << c.players;
     }

@@ -92,21 +92,25 @@ TEST_F(TaLaPicturesTest, TheOwnFourthTurnWithLaidMeldsEatenBordersAndTheHint) {
     CCardTala& lowered = stage.cards[44 - 1];
     // The raised cards stand higher than the others: above the low row's top only raised cards are drawn.
     const int lowTop = lowered.GetY() - lowered.GetHeight() / 2;
-    EXPECT_GT(shot->Covered(raised.GetX() - 5, lowTop - Scaled(25), raised.GetX() + 5, lowTop - Scaled(5)), 80);
-    EXPECT_LT(shot->Covered(lowered.GetX() + 10, lowTop - Scaled(25), lowered.GetX() + 20, lowTop - Scaled(5)), 5);
+    EXPECT_GT(shot->Covered(raised.GetX() - 5, lowTop - Scaled(25), raised.GetX() + 5, lowTop - Scaled(5)),
+              80);
+    EXPECT_LT(
+        shot->Covered(lowered.GetX() + 10, lowTop - Scaled(25), lowered.GetX() + 20, lowTop - Scaled(5)), 5);
     // The eaten card in the own hand wears its border; seat 1's eaten card at its card place too.
     EXPECT_TRUE(raised.IsEatenBorderShown());
     EXPECT_TRUE(stage.cards[52 - 1].IsEatenBorderShown());
     // Seat 1's meld runs leftward from the seat; seat 2's two melds stand under it.
     CPlayerTaLa& right = stage.seats[1];
-    EXPECT_GT(shot->Covered(right.GetX() - Scaled(330), right.GetY() - Scaled(130), right.GetX() - Scaled(290),
-                            right.GetY() - Scaled(110)),
+    EXPECT_GT(shot->Covered(right.GetX() - Scaled(330), right.GetY() - Scaled(130),
+                            right.GetX() - Scaled(290), right.GetY() - Scaled(110)),
               80);
     CPlayerTaLa& top = stage.seats[2];
-    EXPECT_GT(shot->Covered(kWidth / 2 - 20, top.GetY() + Scaled(150), kWidth / 2 + 20, top.GetY() + Scaled(170)), 80);
+    EXPECT_GT(
+        shot->Covered(kWidth / 2 - 20, top.GetY() + Scaled(150), kWidth / 2 + 20, top.GetY() + Scaled(170)),
+        80);
     // The turn buttons of the fourth turn at the right edge.
-    EXPECT_GT(shot->Covered(stage.btnHaPhom.GetX() - 20, stage.btnHaPhom.GetY() - 8, stage.btnHaPhom.GetX() + 20,
-                            stage.btnHaPhom.GetY() + 8),
+    EXPECT_GT(shot->Covered(stage.btnHaPhom.GetX() - 20, stage.btnHaPhom.GetY() - 8,
+                            stage.btnHaPhom.GetX() + 20, stage.btnHaPhom.GetY() + 8),
               80);
     // Between the left seat's eaten card and the top seat's melds the table is empty.
     EXPECT_LT(shot->Covered(kWidth / 2 - Scaled(300), kHeight / 2 - Scaled(90), kWidth / 2 - Scaled(200),
@@ -148,18 +152,22 @@ TEST_F(TaLaPicturesTest, AFinishedGameWithTheRevealedHands) {
     }
     // The top seat's hand across under it, the side seats' hands down their card places.
     CPlayerTaLa& top = stage.seats[2];
-    EXPECT_GT(shot->Covered(top.GetX() - 20, top.GetY() + Scaled(60) - 10, top.GetX() + 20, top.GetY() + Scaled(60) + 10),
+    EXPECT_GT(shot->Covered(top.GetX() - 20, top.GetY() + Scaled(60) - 10, top.GetX() + 20,
+                            top.GetY() + Scaled(60) + 10),
               80);
     for (int seat : {1, 3}) {
         CCardTala& first = stage.cards[(seat == 1 ? 10 : 31) - 1];
         EXPECT_TRUE(first.IsFaceUp() && first.IsDark()) << seat;
-        EXPECT_GT(shot->Covered(first.GetX() - 10, first.GetY() - 10, first.GetX() + 10, first.GetY() + 10), 80) << seat;
+        EXPECT_GT(shot->Covered(first.GetX() - 10, first.GetY() - 10, first.GetX() + 10, first.GetY() + 10),
+                  80)
+            << seat;
     }
     // Every discard is grey; the own hand stays in its row and no turn button is left.
     for (int id : {35, 41, 2, 6}) {
         EXPECT_TRUE(stage.cards[id - 1].IsDark()) << id;
     }
-    EXPECT_FALSE(stage.btnDanhBai.GetVisible() || stage.btnHaPhom.GetVisible() || stage.btnXepBai.GetVisible());
+    EXPECT_FALSE(stage.btnDanhBai.GetVisible() || stage.btnHaPhom.GetVisible() ||
+                 stage.btnXepBai.GetVisible());
     EXPECT_EQ(stage.seats[0].GetEffectText().GetText(), "Nhất");
 }
 

@@ -18,8 +18,8 @@ protected:
 
 TEST_F(TaLaTurnsFlowTest, AfterAnEatTheDiscardsBeforeTheLoserMoveOn) {
     // Seats 1 to 4 hold 3, 2, 1 and 3 discards; binh (seat 3) eats the last of an's (seat 2).
-    SitInGame(Playing({2, 6, 10, 14, 22, 27, 33, 37, 41},
-                      {{{4, 8, 12}}, {{16, 20}}, {{24}}, {{28, 32, 36}}}, 3, 0));
+    SitInGame(Playing({2, 6, 10, 14, 22, 27, 33, 37, 41}, {{{4, 8, 12}}, {{16, 20}}, {{24}}, {{28, 32, 36}}},
+                      3, 0));
     PushUntil(PLAYER_EAT_CARD, Eat(3, 20), [this] { return Seat(2).Eaten() == Cards{20}; });
     EXPECT_EQ(Seat(1).Discards(), (Cards{16, 12})) << "seat 1's last discard moved on to seat 2";
     EXPECT_EQ(Seat(0).Discards(), (Cards{4, 8, 36})) << "seat 4's last discard moved on to seat 1";
@@ -36,8 +36,10 @@ TEST_F(TaLaTurnsFlowTest, AfterAnEatTheDiscardsBeforeTheLoserMoveOn) {
 
 TEST_F(TaLaTurnsFlowTest, TheFourthTurnWithAnEatenCardStillOpen) {
     // The own fourth turn, discard phase: three discards, one meld laid, the eaten 19 not laid yet.
-    SitInGame(Playing({17, 18, 19, 26, 30, 44}, {{{35, 49, 50}, {19}, {{1, 5, 9}}}, {{41}}, {{2}}, {{6}}}, 1, 1));
-    EXPECT_TRUE(table.btnDanhBai.GetVisible() && table.btnHaPhom.GetVisible() && table.btnGuiBai.GetVisible());
+    SitInGame(
+        Playing({17, 18, 19, 26, 30, 44}, {{{35, 49, 50}, {19}, {{1, 5, 9}}}, {{41}}, {{2}}, {{6}}}, 1, 1));
+    EXPECT_TRUE(table.btnDanhBai.GetVisible() && table.btnHaPhom.GetVisible() &&
+                table.btnGuiBai.GetVisible());
     EXPECT_TRUE(Card(19).IsEatenBorderShown());
     EXPECT_EQ(Sorted(manager().Board().Selection()), (Cards{17, 18, 19})) << "the hint raises the meld";
     for (long id : Hand()) {
@@ -71,7 +73,8 @@ TEST_F(TaLaTurnsFlowTest, TheFourthTurnWithAnEatenCardStillOpen) {
 
 TEST_F(TaLaTurnsFlowTest, TheCountdownDrawsOnceAndLaysDownAndDiscardsInOneFrame) {
     // The own fourth turn, draw phase, with half a second left.
-    const ObjectPtr snapshot = Playing({1, 5, 9, 17, 18, 19, 26, 44, 49}, {{{35, 46, 50}}, {{41}}, {{2}}, {{7}}}, 1, 0, 0.5f);
+    const ObjectPtr snapshot =
+        Playing({1, 5, 9, 17, 18, 19, 26, 44, 49}, {{{35, 46, 50}}, {{41}}, {{2}}, {{7}}}, 1, 0, 0.5f);
     server.OnExtension(PLAYER_ENTER_ROOM,
                        [snapshot](const sfstest::ExtensionCall& call) { call.Reply(GAME_STATE, snapshot); });
     nextDraw_ = 30;
@@ -100,7 +103,8 @@ TEST_F(TaLaTurnsFlowTest, TheCountdownDrawsOnceAndLaysDownAndDiscardsInOneFrame)
     EXPECT_EQ(laid, (Melds{{1, 5, 9}, {17, 18, 19}}));
     // The discard comes from the same best arrangement: its first loose card.
     EXPECT_EQ(e::GetValueOfSmartPointer(LastSent(PLAYER_THROW_CARD)->GetInt(Params::CARD_IN_ACTION)), 44);
-    EXPECT_FALSE(table.btnDanhBai.GetVisible() || table.btnHaPhom.GetVisible() || table.btnGuiBai.GetVisible());
+    EXPECT_FALSE(table.btnDanhBai.GetVisible() || table.btnHaPhom.GetVisible() ||
+                 table.btnGuiBai.GetVisible());
     test_support::RunFor(0.5f);
     EXPECT_EQ(Sent(PLAYER_THROW_CARD), throws + 1);
     EXPECT_EQ(Sent(PLAYER_FLIP_CARD), flips + 1);
@@ -187,7 +191,8 @@ TEST_F(TaLaTurnsFlowTest, FullWinsAtADrawAndAtAnEatAndOneCancelledByTheResult) {
     // Another game: the own draw completes a full win, and the result comes before it goes out.
     ObjectPtr finish = Params();
     finish->PutSFSArray(Params::USER_AFFECT, List({Affect(1, 13000, 3000, "Ù")}));
-    PushUntil(GAME_FINISH, finish, [this] { return manager().GetState() == CGameManagerTaLa::STATE_FINISHED; });
+    PushUntil(GAME_FINISH, finish,
+              [this] { return manager().GetState() == CGameManagerTaLa::STATE_FINISHED; });
     const ObjectPtr snapshot = Playing(hand, {{{35}}, {{41}}, {{2}}, {{7}}}, 1, 0);
     server.OnExtension(GAME_STATE, [snapshot](const sfstest::ExtensionCall& call) { call.Reply(snapshot); });
     const size_t asked = Sent(GAME_STATE);
@@ -211,7 +216,8 @@ TEST_F(TaLaTurnsFlowTest, ALeaveRegisteredInTheGameHappensAtItsEndAndADroppedCon
     EXPECT_EQ(Notice(), "Đăng ký rời bàn thành công");
 
     // The connection drops and comes back: the server's view of the game is drawn again.
-    const ObjectPtr snapshot = Playing({1, 5, 9, 17, 18, 26, 30, 44, 49}, {{{35}}, {{41, 45}}, {{2}}, {{7}}}, 3, 0);
+    const ObjectPtr snapshot =
+        Playing({1, 5, 9, 17, 18, 26, 30, 44, 49}, {{{35}}, {{41, 45}}, {{2}}, {{7}}}, 3, 0);
     server.OnExtension(GAME_STATE, [snapshot](const sfstest::ExtensionCall& call) { call.Reply(snapshot); });
     const size_t asked = Sent(GAME_STATE);
     server.DropConnection(myId);
@@ -225,7 +231,8 @@ TEST_F(TaLaTurnsFlowTest, ALeaveRegisteredInTheGameHappensAtItsEndAndADroppedCon
     // The end of the game, then the next ready phase: the registered leave is carried out.
     ObjectPtr finish = Params();
     finish->PutSFSArray(Params::USER_AFFECT, List({Affect(1, 8000, -2000, "Bét")}));
-    PushUntil(GAME_FINISH, finish, [this] { return manager().GetState() == CGameManagerTaLa::STATE_FINISHED; });
+    PushUntil(GAME_FINISH, finish,
+              [this] { return manager().GetState() == CGameManagerTaLa::STATE_FINISHED; });
     EXPECT_EQ(RequestCount(kLeaveRoomAction), leaves);
     ExpectLeaveAtTheReadyPhase(leaves);
     for (const CCardTala& card : table.cards) {

@@ -24,7 +24,12 @@ TEST(TaLaDiscardRows, TheRowsBeforeTheLoserMoveOnAfterAnEat) {
          {{1, 5, 12}, {2, 9}, {3}, {4, 8}},
          {{1, 2}, {4, 1}}},
         {"level rows move nothing", {{1}, {2}, {3}, {4}}, 2, 4, {{1}, {2}, {3}, {4}}, {}},
-        {"seat 1 lost: from the last seat, at most players - 1 moves", {{}, {2}, {3, 7}}, 1, 3, {{7}, {}, {3, 2}}, {{3, 1}, {2, 3}}},
+        {"seat 1 lost: from the last seat, at most players - 1 moves",
+         {{}, {2}, {3, 7}},
+         1,
+         3,
+         {{7}, {}, {3, 2}},
+         {{3, 1}, {2, 3}}},
         {"two players: at most one move", {{}, {2, 6}}, 1, 2, {{6}, {2}}, {{2, 1}}},
         {"a loser outside the rows", {{1}, {2}}, 5, 2, {{1}, {2}}, {}},
     };
