@@ -14,11 +14,17 @@
 #include <stdexcept>
 
 #include "devserver/SheddingGame.h"
+#include "devserver/Replies.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
 #include "platform/sfs2x/Util/PasswordUtil.h"
 
 namespace devserver {
+
+using replies::Failure;
+using replies::Status;
+using replies::Text;
+using replies::Trim;
 
 using Sfs2X::Entities::Data::SFSArray;
 using Sfs2X::Entities::Data::SFSObject;
@@ -87,22 +93,6 @@ const RoomType* FindRoomType(const std::string& zone, const std::string& group) 
     return nullptr;
 }
 
-ObjectPtr Status(bool ok) {
-    ObjectPtr answer = SFSObject::NewInstance();
-    answer->PutBool("status", ok);
-    return answer;
-}
-
-ObjectPtr Failure(const std::string& message) {
-    ObjectPtr answer = Status(false);
-    answer->PutUtfString("message", message);
-    return answer;
-}
-
-std::string Text(const ObjectPtr& params, const std::string& key) {
-    const auto value = params->GetUtfString(key);
-    return value ? *value : std::string();
-}
 
 int Int(const ObjectPtr& params, const std::string& key, int fallback) {
     const auto value = params->GetInt(key);
@@ -112,12 +102,6 @@ int Int(const ObjectPtr& params, const std::string& key, int fallback) {
 bool Flag(const ObjectPtr& params, const std::string& key) {
     const auto value = params->GetBool(key);
     return value && *value;
-}
-
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
 std::string Lower(std::string text) {
@@ -179,6 +163,10 @@ DevServer::DevServer(const DevServerOptions& options)
     : options_(options),
       storePath_(options.dataFolder + "/accounts.db"),
       store_(storePath_),
+      social_(storePath_, options.dataFolder, options.giftCodes, options.social,
+              [this](std::int32_t userId, const std::string& command, ObjectPtr params) {
+                  server_.SendExtension(userId, command, params);
+              }),
       nextSeed_(options.seed != 0 ? options.seed : std::random_device()()),
       server_(options.gamePort) {
     server_.SetRecordLimit(64);
@@ -219,7 +207,6 @@ void DevServer::RegisterHandlers() {
     } handlers[] = {
         {"GET_USER_INFO", &DevServer::GetUserInfo, false},
         {"GET_GAME_TYPES", &DevServer::GetGameTypes, true},
-        {"GET_EMAIL_LIST", &DevServer::GetEmailList, true},
         {"CHANGE_PASS", &DevServer::ChangePass, true},
         {"CREATE_TRADE_PASS", &DevServer::CreateTradePass, true},
         {"CHANGE_TRADE_PASS", &DevServer::ChangeTradePass, true},
@@ -241,6 +228,9 @@ void DevServer::RegisterHandlers() {
         {"PLAYER_READY", &DevServer::TableCommand, true},
         {"", &DevServer::Other, true},
     };
+    for (const std::string& command : SocialAnswers::Commands()) {
+        server_.OnExtension(command, [this](const Call& call) { Dispatch(call, &DevServer::Social, true); });
+    }
     for (const auto& entry : handlers) {
         const Handler handler = entry.handler;
         const bool needsVerified = entry.needsVerified;
@@ -373,6 +363,7 @@ LoginAnswer DevServer::Accept(const Account& account, bool verified, const std::
 // The account's older sessions end: one account plays from one place at a time.
 void DevServer::Verified(std::int32_t userId, Session& session) {
     session.verified = true;
+    social_.LoggedIn(session.accountId);
     std::vector<std::int32_t> older;
     for (const auto& entry : sessions_) {
         if (entry.first != userId && entry.second.accountId == session.accountId) {
@@ -413,6 +404,7 @@ void DevServer::Exit(std::int32_t roomId, std::int32_t userId) {
         }
     }
     if (roomId == -1) {
+        social_.Gone(userId);
         sessions_.erase(session);
     }
 }
@@ -470,13 +462,14 @@ void DevServer::GetGameTypes(const Call& call, Session&) {
     call.Reply(answer);
 }
 
-void DevServer::GetEmailList(const Call& call, Session&) {
-    if (Text(call.params, "emailAction") == "countunread") {
-        ObjectPtr answer = Status(true);
-        answer->PutInt("countEmailUnread", 0);
-        return call.Reply("GET_COUNT_EMAIL_UNREAD", answer);
+void DevServer::Social(const Call& call, Session& session) {
+    const auto account = store_.FindById(session.accountId);
+    if (!account) {
+        return call.Reply(Failure(StoreMessage(StoreResult::kNoAccount)));
     }
-    call.Reply(Status(true));  // an empty mailbox
+    if (social_.Answer(call, {call.request.userId, account->id, account->displayName})) {
+        CashChanged(account->id);
+    }
 }
 
 // The three digests of a password form: the proof (old or login password), the new secret and its

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "devserver/AccountStore.h"
+#include "devserver/SocialAnswers.h"
 #include "devserver/TableRunner.h"
 #include "gameserver/ScriptedGameServer.h"
 
@@ -41,6 +42,8 @@ struct DevServerOptions {
     TableTiming timing;
     std::chrono::milliseconds tick{200};  // how often the tables look at their clocks
     std::uint32_t seed = 0;               // 0: from the clock
+    std::vector<GiftCodeSpec> giftCodes;  // beside the seeded ones
+    SocialLimits social;
 };
 
 class DevServer {
@@ -81,7 +84,7 @@ private:
     // Main menu and profile
     void GetUserInfo(const Call& call, Session& session);
     void GetGameTypes(const Call& call, Session& session);
-    void GetEmailList(const Call& call, Session& session);
+    void Social(const Call& call, Session& session);
     using SecretChange = StoreResult (AccountStore::*)(std::int64_t, const std::string&, const std::string&);
     void SecretForm(const Call& call, Session& session, SecretChange change, const char* mismatch);
     void ChangePass(const Call& call, Session& session);
@@ -120,6 +123,7 @@ private:
     DevServerOptions options_;
     std::string storePath_;
     AccountStore store_;
+    SocialAnswers social_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::map<std::int32_t, Session> sessions_;  // by game-server user id
     struct Room {

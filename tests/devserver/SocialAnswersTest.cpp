@@ -1,0 +1,395 @@
+// The development server's social and shop answers over TCP: mail and news, every leaderboard, the
+// world chat between two players with its limits, gift codes once per account, the shop's rates and
+// test cards, and the daily cash; each with its refusals and the money it moves.
+
+#include <gtest/gtest.h>
+
+#include <boost/make_shared.hpp>
+#include <fstream>
+
+#include "devserver/DevServer.h"
+#include "platform/sfs2x/Requests/Requests.h"
+#include "platform/sfs2x/Util/PasswordUtil.h"
+#include "support/SfsEventRecorder.h"
+#include "support/TempFolder.h"
+
+using namespace Sfs2X;
+using Core::SFSEvent;
+using Entities::Data::SFSObject;
+using sfstest::SfsEventRecorder;
+using ObjectPtr = boost::shared_ptr<Entities::Data::ISFSObject>;
+
+namespace {
+
+// A registered player of the entry zone, asking and listening by command.
+struct Member {
+    boost::shared_ptr<SmartFox> client = boost::make_shared<SmartFox>();
+    SfsEventRecorder events{client};
+    std::size_t asked = 0;  // events before the last request
+
+    bool Register(unsigned short port, const std::string& name) {
+        if (!sfstest::ConnectClient(events, "127.0.0.1", port, "InitZone")) {
+            return false;
+        }
+        const std::string digest = Util::PasswordUtil::MD5Password("matkhau1");
+        auto params = SFSObject::NewInstance();
+        params->PutUtfString("type", "register");
+        params->PutUtfString("pass", digest);
+        client->Send(boost::make_shared<Requests::LoginRequest>(name, digest, "InitZone", params));
+        return events.WaitFor(SFSEvent::LOGIN) &&
+               events.PumpUntil([&] { return client->MySelf() && client->MySelf()->GetVariable("UserCash"); });
+    }
+    double Cash() const { return *client->MySelf()->GetVariable("UserCash")->GetDoubleValue(); }
+    std::int64_t AccountId() const {
+        return std::stoll(*client->MySelf()->GetVariable("UserID")->GetStringValue());
+    }
+    // The first push of `command` since the last request (waiting for it).
+    ObjectPtr Next(const std::string& command) {
+        ObjectPtr found;
+        events.PumpUntil([&] {
+            for (std::size_t i = asked; i < events.Events().size() && !found; ++i) {
+                const auto& e = events.Events()[i];
+                if (*e->Type() == *SFSEvent::EXTENSION_RESPONSE && *e->GetString("cmd") == command) {
+                    found = e->GetSFSObject("params");
+                }
+            }
+            return found != nullptr;
+        });
+        return found;
+    }
+    ObjectPtr Ask(const std::string& command, ObjectPtr params, const std::string& answer = "") {
+        asked = events.Events().size();
+        client->Send(boost::make_shared<Requests::ExtensionRequest>(command, params));
+        return Next(answer.empty() ? command : answer);
+    }
+    ObjectPtr Ask(const std::string& command, std::initializer_list<std::pair<std::string, std::string>> texts,
+                  const std::string& answer = "") {
+        auto params = SFSObject::NewInstance();
+        for (const auto& text : texts) {
+            params->PutUtfString(text.first, text.second);
+        }
+        return Ask(command, params, answer);
+    }
+    // Every chat line heard so far, as "room:name:message".
+    std::vector<std::string> Heard() const {
+        std::vector<std::string> lines;
+        for (const auto& e : events.Events()) {
+            if (*e->Type() == *SFSEvent::EXTENSION_RESPONSE && *e->GetString("cmd") == "CHAT_SEND_MSG") {
+                const auto p = e->GetSFSObject("params");
+                if (p->GetUtfString("room_id")) {
+                    lines.push_back(*p->GetUtfString("room_id") + ":" + *p->GetUtfString("displayName") + ":" +
+                                    *p->GetUtfString("message"));
+                }
+            }
+        }
+        return lines;
+    }
+    bool Hears(const std::string& line) {
+        return events.PumpUntil([&] {
+            const auto lines = Heard();
+            return std::find(lines.begin(), lines.end(), line) != lines.end();
+        });
+    }
+    // Waits until the own cash variable reads `cash`.
+    bool CashBecomes(double cash) {
+        return events.PumpUntil([&] { return Cash() == cash; });
+    }
+};
+
+bool Ok(const ObjectPtr& answer) {
+    return answer && answer->GetBool("status") && *answer->GetBool("status");
+}
+
+std::string Message(const ObjectPtr& answer) {
+    const auto message = answer ? answer->GetUtfString("message") : nullptr;
+    return message ? *message : std::string();
+}
+
+std::vector<std::string> Texts(const ObjectPtr& answer, const std::string& key) {
+    const auto texts = answer ? answer->GetUtfStringArray(key) : nullptr;
+    return texts ? *texts : std::vector<std::string>();
+}
+
+struct SocialAnswersTest : ::testing::Test {
+    static devserver::DevServerOptions Options(const std::string& folder) {
+        devserver::DevServerOptions options;
+        options.dataFolder = folder;
+        options.gamePort = 0;
+        options.seed = 5;
+        options.giftCodes = {{"THEM01", 7000, 0}};
+        options.social.chatLength = 20;
+        options.social.chatBurst = 3;
+        options.social.chatWindow = std::chrono::hours(1);
+        return options;
+    }
+    support::TempFolder folder;
+    devserver::DevServer server{Options(folder.Path())};
+    unsigned short port = server.GamePort();
+};
+
+TEST_F(SocialAnswersTest, MailboxStartsWithTheWelcomeMailAndKeepsReadsAndDeletes) {
+    Member alice, bob;
+    ASSERT_TRUE(alice.Register(port, "alice_01"));
+    ASSERT_TRUE(bob.Register(port, "bobby_01"));
+    EXPECT_EQ(*alice.Ask("GET_EMAIL_LIST", {{"emailAction", "countunread"}}, "GET_COUNT_EMAIL_UNREAD")
+                   ->GetInt("countEmailUnread"),
+              1);
+    auto list = alice.Ask("GET_EMAIL_LIST", {{"emailAction", "list"}});
+    ASSERT_TRUE(Ok(list));
+    ASSERT_EQ(Texts(list, "arrTitle").size(), 1u);
+    EXPECT_EQ(Texts(list, "arrFromUserName")[0], "Hệ thống");
+    EXPECT_EQ((*list->GetIntArray("arrEmailStatus"))[0], 0);
+    const int aliceMail = (*list->GetIntArray("arrEmailID"))[0];
+    const int bobMail = (*bob.Ask("GET_EMAIL_LIST", {{"emailAction", "list"}})->GetIntArray("arrEmailID"))[0];
+
+    const auto action = [](const std::string& name, int id) {
+        auto params = SFSObject::NewInstance();
+        params->PutUtfString("emailAction", name);
+        if (id != 0) {
+            params->PutInt("id", id);
+        }
+        return params;
+    };
+    const struct {
+        const char* action;
+        int id;
+        const char* answer;
+        bool ok;
+        int unreadAfter;
+        std::size_t mailsAfter;
+    } steps[] = {
+        {"read", bobMail, "POST_EMAIL_READ", false, 1, 1},  // another account's mail
+        {"read", 0, "POST_EMAIL_READ", false, 1, 1},
+        {"read", aliceMail, "POST_EMAIL_READ", true, 0, 1},
+        {"delete", bobMail, "POST_EMAIL_DELETE", false, 0, 1},
+        {"delete", aliceMail, "POST_EMAIL_DELETE", true, 0, 0},
+        {"delete", aliceMail, "POST_EMAIL_DELETE", false, 0, 0},
+        {"deleteAll", 0, "POST_EMAIL_DELETE_ALL", true, 0, 0},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(Ok(alice.Ask("GET_EMAIL_LIST", action(step.action, step.id), step.answer)), step.ok)
+            << step.action << " " << step.id;
+        EXPECT_EQ(*alice.Ask("GET_EMAIL_LIST", action("countunread", 0), "GET_COUNT_EMAIL_UNREAD")
+                       ->GetInt("countEmailUnread"),
+                  step.unreadAfter);
+        EXPECT_EQ(Texts(alice.Ask("GET_EMAIL_LIST", action("list", 0)), "arrTitle").size(), step.mailsAfter);
+    }
+    EXPECT_EQ(Texts(bob.Ask("GET_EMAIL_LIST", action("list", 0)), "arrTitle").size(), 1u);  // untouched
+    bob.Ask("GET_EMAIL_LIST", action("deleteAll", 0), "POST_EMAIL_DELETE_ALL");
+
+    // The welcome mail comes once: logging in again finds the box as it was left.
+    Member again;
+    ASSERT_TRUE(sfstest::ConnectClient(again.events, "127.0.0.1", port, "InitZone"));
+    auto login = SFSObject::NewInstance();
+    login->PutUtfString("type", "login");
+    login->PutUtfString("pass", Util::PasswordUtil::MD5Password("matkhau1"));
+    again.client->Send(boost::make_shared<Requests::LoginRequest>(
+        "bobby_01", Util::PasswordUtil::MD5Password("matkhau1"), "InitZone", login));
+    ASSERT_TRUE(again.events.WaitFor(SFSEvent::LOGIN));
+    EXPECT_TRUE(Texts(again.Ask("GET_EMAIL_LIST", action("list", 0)), "arrTitle").empty());
+}
+
+TEST_F(SocialAnswersTest, NewsComeFromTheDataFolderFile) {
+    Member alice;
+    ASSERT_TRUE(alice.Register(port, "alice_01"));
+    EXPECT_EQ(Texts(alice.Ask("GET_THONG_BAO", SFSObject::NewInstance()), "arrNewsTitle").size(), 1u);
+    std::ofstream(folder.Path() + "/news.txt") << "# a comment\nBảo trì\tTối nay máy chủ nghỉ\nno tab here\n"
+                                                  "Giải đấu\tSâm lốc cuối tuần\n";
+    const ObjectPtr news = alice.Ask("GET_THONG_BAO", SFSObject::NewInstance());
+    EXPECT_EQ(Texts(news, "arrNewsTitle"), (std::vector<std::string>{"Bảo trì", "Giải đấu"}));
+    EXPECT_EQ(Texts(news, "arrNewsDes"), (std::vector<std::string>{"Tối nay máy chủ nghỉ", "Sâm lốc cuối tuần"}));
+}
+
+TEST_F(SocialAnswersTest, EveryBoardRanksFromTheStore) {
+    Member alice, bob, carol;
+    ASSERT_TRUE(alice.Register(port, "alice_01"));
+    ASSERT_TRUE(bob.Register(port, "bobby_01"));
+    ASSERT_TRUE(carol.Register(port, "carol_01"));
+    {
+        // Hands as the tables write them: alice wins twice at Tien Len, bob once big at Sam.
+        devserver::AccountStore store(server.StorePath());
+        const auto hand = [&](std::int64_t winner, std::int64_t loser, double amount, const char* game) {
+            devserver::HistoryEntry won{winner, devserver::HistoryEntry::kGame, amount, "Thắng", "", game};
+            devserver::HistoryEntry lost{loser, devserver::HistoryEntry::kGame, -amount, "Thua", "", game};
+            ASSERT_EQ(store.MoveMoney({{winner, amount}, {loser, -amount}}, {won, lost}),
+                      devserver::StoreResult::kOk);
+        };
+        hand(alice.AccountId(), carol.AccountId(), 1000, "Mavix_TLMN");
+        hand(alice.AccountId(), carol.AccountId(), 1000, "Mavix_TLMN");
+        hand(bob.AccountId(), carol.AccountId(), 5000, "Mavix_SamLoc");
+    }
+    const struct {
+        const char* type;
+        const char* game;
+        std::vector<std::string> names;
+    } boards[] = {
+        {"daigia", "", {"bobby_01", "alice_01", "carol_01"}},
+        {"day", "", {"bobby_01", "alice_01"}},  // only net winners
+        {"week", "", {"bobby_01", "alice_01"}},
+        {"month", "", {"bobby_01", "alice_01"}},
+        {"mavix", "", {"bobby_01", "alice_01"}},
+        {"topvip", "", {"carol_01", "bobby_01", "alice_01"}},  // by money played
+        {"day", "Mavix_TLMN", {"alice_01"}},
+        {"mavix", "Mavix_SamLoc", {"bobby_01"}},
+        {"week", "Mavix_XiTo", {}},
+    };
+    for (const auto& board : boards) {
+        const ObjectPtr answer = alice.Ask("GET_LEADER_BOARD", {{"type", board.type}, {"game_type", board.game}});
+        ASSERT_TRUE(Ok(answer)) << board.type << " " << board.game;
+        EXPECT_EQ(*answer->GetUtfString("leaderboardType"), board.type);
+        EXPECT_EQ(*answer->GetUtfString("leaderboardGame"), board.game);
+        EXPECT_EQ(Texts(answer, "leaderboardUserName"), board.names) << board.type << " " << board.game;
+        if (*board.game == '\0') {
+            EXPECT_EQ(answer->GetDoubleArray("leaderboardAmt_K")->size(), board.names.size());
+        }
+    }
+    const ObjectPtr richest = alice.Ask("GET_LEADER_BOARD", {{"type", "daigia"}, {"game_type", ""}});
+    EXPECT_EQ((*richest->GetDoubleArray("leaderboardAmt_K"))[0], devserver::AccountStore::kStartingCash + 5000);
+    const ObjectPtr tienLen = alice.Ask("GET_LEADER_BOARD", {{"type", "month"}, {"game_type", "Mavix_TLMN"}});
+    EXPECT_EQ(*tienLen->GetIntArray("leaderboardWinGame"), std::vector<std::int32_t>{2});
+    EXPECT_EQ(*tienLen->GetIntArray("leaderboardTotalGame"), std::vector<std::int32_t>{2});
+
+    for (const auto& bad : {std::make_pair("year", ""), std::make_pair("daigia", "Mavix_TLMN"),
+                            std::make_pair("' OR 1=1 --", "")}) {
+        EXPECT_FALSE(Ok(alice.Ask("GET_LEADER_BOARD", {{"type", bad.first}, {"game_type", bad.second}})))
+            << bad.first;
+    }
+}
+
+TEST_F(SocialAnswersTest, WorldChatReachesEveryOpenWindowWithinItsLimits) {
+    Member alice, bob;
+    ASSERT_TRUE(alice.Register(port, "alice_01"));
+    ASSERT_TRUE(bob.Register(port, "bobby_01"));
+    EXPECT_FALSE(Ok(alice.Ask("CHAT_SEND_MSG", {{"room_id", "world"}, {"message", "chào"}})));  // not open
+    const ObjectPtr state = alice.Ask("CHAT_ACTIVED", SFSObject::NewInstance(), "CHAT_ROOM_STATE");
+    ASSERT_TRUE(state && state->GetSFSArray("room_list"));
+    ASSERT_GE(state->GetSFSArray("room_list")->Size(), 1u);
+    EXPECT_EQ(*state->GetSFSArray("room_list")->GetSFSObject(0)->GetUtfString("room_id"), "world");
+    bob.Ask("CHAT_ACTIVED", SFSObject::NewInstance(), "CHAT_ROOM_STATE");
+
+    const ObjectPtr echo = alice.Ask("CHAT_SEND_MSG", {{"room_id", "world"}, {"message", "  chào cả nhà "}});
+    ASSERT_TRUE(Ok(echo));
+    EXPECT_EQ(*echo->GetUtfString("message"), "chào cả nhà");
+    EXPECT_TRUE(bob.Hears("world:alice_01:chào cả nhà"));
+
+    const struct {
+        const char* room;
+        std::string message;
+        const char* refusal;  // part of the message; nullptr: posted
+    } posts[] = {
+        {"nowhere", "xin chào", "chưa vào phòng"},
+        {"world", "   ", "trống"},
+        {"world", std::string(21, 'a'), "dài quá 20"},
+        {"world", "ếếếếếếếếếếếếếếếếếếếế", nullptr},  // 20 characters of two bytes each
+        {"world", "lần ba", nullptr},
+        {"world", "lần bốn", "quá nhanh"},  // three lines within the window
+    };
+    for (const auto& post : posts) {
+        const ObjectPtr answer = alice.Ask("CHAT_SEND_MSG", {{"room_id", post.room}, {"message", post.message}});
+        EXPECT_EQ(Ok(answer), post.refusal == nullptr) << post.message;
+        if (post.refusal) {
+            EXPECT_NE(Message(answer).find(post.refusal), std::string::npos) << Message(answer);
+        }
+    }
+    // Bob's limit is his own; a newcomer sees the room's lines; a closed window hears nothing more.
+    bob.Ask("CHAT_SEND_MSG", {{"room_id", "Mavix_TLMN"}, {"message", "ai chơi không"}});
+    EXPECT_TRUE(alice.Hears("Mavix_TLMN:bobby_01:ai chơi không"));
+    Member carol;
+    ASSERT_TRUE(carol.Register(port, "carol_01"));
+    const ObjectPtr later = carol.Ask("CHAT_ACTIVED", SFSObject::NewInstance(), "CHAT_ROOM_STATE");
+    const auto world = later->GetSFSArray("room_list")->GetSFSObject(0)->GetSFSArray("message_list");
+    ASSERT_EQ(world->Size(), 3u);
+    EXPECT_EQ(*world->GetSFSObject(2)->GetUtfString("message"), "lần ba");
+    bob.Ask("CHAT_DEACTIVED", SFSObject::NewInstance());
+    carol.Ask("CHAT_SEND_MSG", {{"room_id", "world"}, {"message", "còn ai không"}});
+    EXPECT_TRUE(alice.Hears("world:carol_01:còn ai không"));
+    bob.events.PumpFor(std::chrono::milliseconds(100));
+    const auto bobHeard = bob.Heard();
+    EXPECT_EQ(std::count(bobHeard.begin(), bobHeard.end(), "world:carol_01:còn ai không"), 0);
+}
+
+TEST_F(SocialAnswersTest, AGiftCodePaysOncePerAccount) {
+    Member alice, bob;
+    ASSERT_TRUE(alice.Register(port, "alice_01"));
+    ASSERT_TRUE(bob.Register(port, "bobby_01"));
+    const double start = devserver::AccountStore::kStartingCash;
+    const struct {
+        const char* code;
+        const char* refusal;  // nullptr: paid
+        double cashAfter;
+    } codes[] = {
+        {"LUMO24", nullptr, start + 50000},
+        {" lumo24 ", "đã dùng", start + 50000},  // any case, spaces around
+        {"TET2020", "hết hạn", start + 50000},
+        {"KHONGCO", "không đúng", start + 50000},
+        {"", "không đúng", start + 50000},
+        {"THEM01", nullptr, start + 57000},  // added by the server's options
+    };
+    for (const auto& c : codes) {
+        const ObjectPtr answer = alice.Ask("RECEIVE_GIFT_CODE", {{"giftCode", c.code}});
+        EXPECT_EQ(Ok(answer), c.refusal == nullptr) << c.code;
+        if (c.refusal) {
+            EXPECT_NE(Message(answer).find(c.refusal), std::string::npos) << Message(answer);
+        }
+        EXPECT_TRUE(alice.CashBecomes(c.cashAfter)) << c.code << " " << alice.Cash();
+    }
+    EXPECT_TRUE(Ok(bob.Ask("RECEIVE_GIFT_CODE", {{"giftCode", "LUMO24"}})));  // once per account
+    devserver::AccountStore store(server.StorePath());
+    const auto rewards = store.History(alice.AccountId(), devserver::kHistoryReward);
+    ASSERT_EQ(rewards.size(), 2u);
+    EXPECT_EQ(rewards[0].cash, 7000);
+    EXPECT_EQ(rewards[1].cash, 50000);
+    EXPECT_EQ(store.FindById(alice.AccountId())->cash, start + 57000);
+}
+
+TEST_F(SocialAnswersTest, ShopRatesAndOnlyTestCardsPay) {
+    Member alice;
+    ASSERT_TRUE(alice.Register(port, "alice_01"));
+    const ObjectPtr cards = alice.Ask("GET_TY_GIA_QUY_DOI", {{"tyGiaType", "PP-CARD"}, {"currencyCode", "QXV"}});
+    ASSERT_TRUE(Ok(cards));
+    EXPECT_EQ(*cards->GetUtfString("tyGiaType"), "PP-CARD");
+    const auto networks = Texts(cards, "arrLoaiThe");
+    EXPECT_EQ(networks.size(), cards->GetDoubleArray("arrTyGia")->size());
+    for (const char* network : {"MB", "VT", "VN", "BIT"}) {
+        EXPECT_NE(std::find(networks.begin(), networks.end(), network), networks.end()) << network;
+    }
+    const ObjectPtr sms = alice.Ask("GET_TY_GIA_QUY_DOI", {{"tyGiaType", "SMS"}, {"currencyCode", "QXV"}});
+    EXPECT_EQ(Texts(sms, "arrMaCodeVT").size(), sms->GetDoubleArray("arrTyGia")->size());
+    const ObjectPtr format = alice.Ask("GET_CONFIG", {{"configGroupKey", "SMS_FORMAT"}});
+    const auto keys = Texts(format, "arrConfigKey");
+    EXPECT_NE(std::find(keys.begin(), keys.end(), "SMS_NUMBER"), keys.end());
+    EXPECT_EQ(Texts(alice.Ask("GET_CONFIG", {{"configGroupKey", "FREE_CASH"}}), "arrConfigKey").size(), 5u);
+    EXPECT_FALSE(Ok(alice.Ask("GET_CONFIG", {{"configGroupKey", "SECRETS"}})));
+
+    const double start = devserver::AccountStore::kStartingCash;
+    const struct {
+        const char* code;
+        const char* serial;
+        const char* network;
+        bool paid;
+        double cashAfter;
+    } topUps[] = {
+        {devserver::kTestCards[0].code, "123456", "VT", true, start + 10000},
+        {devserver::kTestCards[0].code, "123456", "VT", true, start + 20000},  // a test card pays each time
+        {"123412341234", "123456", "VT", false, start + 20000},                // any other card pays nothing
+        {devserver::kTestCards[1].code, "", "VT", false, start + 20000},
+        {devserver::kTestCards[1].code, "123456", "XX", false, start + 20000},
+        {devserver::kTestCards[1].code, "123456", "MB", true, start + 70000},
+    };
+    for (const auto& t : topUps) {
+        const ObjectPtr answer = alice.Ask(
+            "NAP_TIEN_THE_CAO", {{"maTheCao", t.code}, {"serialTheCao", t.serial}, {"nhaMang", t.network}});
+        EXPECT_EQ(Ok(answer), t.paid) << t.code << " " << t.network;
+        EXPECT_FALSE(Message(answer).empty());
+        EXPECT_TRUE(alice.CashBecomes(t.cashAfter)) << t.code << " " << alice.Cash();
+    }
+    devserver::AccountStore store(server.StorePath());
+    EXPECT_EQ(store.History(alice.AccountId(), devserver::kHistoryTopUp).size(), 3u);
+
+    // The daily cash: once a day.
+    EXPECT_TRUE(Ok(alice.Ask("RECEIVE_GIFT_LIST", SFSObject::NewInstance())));
+    EXPECT_FALSE(Ok(alice.Ask("RECEIVE_GIFT_LIST", SFSObject::NewInstance())));
+    EXPECT_TRUE(alice.CashBecomes(start + 71000));
+}
+
+}  // namespace
