@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <httplib.h>
+#include <rapidjson/document.h>
+
 #include <boost/make_shared.hpp>
 #include <fstream>
 
 #include "devserver/DevServer.h"
+#include "devserver/WebAnswers.h"
 #include "platform/sfs2x/Requests/Requests.h"
 #include "platform/sfs2x/Util/PasswordUtil.h"
 #include "support/SfsEventRecorder.h"
@@ -390,6 +394,115 @@ TEST_F(SocialAnswersTest, ShopRatesAndOnlyTestCardsPay) {
     EXPECT_TRUE(Ok(alice.Ask("RECEIVE_GIFT_LIST", SFSObject::NewInstance())));
     EXPECT_FALSE(Ok(alice.Ask("RECEIVE_GIFT_LIST", SFSObject::NewInstance())));
     EXPECT_TRUE(alice.CashBecomes(start + 71000));
+}
+
+TEST_F(SocialAnswersTest, TheRewardExchangeSellsOnlyWithItsOwnTokenAndWithinTheBalance) {
+    devserver::WebAnswers web(0, [&](httplib::Server& routes) { server.Exchange().Register(routes); });
+    server.UseWebPort(web.Port());
+    Member alice, bob;
+    ASSERT_TRUE(alice.Register(port, "alice_01"));
+    ASSERT_TRUE(bob.Register(port, "bobby_01"));
+    const ObjectPtr config = alice.Ask("GET_CONFIG", {{"configGroupKey", "DOI_THUONG"}});
+    EXPECT_EQ(*config->GetUtfString("configGroupKey"), "DOI_THUONG");
+    const auto keys = Texts(config, "arrConfigKey");
+    const auto values = Texts(config, "arrConfigValue");
+    ASSERT_EQ(keys.size(), values.size());
+    std::map<std::string, std::string> settings;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        settings[keys[i]] = values[i];
+    }
+    const std::string base = settings["BASE_URL"];
+    ASSERT_EQ(base.rfind("http://127.0.0.1:" + std::to_string(web.Port()) + "/", 0), 0u) << base;
+    const std::string prefix = base.substr(base.find('/', 7));  // the path below the host
+
+    httplib::Client http("127.0.0.1", web.Port());
+    const auto cards = http.Get(prefix + settings["CARD_LIST_URL"]);
+    ASSERT_TRUE(cards && cards->status == 200);
+    rapidjson::Document list;
+    list.Parse(cards->body.c_str());
+    ASSERT_TRUE(list.IsArray() && list.Size() > 0);
+    const auto items = http.Get(prefix + settings["PRODUCT_LIST_URL"]);
+    rapidjson::Document products;
+    products.Parse(items->body.c_str());
+    ASSERT_TRUE(products.IsArray() && products.Size() > 0);
+    const std::string url = products[0]["description"]["url"].GetString();
+    const auto picture = http.Get(url.substr(url.find('/', 7)));
+    ASSERT_TRUE(picture && picture->status == 200);
+    EXPECT_EQ(picture->body.substr(0, 4), "\x89PNG");
+
+    const auto token = [](Member& who, const std::string& action, const std::string& id) {
+        const ObjectPtr answer = who.Ask("GET_TRADE_CARD_TOKEN", {{"actionType", action}, {"id", id}});
+        EXPECT_EQ(*answer->GetUtfString("actionType"), action);
+        return Ok(answer) ? *answer->GetUtfString("message") : std::string();
+    };
+    EXPECT_TRUE(token(alice, "Trade", "NO_SUCH_CARD").empty());
+    EXPECT_TRUE(token(alice, "Trade", "ITEM_CAP").empty());  // an item is not a card
+    const auto order = [&](const std::string& path, const std::string& bearer, const std::string& body) {
+        const httplib::Headers headers = {{"Authorization", "Bearer " + bearer}};
+        const auto answer = http.Post(prefix + path, headers, body, "application/json");
+        return answer ? answer->status : 0;
+    };
+    const std::string aliceId = std::to_string(alice.AccountId());
+    const auto cardBody = [&](const std::string& code, const std::string& user, const char* quantity = "1") {
+        return R"({"commodityCode":")" + code + R"(","quantity":)" + quantity + R"(,"paidCCY":"QXV","userId":")" +
+               user + "\"}";
+    };
+    const std::string card = "CARD_VT_50000";  // 60 000 Lumo
+    const std::string forCard = token(alice, "Trade", card);
+    const std::string other = token(alice, "Trade", "CARD_MB_10000");
+    const struct {
+        std::string bearer;
+        std::string body;
+        int status;
+    } refused[] = {
+        {"", cardBody(card, aliceId), 401},
+        {"0123456789abcdef0123456789abcdef", cardBody(card, aliceId), 401},
+        {other, cardBody(card, aliceId), 401},                               // a token names its commodity
+        {forCard, cardBody(card, std::to_string(bob.AccountId())), 401},      // and its account
+        {forCard, cardBody(card, aliceId, "2"), 400},
+        {forCard, "{not json", 400},
+    };
+    for (const auto& r : refused) {
+        EXPECT_EQ(order(settings["TRADE_CARD_URL"], r.bearer, r.body), r.status) << r.body;
+    }
+    const double start = devserver::AccountStore::kStartingCash;
+    EXPECT_EQ(alice.Cash(), start);
+    EXPECT_EQ(order(settings["TRADE_CARD_URL"], forCard, cardBody(card, aliceId)), 200);
+    EXPECT_TRUE(alice.CashBecomes(start - 60000));
+    EXPECT_EQ(order(settings["TRADE_CARD_URL"], forCard, cardBody(card, aliceId)), 401);  // used up
+
+    // 300 000 for the shirt is past the 40 000 left; the refusal moves nothing.
+    const std::string shirt = token(alice, "Trade_Product", "ITEM_SHIRT");
+    EXPECT_EQ(order(settings["TRADE_PRODUCT_URL"], shirt,
+                    R"({"commodityCode":"ITEM_SHIRT","payingCCY":"QXV","userId":")" + aliceId + "\"}"),
+              402);
+    // 150 000 for the cap is past bob's 100 000 less the 10 000 the exchange keeps.
+    const std::string bobId = std::to_string(bob.AccountId());
+    EXPECT_EQ(order(settings["TRADE_PRODUCT_URL"], token(bob, "Trade_Product", "ITEM_CAP"),
+                    R"({"commodityCode":"ITEM_CAP","payingCCY":"QXV","userId":")" + bobId + "\"}"),
+              402);
+
+    const auto history = [&](const std::string& bearer) {
+        return http.Get(prefix + settings["TRADE_LIST_URL"], {{"Authorization", "Bearer " + bearer}});
+    };
+    EXPECT_EQ(history("")->status, 401);
+    EXPECT_EQ(history(forCard)->status, 401);  // an order's token is not a history token
+    const auto trades = history(token(alice, "TradeList", ""));
+    ASSERT_TRUE(trades && trades->status == 200);
+    rapidjson::Document done;
+    done.Parse(trades->body.c_str());
+    ASSERT_TRUE(done.IsObject() && done["items"].IsArray());
+    ASSERT_EQ(done["items"].Size(), 1u);
+    EXPECT_EQ(done["items"][0]["paidAmt"].GetDouble(), 60000);
+    EXPECT_EQ(done["items"][0]["cards"][0]["cardValue"].GetDouble(), 50000);
+    EXPECT_STREQ(done["items"][0]["cards"][0]["provider"].GetString(), "VT");
+
+    devserver::AccountStore store(server.StorePath());
+    EXPECT_EQ(store.FindById(alice.AccountId())->cash, start - 60000);
+    EXPECT_EQ(store.FindById(bob.AccountId())->cash, start);
+    const auto lines = store.History(alice.AccountId(), devserver::kHistoryReward);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].cash, -60000);
 }
 
 }  // namespace

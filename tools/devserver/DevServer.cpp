@@ -167,6 +167,7 @@ DevServer::DevServer(const DevServerOptions& options)
               [this](std::int32_t userId, const std::string& command, ObjectPtr params) {
                   server_.SendExtension(userId, command, params);
               }),
+      exchange_(storePath_),
       nextSeed_(options.seed != 0 ? options.seed : std::random_device()()),
       server_(options.gamePort) {
     server_.SetRecordLimit(64);
@@ -253,6 +254,9 @@ void DevServer::Dispatch(const Call& call, Handler handler, bool needsVerified) 
 }
 
 void DevServer::Tick() {
+    for (std::int64_t account : exchange_.TakeChanged()) {
+        CashChanged(account);  // an order on the web port
+    }
     const double now = Now();
     for (auto& entry : rooms_) {
         if (entry.second.table) {

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "devserver/AccountStore.h"
+#include "devserver/RewardExchange.h"
 #include "devserver/SocialAnswers.h"
 #include "devserver/TableRunner.h"
 #include "gameserver/ScriptedGameServer.h"
@@ -56,6 +57,9 @@ public:
     unsigned short GamePort() const { return server_.Port(); }
     // The account store's file (for tests that look at it after the server).
     std::string StorePath() const { return storePath_; }
+    // The reward exchange, whose routes the web answers serve on `webPort`.
+    RewardExchange& Exchange() { return exchange_; }
+    void UseWebPort(unsigned short webPort) { social_.SetWebPort(webPort); }
 
 private:
     struct Session {
@@ -124,6 +128,7 @@ private:
     std::string storePath_;
     AccountStore store_;
     SocialAnswers social_;
+    RewardExchange exchange_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::map<std::int32_t, Session> sessions_;  // by game-server user id
     struct Room {

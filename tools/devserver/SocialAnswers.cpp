@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "devserver/Replies.h"
+#include "devserver/RewardExchange.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
 
@@ -139,7 +140,7 @@ const std::vector<std::string>& SocialAnswers::Commands() {
     static const std::vector<std::string> commands = {
         "GET_EMAIL_LIST", "GET_THONG_BAO",     "GET_LEADER_BOARD",   "CHAT_ACTIVED",
         "CHAT_DEACTIVED", "CHAT_SEND_MSG",     "RECEIVE_GIFT_CODE",  "GET_TY_GIA_QUY_DOI",
-        "GET_CONFIG",     "NAP_TIEN_THE_CAO",  "RECEIVE_GIFT_LIST",
+        "GET_CONFIG",     "NAP_TIEN_THE_CAO",  "RECEIVE_GIFT_LIST",  "GET_TRADE_CARD_TOKEN",
     };
     return commands;
 }
@@ -170,6 +171,8 @@ bool SocialAnswers::Answer(const sfstest::ExtensionCall& call, const Player& pla
         return TopUp(call, player);
     } else if (command == "RECEIVE_GIFT_LIST") {
         return DailyCash(call, player);
+    } else if (command == "GET_TRADE_CARD_TOKEN") {
+        TradeToken(call, player);
     }
     return false;
 }
@@ -457,10 +460,22 @@ void SocialAnswers::Config(const sfstest::ExtensionCall& call) {
             keys.push_back(entry.first);
             values.push_back(entry.second);
         }
+    } else if (group == "DOI_THUONG") {
+        const std::string base = "http://127.0.0.1:" + std::to_string(webPort_.load()) + RewardExchange::kPath;
+        const std::pair<const char*, std::string> exchange[] = {
+            {"BASE_URL", base},           {"CARD_LIST_URL", "/cards"},      {"TRADE_CARD_URL", "/card-order"},
+            {"TRADE_LIST_URL", "/history"}, {"PRODUCT_LIST_URL", "/items"}, {"TRADE_PRODUCT_URL", "/item-order"},
+            {"MIN_CASH", Amount(RewardExchange::kMinimumCash)},
+        };
+        for (const auto& entry : exchange) {
+            keys.push_back(entry.first);
+            values.push_back(entry.second);
+        }
     } else {
         return call.Reply(Failure("Cấu hình không có"));
     }
     ObjectPtr answer = Status(true);
+    answer->PutUtfString("configGroupKey", group);
     answer->PutUtfString("message", group);
     answer->PutUtfStringArray("arrConfigKey", keys);
     answer->PutUtfStringArray("arrConfigValue", values);
@@ -503,6 +518,28 @@ bool SocialAnswers::DailyCash(const sfstest::ExtensionCall& call, const Player& 
     answer->PutDouble("cash", kDailyCash);
     call.Reply(answer);
     return true;
+}
+
+// --- Reward exchange
+
+void SocialAnswers::TradeToken(const sfstest::ExtensionCall& call, const Player& player) {
+    const std::string action = Text(call.params, "actionType");
+    const std::string commodity = Text(call.params, "id");
+    const Reward* reward = RewardExchange::Find(commodity);
+    const bool fits = action == "TradeList" ? commodity.empty()
+                      : action == "Trade"   ? reward && !reward->provider.empty()
+                      : action == "Trade_Product" && reward && reward->provider.empty();
+    const std::string token =
+        fits ? store_.IssueTradeToken(player.accountId, action, commodity,
+                                      static_cast<std::int64_t>(std::time(nullptr)), RewardExchange::kTokenSeconds)
+             : std::string();
+    ObjectPtr answer = token.empty() ? Failure("Có lỗi xảy ra. Mời bạn thử lại sau!!!") : Status(true);
+    answer->PutUtfString("actionType", action);
+    answer->PutUtfString("id", commodity);
+    if (!token.empty()) {
+        answer->PutUtfString("message", token);
+    }
+    call.Reply(answer);
 }
 
 }  // namespace devserver

@@ -11,6 +11,7 @@
 //
 // Threads: the game server's thread only.
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -65,6 +66,8 @@ public:
     void LoggedIn(std::int64_t accountId) { store_.Welcome(accountId); }
     // The user's session ended: it leaves the chat.
     void Gone(std::int32_t userId);
+    // The web port, for the reward exchange's addresses.
+    void SetWebPort(unsigned short port) { webPort_ = port; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -89,8 +92,10 @@ private:
     void Config(const sfstest::ExtensionCall& call);
     bool TopUp(const sfstest::ExtensionCall& call, const Player& player);
     bool DailyCash(const sfstest::ExtensionCall& call, const Player& player);
+    void TradeToken(const sfstest::ExtensionCall& call, const Player& player);
 
     SocialStore store_;
+    std::atomic<unsigned short> webPort_{0};
     std::string newsPath_;
     SocialLimits limits_;
     Push push_;

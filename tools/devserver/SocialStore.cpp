@@ -2,9 +2,12 @@
 
 // Index: the schema, the query helper, then mail, boards, gift codes and credits.
 
+#include <openssl/evp.h>
+#include <openssl/rand.h>
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <ctime>
 #include <stdexcept>
@@ -41,6 +44,26 @@ CREATE TABLE IF NOT EXISTS daily_claims (
     day INTEGER NOT NULL,
     PRIMARY KEY (account, day)
 );
+CREATE TABLE IF NOT EXISTS trade_tokens (
+    hash TEXT PRIMARY KEY,
+    account INTEGER NOT NULL,
+    action TEXT NOT NULL,
+    commodity TEXT NOT NULL,
+    expires INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS trades (
+    id INTEGER PRIMARY KEY,
+    account INTEGER NOT NULL REFERENCES accounts(id),
+    commodity TEXT NOT NULL,
+    provider TEXT NOT NULL,
+    value REAL NOT NULL,
+    paid REAL NOT NULL,
+    code TEXT NOT NULL,
+    serial TEXT NOT NULL,
+    expires TEXT NOT NULL,
+    time INTEGER NOT NULL
+);
+CREATE INDEX IF NOT EXISTS trades_of_account ON trades (account, id);
 CREATE INDEX IF NOT EXISTS accounts_by_cash ON accounts (cash);
 CREATE INDEX IF NOT EXISTS history_by_time ON history (type, time, account);
 CREATE INDEX IF NOT EXISTS history_by_game ON history (type, game, time, account);)";
@@ -51,6 +74,25 @@ const char* kWelcomeTitle = "Chào mừng bạn đến với Lumo 24";
 const char* kWelcomeText =
     "Cảm ơn bạn đã tham gia Lumo 24. Chúc bạn chơi vui vẻ và may mắn trên mọi bàn chơi!";
 const char* kSystem = "Hệ thống";
+
+std::string Hex(const unsigned char* bytes, std::size_t count) {
+    static const char* digits = "0123456789abcdef";
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        text += digits[bytes[i] >> 4];
+        text += digits[bytes[i] & 15];
+    }
+    return text;
+}
+
+// The SHA-256 of a token, which is all the file keeps of it.
+std::string TokenHash(const std::string& token) {
+    std::array<unsigned char, EVP_MAX_MD_SIZE> out{};
+    unsigned int size = 0;
+    return EVP_Digest(token.data(), token.size(), out.data(), &size, EVP_sha256(), nullptr) == 1
+               ? Hex(out.data(), size)
+               : std::string();
+}
 
 }  // namespace
 
@@ -290,6 +332,81 @@ bool SocialStore::AddCash(std::int64_t account, double amount, int historyType, 
     return line.Bind(account).Bind(static_cast<std::int64_t>(historyType)).Bind(amount).Bind(reason)
         .Bind(static_cast<std::int64_t>(std::time(nullptr)))
         .Done();
+}
+
+// --- Reward-exchange tokens and orders
+
+std::string SocialStore::IssueTradeToken(std::int64_t account, const std::string& action,
+                                         const std::string& commodity, std::int64_t now, std::int64_t lifetime) {
+    std::array<unsigned char, 16> random{};
+    if (RAND_bytes(random.data(), static_cast<int>(random.size())) != 1) {
+        return {};
+    }
+    const std::string token = Hex(random.data(), random.size());
+    Query forget(db_, "DELETE FROM trade_tokens WHERE expires <= ?");
+    forget.Bind(now).Done();
+    Query insert(db_, "INSERT INTO trade_tokens (hash, account, action, commodity, expires) VALUES (?, ?, ?, ?, ?)");
+    return insert.Bind(TokenHash(token)).Bind(account).Bind(action).Bind(commodity).Bind(now + lifetime).Done()
+               ? token
+               : std::string();
+}
+
+std::int64_t SocialStore::Authorize(const std::string& token, const std::string& action, std::int64_t now) const {
+    Query find(db_, "SELECT account FROM trade_tokens WHERE hash = ? AND action = ? AND expires > ?");
+    return !token.empty() && find.Bind(TokenHash(token)).Bind(action).Bind(now).Row() ? find.Int(0) : 0;
+}
+
+TradeResult SocialStore::Trade(const std::string& token, const std::string& action, const TradeRecord& record,
+                               double keep, std::int64_t now, std::int64_t* account) {
+    TradeResult result = TradeResult::kStoreError;
+    const bool done = InTransaction([&] {
+        Query find(db_,
+                   "SELECT account FROM trade_tokens WHERE hash = ? AND action = ? AND commodity = ? AND expires > ?");
+        if (token.empty() || !find.Bind(TokenHash(token)).Bind(action).Bind(record.commodity).Bind(now).Row()) {
+            result = TradeResult::kBadToken;
+            return false;
+        }
+        *account = find.Int(0);
+        Query spend(db_, "DELETE FROM trade_tokens WHERE hash = ?");
+        Query cash(db_, "SELECT cash FROM accounts WHERE id = ?");
+        if (!spend.Bind(TokenHash(token)).Done() || !cash.Bind(*account).Row()) {
+            return false;
+        }
+        if (cash.Real(0) < record.paid + keep) {
+            result = TradeResult::kNotEnoughCash;
+            return false;
+        }
+        Query row(db_,
+                  "INSERT INTO trades (account, commodity, provider, value, paid, code, serial, expires, time) "
+                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        row.Bind(*account).Bind(record.commodity).Bind(record.provider).Bind(record.value).Bind(record.paid);
+        row.Bind(record.code).Bind(record.serial).Bind(record.expires).Bind(now);
+        return row.Done() && AddCash(*account, -record.paid, kHistoryReward, "Đổi thưởng " + record.commodity);
+    });
+    if (done) {
+        return TradeResult::kOk;
+    }
+    // A refused order still uses up its token.
+    if (result == TradeResult::kNotEnoughCash) {
+        Query spend(db_, "DELETE FROM trade_tokens WHERE hash = ?");
+        spend.Bind(TokenHash(token)).Done();
+    }
+    return result;
+}
+
+std::vector<TradeRecord> SocialStore::Trades(std::int64_t account, bool cards, int limit) const {
+    Query query(db_,
+                cards ? "SELECT commodity, provider, value, paid, code, serial, expires, time FROM trades "
+                        "WHERE account = ? AND provider != '' ORDER BY id DESC LIMIT ?"
+                      : "SELECT commodity, provider, value, paid, code, serial, expires, time FROM trades "
+                        "WHERE account = ? AND provider = '' ORDER BY id DESC LIMIT ?");
+    query.Bind(account).Bind(static_cast<std::int64_t>(limit));
+    std::vector<TradeRecord> records;
+    while (query.Row()) {
+        records.push_back({query.Text(0), query.Text(1), query.Real(2), query.Real(3), query.Text(4),
+                           query.Text(5), query.Text(6), query.Int(7)});
+    }
+    return records;
 }
 
 bool SocialStore::Credit(std::int64_t account, double amount, int historyType, const std::string& reason) {

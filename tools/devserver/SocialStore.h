@@ -35,6 +35,20 @@ struct BoardRow {
 
 enum class GiftResult { kOk, kUnknown, kUsed, kExpired, kStoreError };
 
+// One exchange of the reward shop as its history shows it.
+struct TradeRecord {
+    std::string commodity;
+    std::string provider;  // a card's network; empty for an item
+    double value = 0;      // a card's face value
+    double paid = 0;
+    std::string code;  // a card's code, or an item's delivery code
+    std::string serial;
+    std::string expires;
+    std::int64_t time = 0;
+};
+
+enum class TradeResult { kOk, kBadToken, kNotEnoughCash, kStoreError };
+
 // History types that a credit can carry (the profile's history tabs).
 constexpr int kHistoryTopUp = 1;
 constexpr int kHistoryReward = 4;
@@ -69,6 +83,18 @@ public:
     // Gift codes, kept upper-case. `expires` 0: never.
     bool AddGiftCode(const std::string& code, double amount, std::int64_t expires);
     GiftResult Redeem(std::int64_t account, const std::string& code, std::int64_t now, double* amount);
+
+    // Reward-exchange tokens: random, kept only as their hash, valid for `lifetime` seconds and for
+    // one action on one commodity (empty for the history). Issue returns the token (empty on failure).
+    std::string IssueTradeToken(std::int64_t account, const std::string& action, const std::string& commodity,
+                                std::int64_t now, std::int64_t lifetime);
+    // The account a history token belongs to (0: none).
+    std::int64_t Authorize(const std::string& token, const std::string& action, std::int64_t now) const;
+    // An order: the token (used up by it), the debit of the price with its history line and the
+    // exchange's row, in one transaction; refused when the cash would fall below `keep`.
+    TradeResult Trade(const std::string& token, const std::string& action, const TradeRecord& record,
+                      double keep, std::int64_t now, std::int64_t* account);
+    std::vector<TradeRecord> Trades(std::int64_t account, bool cards, int limit = 30) const;
 
     // Adds the amount to the account's cash with its history line, in one transaction.
     bool Credit(std::int64_t account, double amount, int historyType, const std::string& reason);

@@ -6,6 +6,7 @@
 // Threads: cpp-httplib answers on its own threads; the answers are constant, so nothing is shared.
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -19,7 +20,8 @@ namespace devserver {
 class WebAnswers {
 public:
     // Listens on 127.0.0.1:port (0: an ephemeral port); throws std::runtime_error when it cannot.
-    explicit WebAnswers(unsigned short port);
+    // `routes` adds further answers before the port opens.
+    explicit WebAnswers(unsigned short port, const std::function<void(httplib::Server&)>& routes = nullptr);
     ~WebAnswers();
     WebAnswers(const WebAnswers&) = delete;
     WebAnswers& operator=(const WebAnswers&) = delete;
