@@ -7,112 +7,24 @@
 #include <httplib.h>
 #include <rapidjson/document.h>
 
-#include <boost/make_shared.hpp>
 #include <fstream>
+#include <map>
 
+#include "DevClient.h"
 #include "devserver/DevServer.h"
 #include "devserver/WebAnswers.h"
-#include "platform/sfs2x/Requests/Requests.h"
-#include "platform/sfs2x/Util/PasswordUtil.h"
-#include "support/SfsEventRecorder.h"
+#include "DevClient.h"
 #include "support/TempFolder.h"
 
 using namespace Sfs2X;
-using Core::SFSEvent;
 using Entities::Data::SFSObject;
-using sfstest::SfsEventRecorder;
-using ObjectPtr = boost::shared_ptr<Entities::Data::ISFSObject>;
+using devclient::Member;
+using devclient::Message;
+using devclient::Ok;
+using devclient::Texts;
+using ObjectPtr = devclient::ObjectPtr;
 
 namespace {
-
-// A registered player of the entry zone, asking and listening by command.
-struct Member {
-    boost::shared_ptr<SmartFox> client = boost::make_shared<SmartFox>();
-    SfsEventRecorder events{client};
-    std::size_t asked = 0;  // events before the last request
-
-    bool Register(unsigned short port, const std::string& name) {
-        if (!sfstest::ConnectClient(events, "127.0.0.1", port, "InitZone")) {
-            return false;
-        }
-        const std::string digest = Util::PasswordUtil::MD5Password("matkhau1");
-        auto params = SFSObject::NewInstance();
-        params->PutUtfString("type", "register");
-        params->PutUtfString("pass", digest);
-        client->Send(boost::make_shared<Requests::LoginRequest>(name, digest, "InitZone", params));
-        return events.WaitFor(SFSEvent::LOGIN) &&
-               events.PumpUntil([&] { return client->MySelf() && client->MySelf()->GetVariable("UserCash"); });
-    }
-    double Cash() const { return *client->MySelf()->GetVariable("UserCash")->GetDoubleValue(); }
-    std::int64_t AccountId() const {
-        return std::stoll(*client->MySelf()->GetVariable("UserID")->GetStringValue());
-    }
-    // The first push of `command` since the last request (waiting for it).
-    ObjectPtr Next(const std::string& command) {
-        ObjectPtr found;
-        events.PumpUntil([&] {
-            for (std::size_t i = asked; i < events.Events().size() && !found; ++i) {
-                const auto& e = events.Events()[i];
-                if (*e->Type() == *SFSEvent::EXTENSION_RESPONSE && *e->GetString("cmd") == command) {
-                    found = e->GetSFSObject("params");
-                }
-            }
-            return found != nullptr;
-        });
-        return found;
-    }
-    ObjectPtr Ask(const std::string& command, ObjectPtr params, const std::string& answer = "") {
-        asked = events.Events().size();
-        client->Send(boost::make_shared<Requests::ExtensionRequest>(command, params));
-        return Next(answer.empty() ? command : answer);
-    }
-    ObjectPtr Ask(const std::string& command, std::initializer_list<std::pair<std::string, std::string>> texts,
-                  const std::string& answer = "") {
-        auto params = SFSObject::NewInstance();
-        for (const auto& text : texts) {
-            params->PutUtfString(text.first, text.second);
-        }
-        return Ask(command, params, answer);
-    }
-    // Every chat line heard so far, as "room:name:message".
-    std::vector<std::string> Heard() const {
-        std::vector<std::string> lines;
-        for (const auto& e : events.Events()) {
-            if (*e->Type() == *SFSEvent::EXTENSION_RESPONSE && *e->GetString("cmd") == "CHAT_SEND_MSG") {
-                const auto p = e->GetSFSObject("params");
-                if (p->GetUtfString("room_id")) {
-                    lines.push_back(*p->GetUtfString("room_id") + ":" + *p->GetUtfString("displayName") + ":" +
-                                    *p->GetUtfString("message"));
-                }
-            }
-        }
-        return lines;
-    }
-    bool Hears(const std::string& line) {
-        return events.PumpUntil([&] {
-            const auto lines = Heard();
-            return std::find(lines.begin(), lines.end(), line) != lines.end();
-        });
-    }
-    // Waits until the own cash variable reads `cash`.
-    bool CashBecomes(double cash) {
-        return events.PumpUntil([&] { return Cash() == cash; });
-    }
-};
-
-bool Ok(const ObjectPtr& answer) {
-    return answer && answer->GetBool("status") && *answer->GetBool("status");
-}
-
-std::string Message(const ObjectPtr& answer) {
-    const auto message = answer ? answer->GetUtfString("message") : nullptr;
-    return message ? *message : std::string();
-}
-
-std::vector<std::string> Texts(const ObjectPtr& answer, const std::string& key) {
-    const auto texts = answer ? answer->GetUtfStringArray(key) : nullptr;
-    return texts ? *texts : std::vector<std::string>();
-}
 
 struct SocialAnswersTest : ::testing::Test {
     static devserver::DevServerOptions Options(const std::string& folder) {
@@ -183,13 +95,7 @@ TEST_F(SocialAnswersTest, MailboxStartsWithTheWelcomeMailAndKeepsReadsAndDeletes
 
     // The welcome mail comes once: logging in again finds the box as it was left.
     Member again;
-    ASSERT_TRUE(sfstest::ConnectClient(again.events, "127.0.0.1", port, "InitZone"));
-    auto login = SFSObject::NewInstance();
-    login->PutUtfString("type", "login");
-    login->PutUtfString("pass", Util::PasswordUtil::MD5Password("matkhau1"));
-    again.client->Send(boost::make_shared<Requests::LoginRequest>(
-        "bobby_01", Util::PasswordUtil::MD5Password("matkhau1"), "InitZone", login));
-    ASSERT_TRUE(again.events.WaitFor(SFSEvent::LOGIN));
+    ASSERT_TRUE(again.Login(port, "InitZone", "login", "bobby_01"));
     EXPECT_TRUE(Texts(again.Ask("GET_EMAIL_LIST", action("list", 0)), "arrTitle").empty());
 }
 

@@ -348,8 +348,11 @@ LoginAnswer DevServer::Accept(const Account& account, bool verified, const std::
         data->PutUtfString("userID", std::to_string(account.id));
         data->PutUtfString("userAvatar", account.avatar);
         data->PutInt("loginDailyCount", 1);
-        data->PutUtfString("zone_name", "");
-        data->PutInt("room_id", -1);
+        // A hand the account left unfinished (its client died, or it logs in from elsewhere): the
+        // client goes back to that table.
+        const std::int32_t kept = KeptTable(account.id, answer.userId);
+        data->PutUtfString("zone_name", kept >= 0 ? rooms_[kept].zone : std::string());
+        data->PutInt("room_id", kept);
         data->PutUtfString("taixiuAdminId", "");
     }
     answer.data = SFSObject::NewInstance();
@@ -691,8 +694,19 @@ void DevServer::JoinRoom(const Call& call, Session& session) {
     if (p->ContainsKey("taiXiuRoomName")) {
         return call.Reply(Failure("Game chưa mở"));
     }
+    const std::int32_t kept = KeptTable(session.accountId, call.request.userId);
     if (Flag(p, "isreconnect")) {
-        return call.Reply(Failure("Ván chơi đã kết thúc"));
+        // Back to the seat of an unfinished hand, with the login token of the entry zone.
+        const std::int32_t roomId = Int(p, "roomid", -1);
+        if (kept < 0 || roomId != kept || rooms_[kept].zone != session.zone ||
+            !store_.CheckToken(session.accountId, Text(p, "usertoken"))) {
+            return call.Reply(Failure("Ván chơi đã kết thúc"));
+        }
+        SeatAt(call.request.userId, session, kept);
+        return call.Reply(Status(true));
+    }
+    if (kept >= 0 && (Flag(p, "isplayrandom") || Int(p, "roomid", -1) != kept)) {
+        return call.Reply(Failure("Bạn đang có một ván chơi chưa kết thúc ở bàn " + std::to_string(kept)));
     }
     const auto account = store_.FindById(session.accountId);
     if (!account) {
@@ -888,6 +902,17 @@ std::int32_t DevServer::AddTable(const std::string& zoneId, const std::string& g
     return roomId;
 }
 
+std::int32_t DevServer::KeptTable(std::int64_t accountId, std::int32_t userId) const {
+    for (const auto& entry : rooms_) {
+        const TableRunner* table = entry.second.table.get();
+        const TableMember* member = table && table->Playing() ? table->MemberOfAccount(accountId) : nullptr;
+        if (member && member->playing && member->person.userId != userId) {
+            return entry.first;
+        }
+    }
+    return -1;
+}
+
 TableRunner* DevServer::TableOf(const Session& session) {
     const auto room = rooms_.find(session.roomId);
     return room == rooms_.end() ? nullptr : room->second.table.get();
@@ -903,6 +928,11 @@ void DevServer::SeatAt(std::int32_t userId, Session& session, std::int32_t roomI
     const auto account = store_.FindById(session.accountId);
     server_.JoinRoom(userId, roomId);
     session.roomId = roomId;
+    for (auto& other : sessions_) {
+        if (other.first != userId && other.second.accountId == session.accountId && other.second.roomId == roomId) {
+            other.second.roomId = -1;  // its seat goes over to this session below
+        }
+    }
     TablePerson person;
     person.userId = userId;
     person.accountId = session.accountId;
@@ -910,7 +940,12 @@ void DevServer::SeatAt(std::int32_t userId, Session& session, std::int32_t roomI
     person.displayName = account ? account->displayName : std::string();
     person.avatar = account ? account->avatar : std::string();
     person.cash = account ? account->cash : 0;
-    rooms_[roomId].table->Join(person, Now());
+    // One account, one seat: a seat the account holds here (kept since its session ended, or held by
+    // its older session) becomes this session's.
+    TableRunner& table = *rooms_[roomId].table;
+    if (!table.Return(person, Now())) {
+        table.Join(person, Now());
+    }
     RefreshRoom(roomId);
 }
 

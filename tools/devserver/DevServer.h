@@ -115,6 +115,9 @@ private:
     // Tables
     void TableCommand(const Call& call, Session& session);
     TableRunner* TableOf(const Session& session);
+    // The table of a running hand where the account plays under another session than `userId`, or
+    // where its seat is kept since its session ended; -1 for none.
+    std::int32_t KeptTable(std::int64_t accountId, std::int32_t userId) const;
     std::int32_t AddTable(const std::string& zone, const std::string& group, double stake, int seats,
                           const std::string& password);
     void SeatAt(std::int32_t userId, Session& session, std::int32_t roomId);

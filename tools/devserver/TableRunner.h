@@ -190,6 +190,12 @@ public:
 
     void Join(const TablePerson& person, double now);
     void Leave(std::int32_t userId, double now);
+    // The account's member here: seated, or kept for them after their session ended during a hand.
+    const TableMember* MemberOfAccount(std::int64_t accountId) const;
+    // The account's member goes over to its new session (`person`): seat, cards, state and cash stay,
+    // and a seat played for since the old session ended is the person's again. False when the account
+    // has no member here.
+    bool Return(const TablePerson& person, double now);
     void CashChanged(std::int32_t userId, double cash);
     void SendSnapshot(std::int32_t userId);
     void Ready(std::int32_t userId, bool ready, double now);
