@@ -1007,6 +1007,11 @@ void DevServer::CashChanged(std::int64_t accountId, bool updateTable) {
         server_.SetUserVariables(entry.first, {sfstest::DoubleVar("UserCash", account->cash)});
         if (TableRunner* table = updateTable ? TableOf(entry.second) : nullptr) {
             table->CashChanged(entry.first, account->cash);
+        } else if (updateTable) {
+            // The main menu and the lobby show the new amount on this notice.
+            ObjectPtr notice = Status(true);
+            notice->PutDouble("userCash", account->cash);
+            server_.SendExtension(entry.first, "GET_USER_CASH", notice);
         }
     }
 }

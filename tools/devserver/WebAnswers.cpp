@@ -14,7 +14,8 @@ constexpr const char* kText = "text/plain; charset=utf-8";
 
 // Every feature switch the client reads, set for a development machine: the store review is marked
 // finished (so the profile, mail and shop buttons show), the shop's card and SMS tabs show their
-// rates, and the other paid features stay off.
+// rates, the reward exchange's button shows (its addresses come from the game server), and the other
+// paid features stay off.
 constexpr const char* kConfig = R"({
   "hotline": "",
   "maxroom": "48",
@@ -26,6 +27,7 @@ constexpr const char* kConfig = R"({
   "online_gift_enable": "0",
   "mini_enable": "0",
   "popup_chat_enable": "0",
+  "web_doi_thuong": "/doithuong",
   "forgot_password_guide": "Máy chủ thử không gửi tin nhắn lấy lại mật khẩu.",
   "register_limit_account": "100"
 })";
