@@ -354,8 +354,10 @@ TEST_F(SocialAnswersTest, TheRewardExchangeSellsOnlyWithItsOwnTokenAndWithinTheB
                user + "\"}";
     };
     const std::string card = "CARD_VT_50000";  // 60 000 Lumo
-    const std::string forCard = token(alice, "Trade", card);
     const std::string other = token(alice, "Trade", "CARD_MB_10000");
+    EXPECT_EQ(order(settings["TRADE_CARD_URL"], other, cardBody(card, aliceId)), 401);  // a token names its card
+    const std::string forCard = token(alice, "Trade", card);
+    EXPECT_EQ(order(settings["TRADE_CARD_URL"], other, cardBody("CARD_MB_10000", aliceId)), 401);  // replaced
     const struct {
         std::string bearer;
         std::string body;
@@ -363,7 +365,6 @@ TEST_F(SocialAnswersTest, TheRewardExchangeSellsOnlyWithItsOwnTokenAndWithinTheB
     } refused[] = {
         {"", cardBody(card, aliceId), 401},
         {"0123456789abcdef0123456789abcdef", cardBody(card, aliceId), 401},
-        {other, cardBody(card, aliceId), 401},                               // a token names its commodity
         {forCard, cardBody(card, std::to_string(bob.AccountId())), 401},      // and its account
         {forCard, cardBody(card, aliceId, "2"), 400},
         {forCard, "{not json", 400},

@@ -343,8 +343,10 @@ std::string SocialStore::IssueTradeToken(std::int64_t account, const std::string
         return {};
     }
     const std::string token = Hex(random.data(), random.size());
-    Query forget(db_, "DELETE FROM trade_tokens WHERE expires <= ?");
-    forget.Bind(now).Done();
+    // Expired tokens go, and so does the account's earlier token for the same action: one live token
+    // per account and action, however often it is asked for.
+    Query forget(db_, "DELETE FROM trade_tokens WHERE expires <= ? OR (account = ? AND action = ?)");
+    forget.Bind(now).Bind(account).Bind(action).Done();
     Query insert(db_, "INSERT INTO trade_tokens (hash, account, action, commodity, expires) VALUES (?, ?, ?, ?, ?)");
     return insert.Bind(TokenHash(token)).Bind(account).Bind(action).Bind(commodity).Bind(now + lifetime).Done()
                ? token

@@ -85,7 +85,8 @@ public:
     GiftResult Redeem(std::int64_t account, const std::string& code, std::int64_t now, double* amount);
 
     // Reward-exchange tokens: random, kept only as their hash, valid for `lifetime` seconds and for
-    // one action on one commodity (empty for the history). Issue returns the token (empty on failure).
+    // one action on one commodity (empty for the history); a new token replaces the account's earlier
+    // one of the same action. Issue returns the token (empty on failure).
     std::string IssueTradeToken(std::int64_t account, const std::string& action, const std::string& commodity,
                                 std::int64_t now, std::int64_t lifetime);
     // The account a history token belongs to (0: none).
