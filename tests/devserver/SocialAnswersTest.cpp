@@ -303,7 +303,7 @@ TEST_F(SocialAnswersTest, ShopRatesAndOnlyTestCardsPay) {
 }
 
 TEST_F(SocialAnswersTest, TheRewardExchangeSellsOnlyWithItsOwnTokenAndWithinTheBalance) {
-    devserver::WebAnswers web(0, [&](httplib::Server& routes) { server.Exchange().Register(routes); });
+    devserver::WebAnswers web(0, [&](httplib::Server& routes) { server.AddWebAnswers(routes); });
     server.UseWebPort(web.Port());
     Member alice, bob;
     ASSERT_TRUE(alice.Register(port, "alice_01"));
@@ -410,6 +410,65 @@ TEST_F(SocialAnswersTest, TheRewardExchangeSellsOnlyWithItsOwnTokenAndWithinTheB
     const auto lines = store.History(alice.AccountId(), devserver::kHistoryReward);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].cash, -60000);
+}
+
+TEST_F(SocialAnswersTest, FriendCallsActOnlyForTheTokensOwner) {
+    devserver::WebAnswers web(0, [&](httplib::Server& routes) { server.AddWebAnswers(routes); });
+    Member alice, bob;
+    const auto aliceLogin = alice.Login(port, "InitZone", "register", "alice_01");
+    const auto bobLogin = bob.Login(port, "InitZone", "register", "bobby_01");
+    ASSERT_TRUE(aliceLogin && bobLogin);
+    const auto tokenOf = [](const devclient::EventPtr& login) {
+        return *login->GetSFSObject("data")->GetSFSObject("data")->GetUtfString("token");
+    };
+    const std::string aliceToken = tokenOf(aliceLogin);
+    const std::string bobToken = tokenOf(bobLogin);
+    const std::string aliceId = std::to_string(alice.AccountId());
+    const std::string bobId = std::to_string(bob.AccountId());
+
+    httplib::Client http("127.0.0.1", web.Port());
+    const auto post = [&](const std::string& path, const std::string& token, const std::string& body) {
+        const auto answer =
+            http.Post("/api/" + path, {{"Authorization", "Bearer " + token}}, body, "application/json");
+        return answer ? answer->status : 0;
+    };
+    // Relation per list: who appears in which of the three arrays of `id`'s list.
+    const auto lists = [&](const std::string& id, const std::string& token) {
+        const auto answer = http.Get("/api/list-friend?userId=" + id, {{"Authorization", "Bearer " + token}});
+        if (!answer || answer->status != 200) {
+            return std::string("refused");
+        }
+        rapidjson::Document list;
+        list.Parse(answer->body.c_str());
+        std::string shown;
+        for (const char* key : {"buddies", "await1", "await2"}) {
+            shown += std::string(key) + ":";
+            for (const auto& user : list[key].GetArray()) {
+                shown += user["username"].GetString() + std::string(" ");
+            }
+        }
+        return shown;
+    };
+    const std::string request = R"({"from":{"userId":")" + aliceId + R"(","username":"alice_01"},"to":[{"userId":")" +
+                                bobId + R"(","username":"bobby_01"}]})";
+    const auto change = [&](const std::string& me, const std::string& other, int action) {
+        return R"({"userId":")" + me + R"(","partnerUserId":")" + other + R"(","action":)" + std::to_string(action) +
+               "}";
+    };
+    EXPECT_EQ(post("add-friend", bobToken, request), 401);  // bob cannot ask in alice's name
+    EXPECT_EQ(post("add-friend", "", request), 401);
+    EXPECT_EQ(lists(aliceId, bobToken), "refused");
+    EXPECT_EQ(post("add-friend", aliceToken, request), 200);
+    EXPECT_EQ(lists(aliceId, aliceToken), "buddies:await1:bobby_01 await2:");
+    EXPECT_EQ(lists(bobId, bobToken), "buddies:await1:await2:alice_01 ");
+    EXPECT_EQ(post("change-rel-state", aliceToken, change(aliceId, bobId, 1)), 200);  // only bob may accept
+    EXPECT_EQ(lists(aliceId, aliceToken), "buddies:await1:bobby_01 await2:");
+    EXPECT_EQ(post("change-rel-state", bobToken, change(bobId, aliceId, 1)), 200);
+    EXPECT_EQ(lists(aliceId, aliceToken), "buddies:bobby_01 await1:await2:");
+    EXPECT_EQ(lists(bobId, bobToken), "buddies:alice_01 await1:await2:");
+    EXPECT_EQ(post("change-rel-state", bobToken, change(aliceId, bobId, -1)), 401);
+    EXPECT_EQ(post("change-rel-state", bobToken, change(bobId, aliceId, -1)), 200);
+    EXPECT_EQ(lists(aliceId, aliceToken), "buddies:await1:await2:");
 }
 
 }  // namespace

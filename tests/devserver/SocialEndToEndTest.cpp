@@ -72,7 +72,7 @@ protected:
     void SetUp() override {
         server = std::make_unique<devserver::DevServer>(Options(folder.Path()));
         web = std::make_unique<devserver::WebAnswers>(
-            0, [this](httplib::Server& routes) { server->Exchange().Register(routes); });
+            0, [this](httplib::Server& routes) { server->AddWebAnswers(routes); });
         server->UseWebPort(web->Port());
         const std::string address = "http://127.0.0.1:" + std::to_string(web->Port());
         CGlobal::Client.configAddress = address + "/static/" + devserver::WebAnswers::ConfigPath();

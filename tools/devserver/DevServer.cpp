@@ -168,6 +168,7 @@ DevServer::DevServer(const DevServerOptions& options)
                   server_.SendExtension(userId, command, params);
               }),
       exchange_(storePath_),
+      friends_(storePath_),
       nextSeed_(options.seed != 0 ? options.seed : std::random_device()()),
       server_(options.gamePort) {
     server_.SetRecordLimit(64);
@@ -195,6 +196,11 @@ DevServer::DevServer(const DevServerOptions& options)
 }
 
 DevServer::~DevServer() = default;
+
+void DevServer::AddWebAnswers(httplib::Server& web) {
+    exchange_.Register(web);
+    friends_.Register(web);
+}
 
 double DevServer::Now() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();

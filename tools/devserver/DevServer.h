@@ -28,10 +28,15 @@
 #include <vector>
 
 #include "devserver/AccountStore.h"
+#include "devserver/FriendAnswers.h"
 #include "devserver/RewardExchange.h"
 #include "devserver/SocialAnswers.h"
 #include "devserver/TableRunner.h"
 #include "gameserver/ScriptedGameServer.h"
+
+namespace httplib {
+class Server;
+}
 
 namespace devserver {
 
@@ -57,8 +62,9 @@ public:
     unsigned short GamePort() const { return server_.Port(); }
     // The account store's file (for tests that look at it after the server).
     std::string StorePath() const { return storePath_; }
-    // The reward exchange, whose routes the web answers serve on `webPort`.
-    RewardExchange& Exchange() { return exchange_; }
+    // The web answers kept in the store (the reward exchange, the friend calls), for the web answers
+    // to serve on `webPort`.
+    void AddWebAnswers(httplib::Server& web);
     void UseWebPort(unsigned short webPort) { social_.SetWebPort(webPort); }
 
 private:
@@ -132,6 +138,7 @@ private:
     AccountStore store_;
     SocialAnswers social_;
     RewardExchange exchange_;
+    FriendAnswers friends_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::map<std::int32_t, Session> sessions_;  // by game-server user id
     struct Room {

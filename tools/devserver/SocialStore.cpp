@@ -63,6 +63,13 @@ CREATE TABLE IF NOT EXISTS trades (
     expires TEXT NOT NULL,
     time INTEGER NOT NULL
 );
+CREATE TABLE IF NOT EXISTS friends (
+    requester INTEGER NOT NULL REFERENCES accounts(id),
+    partner INTEGER NOT NULL REFERENCES accounts(id),
+    accepted INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY (requester, partner)
+);
+CREATE INDEX IF NOT EXISTS friends_of_partner ON friends (partner, requester);
 CREATE INDEX IF NOT EXISTS trades_of_account ON trades (account, id);
 CREATE INDEX IF NOT EXISTS accounts_by_cash ON accounts (cash);
 CREATE INDEX IF NOT EXISTS history_by_time ON history (type, time, account);
@@ -409,6 +416,54 @@ std::vector<TradeRecord> SocialStore::Trades(std::int64_t account, bool cards, i
                            query.Text(5), query.Text(6), query.Int(7)});
     }
     return records;
+}
+
+// --- Friends
+
+bool SocialStore::RequestFriend(std::int64_t from, std::int64_t to) {
+    if (from == to) {
+        return false;
+    }
+    return InTransaction([&] {
+        Query both(db_, "SELECT COUNT(*) FROM accounts WHERE id IN (?, ?)");
+        if (!both.Bind(from).Bind(to).Row() || both.Int(0) != 2) {
+            return false;
+        }
+        Query known(db_,
+                    "SELECT 1 FROM friends WHERE (requester = ? AND partner = ?) OR (requester = ? AND partner = ?)");
+        if (known.Bind(from).Bind(to).Bind(to).Bind(from).Row()) {
+            return true;  // already asked, or already friends
+        }
+        Query insert(db_, "INSERT INTO friends (requester, partner) VALUES (?, ?)");
+        return insert.Bind(from).Bind(to).Done();
+    });
+}
+
+bool SocialStore::AcceptFriend(std::int64_t account, std::int64_t requester) {
+    Query accept(db_, "UPDATE friends SET accepted = 1 WHERE requester = ? AND partner = ?");
+    return accept.Bind(requester).Bind(account).Done() && sqlite3_changes(db_) == 1;
+}
+
+bool SocialStore::RemoveFriend(std::int64_t account, std::int64_t other) {
+    Query remove(db_,
+                 "DELETE FROM friends WHERE (requester = ? AND partner = ?) OR (requester = ? AND partner = ?)");
+    return remove.Bind(account).Bind(other).Bind(other).Bind(account).Done() && sqlite3_changes(db_) > 0;
+}
+
+std::vector<FriendRow> SocialStore::Friends(std::int64_t account, int limit) const {
+    Query query(db_,
+                "SELECT a.id, CASE WHEN a.password IS NULL THEN '' ELSE a.name END, a.display_name, a.avatar, a.cash, "
+                "CASE WHEN f.accepted = 1 THEN 0 WHEN f.requester = ?1 THEN 1 ELSE 2 END "
+                "FROM friends AS f JOIN accounts AS a "
+                "ON a.id = CASE WHEN f.requester = ?1 THEN f.partner ELSE f.requester END "
+                "WHERE f.requester = ?1 OR f.partner = ?1 ORDER BY a.id LIMIT ?2");
+    query.Bind(account).Bind(static_cast<std::int64_t>(limit));
+    std::vector<FriendRow> rows;
+    while (query.Row()) {
+        rows.push_back({query.Int(0), query.Text(1), query.Text(2), query.Text(3), query.Real(4),
+                        static_cast<int>(query.Int(5))});
+    }
+    return rows;
 }
 
 bool SocialStore::Credit(std::int64_t account, double amount, int historyType, const std::string& reason) {

@@ -49,6 +49,16 @@ struct TradeRecord {
 
 enum class TradeResult { kOk, kBadToken, kNotEnoughCash, kStoreError };
 
+// One entry of an account's friend list.
+struct FriendRow {
+    std::int64_t account = 0;
+    std::string name;
+    std::string displayName;
+    std::string avatar;
+    double cash = 0;
+    int relation = 0;  // 0 friends, 1 a request the account sent, 2 a request it received
+};
+
 // History types that a credit can carry (the profile's history tabs).
 constexpr int kHistoryTopUp = 1;
 constexpr int kHistoryReward = 4;
@@ -96,6 +106,13 @@ public:
     TradeResult Trade(const std::string& token, const std::string& action, const TradeRecord& record,
                       double keep, std::int64_t now, std::int64_t* account);
     std::vector<TradeRecord> Trades(std::int64_t account, bool cards, int limit = 30) const;
+
+    // Friends. A request goes from one account to another (false when either is missing or they are
+    // the same); accepting needs the other's request; removing drops a friendship or a request.
+    bool RequestFriend(std::int64_t from, std::int64_t to);
+    bool AcceptFriend(std::int64_t account, std::int64_t requester);
+    bool RemoveFriend(std::int64_t account, std::int64_t other);
+    std::vector<FriendRow> Friends(std::int64_t account, int limit = 100) const;
 
     // Adds the amount to the account's cash with its history line, in one transaction.
     bool Credit(std::int64_t account, double amount, int historyType, const std::string& reason);

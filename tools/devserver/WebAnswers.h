@@ -1,7 +1,8 @@
 #pragma once
 // The static web answers the client fetches, served over HTTP on loopback: the remote configuration,
 // the start-up notice, the terms, the server ping and the social service's friend calls (an empty
-// friend list; the state and relation reports are acknowledged and dropped).
+// friend list; the state and relation reports are acknowledged and dropped) unless `routes` adds
+// answers of its own for them.
 //
 // Threads: cpp-httplib answers on its own threads; the answers are constant, so nothing is shared.
 

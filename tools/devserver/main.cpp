@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
         options.demoName = Setting("LUMO24_DEMO_USER", "demo01");
         options.demoPassword = Setting("LUMO24_DEMO_PASSWORD", "demo2424");
         devserver::DevServer server(options);
-        devserver::WebAnswers web(args.webPort, [&](httplib::Server& routes) { server.Exchange().Register(routes); });
+        devserver::WebAnswers web(args.webPort, [&](httplib::Server& routes) { server.AddWebAnswers(routes); });
         server.UseWebPort(web.Port());
         std::cout << "devserver: listening on 127.0.0.1:" << server.GamePort()
                   << " (game) and 127.0.0.1:" << web.Port() << " (web)" << std::endl;
