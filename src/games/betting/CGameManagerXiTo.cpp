@@ -226,6 +226,7 @@ void CGameManagerXiTo::ShowSelectCard(float seconds) {
     choiceTime_ = seconds;
     if (!(seconds > 0)) {
         // No time to choose: the second card at once.
+        window.SetTimePercent(0);
         SelectCard(1);
         return;
     }
