@@ -34,7 +34,11 @@ protected:
         return waiting;
     }
     // The confirm box's OK, as the player presses it.
-    static void ConfirmOk() { CGlobal::Gui.windowConfirm.OnClickButton(&CGlobal::Gui.windowConfirm.GetOkButton()); }
+    static void ConfirmOk() {
+        test_support::RunFor(0.5f);
+        CGlobal::Gui.windowConfirm.OnClickButton(&CGlobal::Gui.windowConfirm.GetOkButton());
+        test_support::RunFor(0.5f);
+    }
     // The bet picker's OK at entry `index`.
     static void PickBet(int index) {
         CWindowSelectBet& picker = CGlobal::Gui.windowSelectBet;
