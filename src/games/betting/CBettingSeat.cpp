@@ -65,7 +65,6 @@ void CBettingSeat::CreateSeat(float scale, betting::Table table, int cards, floa
     actionText_.SetOpacity(0);
     actionText_.SetZOrder(10);
     AddChild(&actionText_);
-    seatNumber_ = -1;
     totalBet_ = -1;
 }
 
@@ -216,7 +215,6 @@ void CBettingSeat::ClearGameInfo() {
 }
 
 void CBettingSeat::Leave() {
-    seatNumber_ = -1;
     ClearGameInfo();
     CBasePlayer::Leave();
 }
@@ -228,7 +226,7 @@ void CPlayerXiTo::CreatePlayer(float scale) {
 }
 
 void CPlayerXiTo::SetPlayerExtraInfo(int number, const std::vector<long>& cards, double bet, int action) {
-    seatNumber_ = number;
+    SetSeatNumber(number);
     for (int i = 0; i < cardCount_; ++i) {
         if (static_cast<size_t>(i) < cards.size()) {
             const long code = cards[static_cast<size_t>(i)];
@@ -265,7 +263,7 @@ betting::SlotPoint CPlayerLieng::ActionPoint() {
 }
 
 void CPlayerLieng::SetPlayerExtraInfo(int number, const std::vector<long>& cards, double bet, int action) {
-    seatNumber_ = number;
+    SetSeatNumber(number);
     for (int i = 0; i < cardCount_; ++i) {
         if (static_cast<size_t>(i) < cards.size()) {
             cards_[i].SetCardNumber(static_cast<int>(cards[static_cast<size_t>(i)]));
@@ -354,7 +352,7 @@ betting::SlotPoint CPlayerBaCay::ActionPoint() {
 
 void CPlayerBaCay::SetPlayerExtraInfo(int number, bool dealer, bool pot, double bet,
                                       const std::vector<long>& cards, bool sideBet, bool offerBets) {
-    seatNumber_ = number;
+    SetSeatNumber(number);
     SetChuong(dealer);
     SetVaoGa(pot);
     SetTotalBet(bet);

@@ -39,8 +39,6 @@ public:
     // The base's name box, then the bet box and the card slots of the style; every card moves to its slot.
     virtual void SetStyle(int style);
 
-    int GetSeatNumber() const { return seatNumber_; }
-    void SetSeatNumber(int number) { seatNumber_ = number; }
     int GetActionType() const { return actionType_; }
     void SetActionTypeValue(int type) { actionType_ = type; }
 
@@ -61,8 +59,8 @@ public:
     // Every card hidden, the action text cleared, the ring empty, the bet box hidden; a table's seat
     // clears its own marks too.
     virtual void ClearGameInfo();
-    // The seat emptied: the game information, the seat number -1, then the base's Leave.
-    void Leave();
+    // The seat emptied: the game information, then the base's Leave (the seat number -1).
+    void Leave() override;
 
     int GetCardCount() const { return cardCount_; }
     CBettingCard& Card(int index) { return cards_[index]; }
@@ -91,7 +89,6 @@ protected:
     int cardCount_ = 0;
     float cardScale_ = 1.0f;
     std::vector<betting::SlotPoint> slots_;
-    int seatNumber_ = -1;
     int actionType_ = 0;
     double totalBet_ = -1;
 };

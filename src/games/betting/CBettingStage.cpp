@@ -64,6 +64,7 @@ void CBettingStage::BuildCommon(betting::Table table, const std::vector<CBetting
     BuildButton(btnReady, asset::BTN_BET_GREEN, 35, w - Px(200), 0, "Sẵn Sàng");
     btnReady.Move(w - Px(200), h - btnReady.GetHeight() / 2 - Px(40));
     view.ready = &btnReady;
+    view.table.readyButton = &btnReady;
     textEffect.CreateWithBMFont(Px(60), 0, 2);
     textEffect.SetOpacity(0);
     textEffect.Move(w / 2, h / 2);
@@ -71,6 +72,8 @@ void CBettingStage::BuildCommon(betting::Table table, const std::vector<CBetting
     view.title = &textTitle;
     view.waiting = &textWaiting;
     view.effect = &textEffect;
+    view.table.waitingText = &textWaiting;
+    view.table.effectText = &textEffect;
     for (size_t i = 0; i < seats.size(); ++i) {
         CBettingSeat* seat = seats[i];
         const betting::SeatPlace place = betting::SeatPlaceOf(table, static_cast<int>(i), w, h, g);

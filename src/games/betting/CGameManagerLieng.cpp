@@ -33,20 +33,13 @@ bool CGameManagerLieng::DoTableCommand(const std::string& command, const ObjectP
     return true;
 }
 
-void CGameManagerLieng::OnTableUpdate(float dt) {
-    UpdateWaiting(dt);
-    if (state_ == STATE_PLAYING) {
-        UpdateTurn(dt);
-    }
-}
+void CGameManagerLieng::OnTableUpdate(float /*dt*/) {}
 
 bool CGameManagerLieng::OnTableButton(CButton* button) {
     if (stage_ == nullptr) {
         return false;
     }
-    if (button == &stage_->btnReady) {
-        Ready_OnClick();
-    } else if (button == &stage_->btnTo) {
+    if (button == &stage_->btnTo) {
         ActiveBetButton();
     } else if (button == &stage_->btnTheo) {
         Theo_OnClick();
@@ -144,8 +137,7 @@ void CGameManagerLieng::OfferOwnTurn() {
 }
 
 void CGameManagerLieng::SendBet(const char* command, const ObjectPtr& params) {
-    ownActionSent_ = true;
-    Send(command, params);
+    SendOwnRequest(command, params);
 }
 
 void CGameManagerLieng::ActiveBetButton() {
@@ -164,7 +156,7 @@ void CGameManagerLieng::ActiveBetButton() {
 }
 
 void CGameManagerLieng::Bet_OnClick() {
-    if (state_ != STATE_PLAYING || !IsOwnTurn() || ownActionSent_) {
+    if (state_ != STATE_PLAYING || !IsOwnTurn() || IsOwnRequestPending()) {
         return;
     }
     const LiengRules::RaiseRequest request =
@@ -218,6 +210,26 @@ void CGameManagerLieng::FlipCard(int index) {
 
 // ---- commands
 
+void CGameManagerLieng::OnSeatListed(const CListedSeat& listed) {
+    CPlayerLieng* seat = SeatAt(listed.index);
+    if (seat == nullptr) {
+        return;
+    }
+    if (listed.fromSnapshot) {
+        seat->SetPlayerExtraInfo(listed.number, betting::ReadCodes(listed.player, Params::CARD_IN_HAND),
+                                 Double(listed.player, Params::TOTAL_BET), Int(listed.player, Params::ACTION_TYPE));
+    } else if (listed.inHand) {
+        seat->SetPlayerExtraInfo(listed.number, {0, 0, 0}, stake_, ConstantLieng::ACTION_NONE);
+        for (int i = 0; i < seat->GetCardCount(); ++i) {
+            seat->MoveCardToPos(i, c::WINDOW_WIDTH / 2 - seat->GetX(), c::WINDOW_HEIGHT / 2 - seat->GetY(),
+                                DEAL_SECONDS);
+        }
+    } else {
+        // The seats keep their numbers in the ready phase, so no command lands on an emptied seat.
+        seat->SetPlayerExtraInfo(listed.number, {}, -1, ConstantLieng::ACTION_NONE);
+    }
+}
+
 void CGameManagerLieng::GameWaitPlayer() {
     if (EnterWaitingState()) {
         if (stage_ != nullptr) {
@@ -227,52 +239,28 @@ void CGameManagerLieng::GameWaitPlayer() {
 }
 
 void CGameManagerLieng::GameWaiting(const ObjectPtr& params) {
-    if (this->IsLeaveRegistered()) {
-        this->OnWaitingState();
+    state_ = STATE_READY_PHASE;
+    DisActiveButton();
+    if (!BeginReadyPhase(params)) {
         return;
     }
-    state_ = STATE_READY_PHASE;
-    countdown_.Stop();
-    DisActiveButton();
     if (stage_ != nullptr) {
         stage_->ShowPotPanel(false);
-    }
-    ownSeat_ = Int(params, Params::NO_PLAYER);
-    players_ = 0;
-    const ArrayPtr list = params->GetSFSArray(Params::NO_PLAYER_LIST);
-    waiters_ = static_cast<int>(Size(list));
-    // The seats keep their numbers, so no command lands on an emptied seat.
-    FillFromList(list, waiters_, false, false, [](CPlayerLieng& seat, const ObjectPtr&, int number) {
-        seat.SetPlayerExtraInfo(number, {}, -1, ConstantLieng::ACTION_NONE);
-    });
-    CButton* ready = BView().ready;
-    if (ready != nullptr && ready->IsCreated()) {
-        ready->SetText(std::string(TEXT_READY));
-        ready->SetVisible(true);
     }
 }
 
 void CGameManagerLieng::GameStart(const ObjectPtr& params) {
     DisActiveButton();
+    StopTurnClock();
     if (stage_ != nullptr) {
         stage_->ShowPotPanel(true);
     }
     state_ = STATE_PLAYING;
     // A leave registered before the deal stays registered for the next waiting state.
-    ownSeat_ = Int(params, Params::NO_PLAYER);
-    players_ = ClampCount(Int(params, Params::TOTAL_PLAYER));
-    waiters_ = 0;
+    SetSeatCounts(Int(params, Params::NO_PLAYER), Int(params, Params::TOTAL_PLAYER), 0);
     SetTotalCash(Double(params, Params::TOTAL_CASH));
     SetFollowCash(Double(params, Params::FOLLOW_CASH));
-    const double stake = stake_;
-    FillFromList(params->GetSFSArray(Params::NO_PLAYER_LIST), players_, true, false,
-                 [stake](CPlayerLieng& seat, const ObjectPtr&, int number) {
-                     seat.SetPlayerExtraInfo(number, {0, 0, 0}, stake, ConstantLieng::ACTION_NONE);
-                     for (int i = 0; i < seat.GetCardCount(); ++i) {
-                         seat.MoveCardToPos(i, c::WINDOW_WIDTH / 2 - seat.GetX(), c::WINDOW_HEIGHT / 2 - seat.GetY(),
-                                            DEAL_SECONDS);
-                     }
-                 });
+    FillFromList(params, true);
     const std::vector<long> hand = betting::ReadCodes(params, Params::CARD_IN_HAND);
     if (CPlayerLieng* own = SeatAt(0)) {
         for (int i = 0; i < own->GetCardCount() && static_cast<size_t>(i) < hand.size(); ++i) {
@@ -280,7 +268,7 @@ void CGameManagerLieng::GameStart(const ObjectPtr& params) {
         }
     }
     StartTurn(params);
-    ShowButton(BView().ready, false);
+    HideReadyButton();
     if (stage_ != nullptr && IsLocalInGame()) {
         ShowButton(&stage_->btnLatBai, true);
     }
@@ -300,7 +288,6 @@ void CGameManagerLieng::PlayerBet(const ObjectPtr& params, int action, bool with
             text += " " + e::GetFrendlyNumber(amount) + " Lumo";
         }
         seat->ShowAction(text, betting::ActionColor(TABLE, action), 3.0f);
-        seat->SetTurnPercent(0);
     }
     StartTurn(params);
     OfferOwnTurn();
@@ -313,25 +300,22 @@ void CGameManagerLieng::PlayerUpBo(const ObjectPtr& params) {
         seat->SetIsUpBo(true);
         seat->ShowAction(betting::ActionText(TABLE, ConstantLieng::ACTION_UP_BO),
                          betting::ActionColor(TABLE, ConstantLieng::ACTION_UP_BO), 3.0f);
-        seat->SetTurnPercent(0);
     }
     StartTurn(params);
     OfferOwnTurn();
 }
 
 void CGameManagerLieng::GameFinished(const ObjectPtr& params) {
-    CountFinishedHand();
+    CountOwnHand();
     state_ = STATE_FINISHED;
-    countdown_.Stop();
+    StopTurnClock();
     const ArrayPtr list = params->GetSFSArray(Params::USER_AFFECT);
     for (size_t i = 0; i < Size(list); ++i) {
         const ObjectPtr affect = Entry(list, i);
-        const int index = GetPlayerIndex(Int(affect, Params::NO_PLAYER));
-        CPlayerLieng* seat = SeatAt(index);
+        CPlayerLieng* seat = SeatByNumber(Int(affect, Params::NO_PLAYER));
         if (seat == nullptr) {
             continue;
         }
-        seat->SetTurnPercent(0);
         if (affect->ContainsKey(Params::CARD_IN_HAND)) {
             const std::vector<long> codes = betting::ReadCodes(affect, Params::CARD_IN_HAND);
             for (int c = 0; c < seat->GetCardCount() && static_cast<size_t>(c) < codes.size(); ++c) {
@@ -346,8 +330,7 @@ void CGameManagerLieng::GameFinished(const ObjectPtr& params) {
                 seat->ShowScore(codes);
             }
         }
-        seat->SetUserCash(Double(affect, Params::USER_CASH));
-        ShowCashAffect(index, Utf(affect, Params::USER_MESSAGE_AFFECT), Double(affect, Params::USER_CASH_AFFECT));
+        ChangeSeatCash(affect, true);
     }
     DisActiveButton();
 }
@@ -356,28 +339,20 @@ void CGameManagerLieng::GameFinished(const ObjectPtr& params) {
 
 void CGameManagerLieng::LoadTableSnapshot(const ObjectPtr& params) {
     DisActiveButton();
-    countdown_.Stop();
+    StopTurnClock();
     stake_ = Double(params, Params::GAME_CASH);
     if (CText* title = BView().title) {
         const auto room = CGlobal::Network.LastJoinedRoom();
         title->SetText("Liêng - B" + std::to_string(room ? room->Id() : 0) + " - cược 1:" +
                        e::GetFrendlyNumber(stake_));
     }
-    turnLength_ = Int(params, Params::TIME_WAITING);
     state_ = Int(params, Params::GAME_STATE);
-    ownSeat_ = Int(params, Params::NO_PLAYER);
-    players_ = ClampCount(Int(params, Params::TOTAL_PLAYER));
-    waiters_ = ClampCount(Int(params, Params::TOTAL_WAITER));
     if (stage_ != nullptr) {
         stage_->ShowPotPanel(true);
     }
     SetTotalCash(Double(params, Params::TOTAL_CASH));
     SetFollowCash(Double(params, Params::FOLLOW_CASH));
-    FillFromList(params->GetSFSArray(Params::PLAYER_IN_GAME), players_ + waiters_, false, true,
-                 [](CPlayerLieng& seat, const ObjectPtr& player, int number) {
-                     seat.SetPlayerExtraInfo(number, betting::ReadCodes(player, Params::CARD_IN_HAND),
-                                             Double(player, Params::TOTAL_BET), Int(player, Params::ACTION_TYPE));
-                 });
+    LoadSnapshotSeats(params);
     if (state_ == STATE_PLAYING) {
         StartTurn(params);
         OfferOwnTurn();

@@ -29,6 +29,7 @@ public:
     bool OnTableButton(CButton* button);
     void ClearTable();
     void OnTurnExpired() { PlayerAutoUpBai(); }
+    void OnSeatListed(const CListedSeat& listed);
 
     // ---- the player's own actions
     void ActiveBetButton();

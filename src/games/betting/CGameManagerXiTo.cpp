@@ -7,6 +7,7 @@
 #include "games/betting/rules/ConstantXiTo.h"
 #include "games/betting/rules/XiToRules.h"
 #include "platform/sfs2x/Entities/Variables/Variable.h"
+#include "table/TableValues.h"
 
 namespace {
 
@@ -47,7 +48,6 @@ bool CGameManagerXiTo::DoTableCommand(const std::string& command, const ObjectPt
 }
 
 void CGameManagerXiTo::OnTableUpdate(float dt) {
-    UpdateWaiting(dt);
     if (choosing_) {
         choiceRemain_ -= dt;
         const float percent = choiceTime_ > 0 ? choiceRemain_ / choiceTime_ * CWindowXiToSelectCard::FULL_PERCENT : 0;
@@ -57,18 +57,13 @@ void CGameManagerXiTo::OnTableUpdate(float dt) {
             SelectCard(1);
         }
     }
-    if (state_ == STATE_BETTING) {
-        UpdateTurn(dt);
-    }
 }
 
 bool CGameManagerXiTo::OnTableButton(CButton* button) {
     if (stage_ == nullptr) {
         return false;
     }
-    if (button == &stage_->btnReady) {
-        Ready_OnClick();
-    } else if (button == &stage_->btnTo) {
+    if (button == &stage_->btnTo) {
         ActiveBetButton();
     } else if (button == &stage_->btnTheo) {
         Theo_OnClick();
@@ -80,6 +75,10 @@ bool CGameManagerXiTo::OnTableButton(CButton* button) {
         return false;
     }
     return true;
+}
+
+void CGameManagerXiTo::BeforeStart() {
+    CGlobal::Gui.HideAllPopup();
 }
 
 void CGameManagerXiTo::reset() {
@@ -125,7 +124,7 @@ void CGameManagerXiTo::SetTitle(double stake) {
     const long id = room ? room->Id() : 0;
     title->SetText(std::string(traditional ? "XÌ TỐ - B" : "XÌ TỐ - B") + std::to_string(id) +
                    (traditional ? " - TRUYỀN THỐNG - CƯỢC " : " - CÂY BÀI TẨY - CƯỢC ") +
-                   betting::FullAmount(stake));
+                   table::StakeText(stake));
 }
 
 // ---- buttons
@@ -145,8 +144,14 @@ void CGameManagerXiTo::DisActiveButton() {
 }
 
 void CGameManagerXiTo::SendBet(const char* command, const ObjectPtr& params) {
-    ownActionSent_ = true;
-    Send(command, params);
+    SendOwnRequest(command, params);
+}
+
+void CGameManagerXiTo::ShowTurnButtons(betting::XiToTurn turn) {
+    if (IsOwnTurn()) {
+        ShowBetButtons(betting::XiToButtons(turn, follow_));
+        CGlobal::Function.Vibrate();
+    }
 }
 
 void CGameManagerXiTo::ActiveBetButton() {
@@ -167,7 +172,7 @@ void CGameManagerXiTo::ActiveBetButton() {
 }
 
 void CGameManagerXiTo::Bet_OnClick() {
-    if (state_ != STATE_BETTING || !IsOwnTurn() || ownActionSent_) {
+    if (state_ != STATE_BETTING || !IsOwnTurn() || IsOwnRequestPending()) {
         return;
     }
     const double chosen = CGlobal::Gui.windowSelectBet.GetChosenAmount();
@@ -262,6 +267,28 @@ void CGameManagerXiTo::SelectCard(int index) {
 
 // ---- commands
 
+void CGameManagerXiTo::OnSeatListed(const CListedSeat& listed) {
+    CPlayerXiTo* seat = SeatAt(listed.index);
+    if (seat == nullptr) {
+        return;
+    }
+    seat->DarkenCards(false);
+    if (listed.fromSnapshot) {
+        const std::vector<long> cards = betting::ReadCodes(listed.player, Params::CARD_IN_HAND);
+        if (listed.index == 0) {
+            ownListedCards_ = cards;
+        }
+        seat->SetPlayerExtraInfo(listed.number, cards, Double(listed.player, Params::TOTAL_BET),
+                                 Int(listed.player, Params::ACTION_TYPE));
+    } else if (listed.inHand) {
+        seat->SetPlayerExtraInfo(listed.number, {0, 0}, stake_, ConstantXiTo::ACTION_NONE);
+        MoveCardToPos(*seat, 0);
+        MoveCardToPos(*seat, 1);
+    } else {
+        seat->SetPlayerExtraInfo(listed.number, {}, -1, ConstantXiTo::ACTION_NONE);
+    }
+}
+
 void CGameManagerXiTo::GameWaitPlayer() {
     if (EnterWaitingState()) {
         SetTotalCash(0);
@@ -270,57 +297,33 @@ void CGameManagerXiTo::GameWaitPlayer() {
 }
 
 void CGameManagerXiTo::GameWaiting(const ObjectPtr& params) {
-    if (this->IsLeaveRegistered()) {
-        this->OnWaitingState();
-        return;
-    }
     state_ = STATE_READY_PHASE;
-    countdown_.Stop();
     StopChoice();
     DisActiveButton();
-    ownSeat_ = Int(params, Params::NO_PLAYER);
-    players_ = 0;
-    const ArrayPtr list = params->GetSFSArray(Params::NO_PLAYER_LIST);
-    waiters_ = static_cast<int>(Size(list));
-    FillFromList(list, waiters_, false, false, [](CPlayerXiTo& seat, const ObjectPtr&, int number) {
-        seat.SetPlayerExtraInfo(number, {}, -1, ConstantXiTo::ACTION_NONE);
-        seat.DarkenCards(false);
-    });
+    if (!BeginReadyPhase(params)) {
+        return;
+    }
     if (stage_ != nullptr) {
         stage_->ShowPotPanel(false);
-    }
-    CButton* ready = BView().ready;
-    if (ready != nullptr && ready->IsCreated()) {
-        ready->SetText(std::string(TEXT_READY));
-        ready->SetVisible(true);
     }
 }
 
 void CGameManagerXiTo::GameStart(const ObjectPtr& params) {
     StopChoice();
     DisActiveButton();
+    StopTurnClock();
     if (stage_ != nullptr) {
         stage_->ShowPotPanel(true);
     }
     state_ = STATE_CHOICE;
-    countdown_.Stop();
-    ownSeat_ = Int(params, Params::NO_PLAYER);
-    players_ = ClampCount(Int(params, Params::TOTAL_PLAYER));
-    waiters_ = 0;
+    SetSeatCounts(Int(params, Params::NO_PLAYER), Int(params, Params::TOTAL_PLAYER), 0);
     SetTotalCash(Double(params, Params::TOTAL_CASH));
     SetFollowCash(Double(params, Params::FOLLOW_CASH));
-    const double stake = stake_;
-    FillFromList(params->GetSFSArray(Params::NO_PLAYER_LIST), players_, true, false,
-                 [this, stake](CPlayerXiTo& seat, const ObjectPtr&, int number) {
-                     seat.DarkenCards(false);
-                     seat.SetPlayerExtraInfo(number, {0, 0}, stake, ConstantXiTo::ACTION_NONE);
-                     MoveCardToPos(seat, 0);
-                     MoveCardToPos(seat, 1);
-                 });
+    FillFromList(params, true);
     hand_ = betting::ReadCodes(params, Params::CARD_IN_HAND);
-    choiceRemain_ = betting::ReadSeconds(params, Params::TIME_REMAIN);
-    ShowButton(BView().ready, false);
-    ShowSelectCard(betting::ReadSeconds(params, Params::TIME_SELECT));
+    choiceRemain_ = table::ReadSeconds(params, Params::TIME_REMAIN);
+    HideReadyButton();
+    ShowSelectCard(table::ReadSeconds(params, Params::TIME_SELECT));
 }
 
 void CGameManagerXiTo::MoveCardToPos(CPlayerXiTo& seat, int index) {
@@ -357,10 +360,7 @@ void CGameManagerXiTo::GameAddCard(const ObjectPtr& params) {
         MoveCardToPos(*seat, cardIndex);
     }
     StartTurn(params);
-    if (IsOwnTurn()) {
-        ShowBetButtons(betting::XiToButtons(betting::XiToTurn::NewRound, follow_));
-        CGlobal::Function.Vibrate();
-    }
+    ShowTurnButtons(betting::XiToTurn::NewRound);
 }
 
 void CGameManagerXiTo::PlayerTo(const ObjectPtr& params) {
@@ -370,25 +370,17 @@ void CGameManagerXiTo::PlayerTo(const ObjectPtr& params) {
         seat->SetUserCash(Double(params, Params::USER_CASH));
         seat->SetTotalBet(Double(params, Params::TOTAL_BET));
         seat->SetActionType(Int(params, Params::ACTION_TYPE));
-        seat->SetTurnPercent(0);
     }
     StartTurn(params);
-    if (IsOwnTurn()) {
-        ShowBetButtons(betting::XiToButtons(betting::XiToTurn::RaisedOrCalled, follow_));
-        CGlobal::Function.Vibrate();
-    }
+    ShowTurnButtons(betting::XiToTurn::RaisedOrCalled);
 }
 
 void CGameManagerXiTo::PlayerNhuongTo(const ObjectPtr& params) {
     if (CPlayerXiTo* seat = SeatByNumber(Int(params, Params::NO_PLAYER))) {
         seat->SetActionType(ConstantXiTo::ACTION_NHUONG_TO);
-        seat->SetTurnPercent(0);
     }
     StartTurn(params);
-    if (IsOwnTurn()) {
-        ShowBetButtons(betting::XiToButtons(betting::XiToTurn::Checked, follow_));
-        CGlobal::Function.Vibrate();
-    }
+    ShowTurnButtons(betting::XiToTurn::Checked);
 }
 
 void CGameManagerXiTo::PlayerUpBo(const ObjectPtr& params) {
@@ -401,29 +393,23 @@ void CGameManagerXiTo::PlayerUpBo(const ObjectPtr& params) {
             }
         }
         seat->DarkenCards(true);
-        seat->SetTurnPercent(0);
     }
     StartTurn(params);
-    if (IsOwnTurn()) {
-        ShowBetButtons(betting::XiToButtons(betting::XiToTurn::Folded, follow_));
-        CGlobal::Function.Vibrate();
-    }
+    ShowTurnButtons(betting::XiToTurn::Folded);
 }
 
 void CGameManagerXiTo::GameFinished(const ObjectPtr& params) {
-    CountFinishedHand();
+    CountOwnHand();
     state_ = STATE_FINISHED;
-    countdown_.Stop();
+    StopTurnClock();
     StopChoice();
     const ArrayPtr list = params->GetSFSArray(Params::USER_AFFECT);
     for (size_t i = 0; i < Size(list); ++i) {
         const ObjectPtr affect = Entry(list, i);
-        const int index = GetPlayerIndex(Int(affect, Params::NO_PLAYER));
-        CPlayerXiTo* seat = SeatAt(index);
+        CPlayerXiTo* seat = SeatByNumber(Int(affect, Params::NO_PLAYER));
         if (seat == nullptr) {
             continue;
         }
-        seat->SetTurnPercent(0);
         if (affect->ContainsKey(Params::CARD_IN_HAND)) {
             const std::vector<long> codes = betting::ReadCodes(affect, Params::CARD_IN_HAND);
             for (int c = 0; c < seat->GetCardCount() && static_cast<size_t>(c) < codes.size(); ++c) {
@@ -436,9 +422,8 @@ void CGameManagerXiTo::GameFinished(const ObjectPtr& params) {
                                  HAND_NAME_COLOR, 2.0f);
             }
         }
-        seat->SetUserCash(Double(affect, Params::USER_CASH));
         seat->SetTotalBet(-1);
-        ShowCashAffect(index, Utf(affect, Params::USER_MESSAGE_AFFECT), Double(affect, Params::USER_CASH_AFFECT));
+        ChangeSeatCash(affect, true);
     }
     DisActiveButton();
 }
@@ -448,30 +433,17 @@ void CGameManagerXiTo::GameFinished(const ObjectPtr& params) {
 void CGameManagerXiTo::LoadTableSnapshot(const ObjectPtr& params) {
     StopChoice();
     DisActiveButton();
-    countdown_.Stop();
+    StopTurnClock();
     if (stage_ != nullptr) {
         stage_->ShowPotPanel(true);
     }
     stake_ = Double(params, Params::GAME_CASH);
     SetTitle(stake_);
-    turnLength_ = Int(params, Params::TIME_WAITING);
     state_ = Int(params, Params::GAME_STATE);
-    ownSeat_ = Int(params, Params::NO_PLAYER);
-    players_ = ClampCount(Int(params, Params::TOTAL_PLAYER));
-    waiters_ = ClampCount(Int(params, Params::TOTAL_WAITER));
     SetTotalCash(Double(params, Params::TOTAL_CASH));
     SetFollowCash(Double(params, Params::FOLLOW_CASH));
-    std::vector<long> ownCards;
-    FillFromList(params->GetSFSArray(Params::PLAYER_IN_GAME), players_ + waiters_, false, true,
-                 [this, &ownCards](CPlayerXiTo& seat, const ObjectPtr& player, int number) {
-                     seat.DarkenCards(false);
-                     const std::vector<long> cards = betting::ReadCodes(player, Params::CARD_IN_HAND);
-                     if (number == ownSeat_) {
-                         ownCards = cards;
-                     }
-                     seat.SetPlayerExtraInfo(number, cards, Double(player, Params::TOTAL_BET),
-                                             Int(player, Params::ACTION_TYPE));
-                 });
+    ownListedCards_.clear();
+    LoadSnapshotSeats(params);
     if (state_ == STATE_WAITING_PLAYERS) {
         GameWaitPlayer();
     } else if (state_ == STATE_READY_PHASE) {
@@ -482,9 +454,9 @@ void CGameManagerXiTo::LoadTableSnapshot(const ObjectPtr& params) {
     } else if (state_ == STATE_CHOICE) {
         if (IsLocalInGame() && !Bool(params, Params::PLAYER_SELECTED)) {
             hand_ = params->ContainsKey(Params::CARD_IN_HAND) ? betting::ReadCodes(params, Params::CARD_IN_HAND)
-                                                               : ownCards;
-            choiceRemain_ = betting::ReadSeconds(params, Params::TIME_REMAIN);
-            ShowSelectCard(betting::ReadSeconds(params, Params::TIME_SELECT));
+                                                               : ownListedCards_;
+            choiceRemain_ = table::ReadSeconds(params, Params::TIME_REMAIN);
+            ShowSelectCard(table::ReadSeconds(params, Params::TIME_SELECT));
         }
     } else if (state_ == STATE_BETTING) {
         StartTurn(params);

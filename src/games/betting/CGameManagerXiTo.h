@@ -35,6 +35,9 @@ public:
     bool OnTableButton(CButton* button);
     void ClearTable();
     void OnTurnExpired() { PlayerAutoUpBai(); }
+    void OnSeatListed(const CListedSeat& listed);
+    // Every popup closed before the table starts.
+    void BeforeStart();
     // Removes the listeners and ends the card choice (a lost connection, leaving).
     void reset();
 
@@ -74,6 +77,7 @@ private:
     void StopChoice();
     void MoveCardToPos(CPlayerXiTo& seat, int index);
     void SendBet(const char* command, const ObjectPtr& params);
+    void ShowTurnButtons(betting::XiToTurn turn);
 
     CGameStageXiTo* stage_ = nullptr;
     std::vector<long> hand_;
@@ -84,4 +88,5 @@ private:
     bool chosen_ = false;
     float choiceTime_ = 0;
     float choiceRemain_ = 0;
+    std::vector<long> ownListedCards_;
 };
