@@ -27,8 +27,11 @@ bool Outside(CBox& box, float x, float y) {
     return !box.IsContaintPoint(static_cast<int>(x), static_cast<int>(y));
 }
 
-void Grow(CFrameAnimate& frame, int x, int y, int w, int h) {
-    const betting::PanelPoint p = betting::KeepInside(x, y, w, h, c::WINDOW_WIDTH, c::WINDOW_HEIGHT);
+void Grow(CFrameAnimate& frame, int x, int y, int w, int h, bool centred) {
+    betting::PanelPoint p = betting::KeepInside(centred ? x - w / 2 : x, y, w, h, c::WINDOW_WIDTH, c::WINDOW_HEIGHT);
+    if (centred) {
+        p.x += w / 2;
+    }
     frame.Move(p.x, p.y);
     frame.SetVisible(true);
     frame.RemoveAllAction();
@@ -72,7 +75,7 @@ void CBaCayBetMenu::Load(int rows, float scale) {
 }
 
 void CBaCayBetMenu::Show(int x, int y) {
-    Grow(*this, x, y, background_.GetWidth(), background_.GetHeight());
+    Grow(*this, x, y, background_.GetWidth(), background_.GetHeight(), false);
 }
 
 void CBaCayBetMenu::AddItem(int row, const std::string& name, double bien, double ke) {
@@ -151,11 +154,12 @@ void CCuocBienMenu::Load(float scale) {
     cancel_.Move(static_cast<int>(320 * g), amount_.GetY());
     background_.AddChild(&cancel_);
     SetContentSize(w, h);
+    SetAnchorPointCenter();
     SetVisible(false);
 }
 
 void CCuocBienMenu::Show(int x, int y) {
-    Grow(*this, x, y, background_.GetWidth(), background_.GetHeight());
+    Grow(*this, x, y, background_.GetWidth(), background_.GetHeight(), true);
 }
 
 void CCuocBienMenu::SetData(const std::string& name, int requester, int rate, double amount) {

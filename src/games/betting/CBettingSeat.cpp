@@ -1,5 +1,6 @@
 #include "games/betting/CBettingSeat.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "games/betting/BettingAssets.h"
@@ -43,13 +44,17 @@ void CBettingSeat::CreateSeat(float scale, betting::Table table, int cards, floa
     betBox_.CNode::SetScale(g);
     betBox_.SetVisible(false);
     AddChild(&betBox_);
+    // The money sign at the box's right end, the amount in the room left of it.
     betIcon_.Load(asset::IMG_BET_MONEY);
     betIcon_.SetAnchorPointCenter();
-    betIcon_.CNode::SetScale(0.8f);
-    betIcon_.Move(150, -25);
+    const float iconScale = 0.8f * static_cast<float>(betBox_.GetHeight()) / static_cast<float>(
+                                                            std::max(1, betIcon_.GetHeight()));
+    betIcon_.CNode::SetScale(iconScale);
+    const int iconWidth = static_cast<int>(betIcon_.GetWidth() * iconScale);
+    betIcon_.Move(betBox_.GetWidth() - iconWidth / 2 - 8, -betBox_.GetHeight() / 2);
     betBox_.AddChild(&betIcon_);
-    betText_.Create(35, 2, 0, 0, 2, 0xFFFFFF);
-    betText_.Move(betIcon_.GetX() - 45, betIcon_.GetY() - 5);
+    betText_.Create(35, 0, 0, 0, 2, 0xFFFFFF);
+    betText_.Move((betBox_.GetWidth() - iconWidth - 8) / 2, -betBox_.GetHeight() / 2 - 2);
     betBox_.AddChild(&betText_);
     cardCount_ = std::min(cards, MAX_CARDS);
     cardScale_ = cardScale;
@@ -292,8 +297,10 @@ void CPlayerLieng::ShowScore(const std::vector<long>& cards) {
     }
     scoreText_.SetText(score.text);
     scoreText_.SetColor(score.color);
+    // Under the middle card, clear of the faces.
     const betting::SlotPoint at = ActionPoint();
-    scoreText_.Move(at.x, at.y);
+    const int below = cardCount_ > 1 ? cards_[1].GetHeight() / 2 : 0;
+    scoreText_.Move(at.x, at.y + below + scoreText_.GetHeight() / 2);
     scoreText_.StopAllAction();
     scoreText_.SetOpacity(0);
     scoreText_.RunAction(engine::FadeIn::Create(0.3f));

@@ -288,7 +288,7 @@ betting::SlotPoint CGameManagerBaCay::BetInfoPoint() const {
 
 void CGameManagerBaCay::SetTotalGa(double amount) {
     if (stage_ != nullptr) {
-        stage_->textPot.SetText(betting::WholeAmount(amount));
+        stage_->SetPotText(betting::WholeAmount(amount));
     }
     if (amount != 0) {
         pot_ = amount;
@@ -303,7 +303,7 @@ void CGameManagerBaCay::ClearTable() {
         return;
     }
     CGameStageBaCay& s = *stage_;
-    s.textPot.SetText(std::string());
+    s.SetPotText(std::string());
     DisActiveButton();
     s.SetVaoGa(false);
     s.betMenu.ClearItem();

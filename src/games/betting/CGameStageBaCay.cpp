@@ -51,9 +51,8 @@ void CGameStageBaCay::InitStage() {
     imgPot.SetVisible(false);
     AddChild(&imgPot);
     textPot.CreateWithBMFont(c::Scaled(50), 0, 2);
-    textPot.SetText(std::string("0"));
-    textPot.Move(imgPot.GetX() + imgPot.GetWidth() / 2 + c::Scaled(60) + textPot.GetWidth() / 2,
-                 imgPot.GetY() - c::Scaled(35));
+    textPot.Move(0, imgPot.GetY() - c::Scaled(35));
+    SetPotText("0");
     textPot.SetVisible(false);
     AddChild(&textPot);
     imgCurrency.Load(asset::IMG_VESSA);
@@ -152,6 +151,14 @@ void CGameStageBaCay::SetVaoGa(bool shown) {
             node->SetVisible(shown);
         }
     }
+}
+
+void CGameStageBaCay::SetPotText(const std::string& text) {
+    if (!textPot.IsCreated()) {
+        return;
+    }
+    textPot.SetText(text);
+    textPot.Move(imgPot.GetX() + imgPot.GetWidth() / 2 + c::Scaled(60) + textPot.GetWidth() / 2, textPot.GetY());
 }
 
 void CGameStageBaCay::ShowArrow(bool shown) {

@@ -26,6 +26,8 @@ public:
     void SetVaoGa(bool shown);
     // The arrow over the dealer-draw card, bobbing while shown.
     void ShowArrow(bool shown);
+    // The pot's amount, right of the pot picture and its currency icon.
+    void SetPotText(const std::string& text);
 
     int seatCount = SEAT_COUNT;
     CPlayerBaCay seats[SEAT_COUNT];
