@@ -1,15 +1,19 @@
 #pragma once
 // What the Xi To, Lieng and Ba Cay managers share on top of the table pattern (CTableManager): the
-// state number, the counts and seat numbers of the hand, the seats filled from the server's lists,
-// the turn countdown and its ring, the ready button, the waiting text, the result effects of a money
-// change, experience and the hands-played counter. Each manager derives from it as
-// CBettingManager<Manager, Seat> and writes its commands, its snapshot and its buttons:
+// state number, the server's current seat, the stake, the result effects of a money change as each of
+// the three tables shows them, the ready answer, the hands-played count and the waiting state. Seating
+// by server number, the ready phase, the turn clock and experience come from the table core. Each
+// manager derives from it as CBettingManager<Manager, Seat> and writes its commands, its snapshot and
+// its buttons:
 //
 //   static constexpr betting::Table TABLE;
 //   static constexpr int STATE_FINISHED;             // the state of a finished hand
 //   bool IsHandRunning() const;                      // the states of a running hand
-//   void OnTurnExpired();                            // the own turn's countdown ran out
+//   void OnTurnExpired();                            // the own turn's clock ran out (the automatic fold)
 //   void ClearTable();                               // the table's cards, buttons and texts
+//   void OnSeatListed(const CListedSeat&);           // the table's values of a seat a server list filled
+//   void GameWaitPlayer(), GameWaiting(p), GameStart(p), GameFinished(p);  // the hand's commands
+//   bool DoOwnCommand(cmd, params);                  // the table's other commands; true when handled
 //
 // Every seat number and index the server sends goes through the checked look-ups (SeatAt, SeatByNumber):
 // a miss skips that seat's part, and the rest of the command runs.
@@ -64,6 +68,27 @@ public:
 
     // ---- what the table pattern asks of a manager
     const CTableView& TableView() const { return BView().table; }
+    // The hand's commands every betting table has, then the table's own, then the shared ones.
+    bool DoTableCommand(const std::string& command, const ObjectPtr& params) {
+        if (command == GAME_WAIT_PLAYER) {
+            self().GameWaitPlayer();
+        } else if (command == GAME_WAITING) {
+            self().GameWaiting(params);
+        } else if (command == GAME_START) {
+            self().GameStart(params);
+        } else if (command == GAME_FINISH) {
+            self().GameFinished(params);
+        } else if (command == PLAYER_READY) {
+            PlayerReady(params);
+        } else if (command == PLAYER_EARN_EXP) {
+            this->PlayerEarnExp(params);
+        } else if (command == PLAYER_CHANGE_CASH) {
+            this->ChangeSeatCash(params, true);
+        } else {
+            return self().DoOwnCommand(command, params);
+        }
+        return true;
+    }
     bool IsPlaying() const { return self().IsHandRunning(); }
     bool IsLocalInGame() const {
         return this->GetLocalSeatNumber() >= 1 && this->GetLocalSeatNumber() <= this->GetPlayerCount();
@@ -160,18 +185,6 @@ protected:
     bool IsOwnTurn() const { return this->GetLocalSeatNumber() >= 1 && currentSeat_ == this->GetLocalSeatNumber(); }
 
     // ---- the commands every betting table handles alike
-    bool DoSharedBettingCommand(const std::string& command, const ObjectPtr& params) {
-        if (command == PLAYER_READY) {
-            PlayerReady(params);
-        } else if (command == PLAYER_EARN_EXP) {
-            this->PlayerEarnExp(params);
-        } else if (command == PLAYER_CHANGE_CASH) {
-            this->ChangeSeatCash(params, true);
-        } else {
-            return false;
-        }
-        return true;
-    }
     void PlayerReady(const ObjectPtr& params) {
         const int index = this->GetPlayerIndex(Utf(params, Params::USER_NAME));
         Seat* s = SeatAt(index);

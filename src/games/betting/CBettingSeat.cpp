@@ -31,6 +31,15 @@ int Px(double v) {
     return static_cast<int>(v);
 }
 
+// A hidden centred picture of the seat at `scale`.
+void AddPicture(CBettingSeat& seat, CImage& image, const char* path, float scale) {
+    image.Load(path);
+    image.SetAnchorPointCenter();
+    image.CNode::SetScale(scale);
+    image.SetVisible(false);
+    seat.AddChild(&image);
+}
+
 }  // namespace
 
 // ---- the shared seat
@@ -39,11 +48,7 @@ void CBettingSeat::CreateSeat(float scale, betting::Table table, int cards, floa
     const float g = c::GUI_SCALE;
     table_ = table;
     Create(scale);
-    betBox_.Load(asset::IMG_BET_BOX);
-    betBox_.SetAnchorPointCenter();
-    betBox_.CNode::SetScale(g);
-    betBox_.SetVisible(false);
-    AddChild(&betBox_);
+    AddPicture(*this, betBox_, asset::IMG_BET_BOX, g);
     // The money sign at the box's right end, the amount in the room left of it.
     betIcon_.Load(asset::IMG_BET_MONEY);
     betIcon_.SetAnchorPointCenter();
@@ -319,16 +324,8 @@ void CPlayerLieng::ClearGameInfo() {
 void CPlayerBaCay::CreatePlayer(float scale) {
     const float g = c::GUI_SCALE;
     CreateSeat(scale, betting::Table::BaCay, 3, 1.3f * g);
-    potImage_.Load(asset::IMG_GA);
-    potImage_.SetAnchorPointCenter();
-    potImage_.CNode::SetScale(scale);
-    potImage_.SetVisible(false);
-    AddChild(&potImage_);
-    dealerImage_.Load(asset::IMG_CHUONG);
-    dealerImage_.SetAnchorPointCenter();
-    dealerImage_.CNode::SetScale(scale);
-    dealerImage_.SetVisible(false);
-    AddChild(&dealerImage_);
+    AddPicture(*this, potImage_, asset::IMG_GA, scale);
+    AddPicture(*this, dealerImage_, asset::IMG_CHUONG, scale);
     const int ax = GetAvatarButton().GetX();
     const int ay = GetAvatarButton().GetY();
     const int aw = GetAvatarButton().GetWidth();

@@ -27,19 +27,11 @@ CGameManagerBaCay::CGameManagerBaCay() : CBettingManager(Traits(), nullptr) {}
 CGameManagerBaCay::CGameManagerBaCay(CGameStageBaCay* stage)
     : CBettingManager(Traits(), stage != nullptr ? &stage->view : nullptr), stage_(stage) {}
 
-bool CGameManagerBaCay::DoTableCommand(const std::string& command, const ObjectPtr& params) {
-    if (command == GAME_WAIT_PLAYER) {
-        GameWaitPlayer();
-    } else if (command == GAME_WAITING) {
-        GameWaiting(params);
-    } else if (command == GAME_START) {
-        GameStart(params);
-    } else if (command == GAME_PICK_FIRST) {
+bool CGameManagerBaCay::DoOwnCommand(const std::string& command, const ObjectPtr& params) {
+    if (command == GAME_PICK_FIRST) {
         GamePickFirst(params);
     } else if (command == GAME_COMPARE) {
         GameCompare(params);
-    } else if (command == GAME_FINISH) {
-        GameFinished(params);
     } else if (command == PLAYER_VAO_GA) {
         PlayerVaoGa(params);
     } else if (command == PLAYER_DAT_CUOC) {
@@ -55,7 +47,7 @@ bool CGameManagerBaCay::DoTableCommand(const std::string& command, const ObjectP
     } else if (command == PLAYER_UP_BO) {
         PlayerUpBo(params);
     } else {
-        return DoSharedBettingCommand(command, params);
+        return false;
     }
     return true;
 }
@@ -196,7 +188,7 @@ void CGameManagerBaCay::DatCuoc_OnClick() {
     Send(PLAYER_DAT_CUOC, params);
 }
 
-void CGameManagerBaCay::KeCua_OnClick(int seat) {
+void CGameManagerBaCay::SendSeatBet(const char* command, int seat) {
     const int rate = BaCayRules::GetBetRate(betList_, CGlobal::Gui.windowSelectBet.GetSlider().level);
     if (rate <= 0) {
         return;
@@ -204,18 +196,16 @@ void CGameManagerBaCay::KeCua_OnClick(int seat) {
     ObjectPtr params = NewParams();
     params->PutInt(Params::NO_TO_PLAYER, seat);
     params->PutInt(Params::BET_RATE, rate);
-    Send(PLAYER_KE_CUA, params, false);
+    // These two go without the busy overlay: the player may go on betting while they travel.
+    Send(command, params, false);
+}
+
+void CGameManagerBaCay::KeCua_OnClick(int seat) {
+    SendSeatBet(PLAYER_KE_CUA, seat);
 }
 
 void CGameManagerBaCay::CuocBien_OnClick(int seat) {
-    const int rate = BaCayRules::GetBetRate(betList_, CGlobal::Gui.windowSelectBet.GetSlider().level);
-    if (rate <= 0) {
-        return;
-    }
-    ObjectPtr params = NewParams();
-    params->PutInt(Params::NO_TO_PLAYER, seat);
-    params->PutInt(Params::BET_RATE, rate);
-    Send(PLAYER_CUOC_BIEN_REQUEST, params, false);
+    SendSeatBet(PLAYER_CUOC_BIEN_REQUEST, seat);
 }
 
 void CGameManagerBaCay::AceptCuocBien() {
@@ -347,10 +337,6 @@ void CGameManagerBaCay::OnSeatListed(const CListedSeat& listed) {
 }
 
 // ---- commands
-
-void CGameManagerBaCay::GameWaitPlayer() {
-    EnterWaitingState();
-}
 
 void CGameManagerBaCay::GameWaiting(const ObjectPtr& params) {
     state_ = STATE_READY_PHASE;

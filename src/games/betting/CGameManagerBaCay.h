@@ -33,7 +33,7 @@ public:
     CGameManagerBaCay();
     explicit CGameManagerBaCay(CGameStageBaCay* stage);
 
-    bool DoTableCommand(const std::string& command, const ObjectPtr& params);
+    bool DoOwnCommand(const std::string& command, const ObjectPtr& params);
     void LoadTableSnapshot(const ObjectPtr& params);
     bool IsHandRunning() const { return state_ >= STATE_BETTING && state_ <= STATE_COMPARE; }
     void OnTableUpdate(float dt);
@@ -61,13 +61,13 @@ public:
     size_t GetFlightCount() const;
     void CashFly(double amount, int fromX, int fromY, int toX, int toY, float seconds);
 
-    // The commands, public for the benchmark's settlement.
+    // ---- the hand's commands
+    void GameWaitPlayer() { EnterWaitingState(); }
+    void GameWaiting(const ObjectPtr& params);
+    void GameStart(const ObjectPtr& params);
     void GameFinished(const ObjectPtr& params);
 
 private:
-    void GameWaitPlayer();
-    void GameWaiting(const ObjectPtr& params);
-    void GameStart(const ObjectPtr& params);
     void GamePickFirst(const ObjectPtr& params);
     void GameCompare(const ObjectPtr& params);
     void PlayerNguaBai(const ObjectPtr& params);
@@ -83,6 +83,8 @@ private:
     bool IsDealer() const { return GetLocalSeatNumber() == dealerSeat_; }
     bool OffersBets(int seatNumber) const;
     void ApplyDealerCash(const ObjectPtr& params);
+    // "PLAYER_KE_CUA" or "PLAYER_CUOC_BIEN_REQUEST" against server seat `seat` at the picked rate.
+    void SendSeatBet(const char* command, int seat);
     void FlyBet(CPlayerBaCay* from, CPlayerBaCay* to, double amount, bool intoBox);
     void ClearFlights();
     betting::SlotPoint PotPoint() const;

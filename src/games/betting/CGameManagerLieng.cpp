@@ -5,21 +5,12 @@
 #include "games/betting/rules/ConstantLieng.h"
 #include "games/betting/rules/LiengRules.h"
 
-CGameManagerLieng::CGameManagerLieng() : CBettingManager(CTableTraits{ZONE_LIENG}, nullptr) {}
+CGameManagerLieng::CGameManagerLieng() : CPotManager(CTableTraits{ZONE_LIENG}, nullptr) {}
 
-CGameManagerLieng::CGameManagerLieng(CGameStageLieng* stage)
-    : CBettingManager(CTableTraits{ZONE_LIENG}, stage != nullptr ? &stage->view : nullptr), stage_(stage) {}
+CGameManagerLieng::CGameManagerLieng(CGameStageLieng* stage) : CPotManager(CTableTraits{ZONE_LIENG}, stage), stage_(stage) {}
 
-bool CGameManagerLieng::DoTableCommand(const std::string& command, const ObjectPtr& params) {
-    if (command == GAME_WAIT_PLAYER) {
-        GameWaitPlayer();
-    } else if (command == GAME_WAITING) {
-        GameWaiting(params);
-    } else if (command == GAME_START) {
-        GameStart(params);
-    } else if (command == GAME_FINISH) {
-        GameFinished(params);
-    } else if (command == PLAYER_TO) {
+bool CGameManagerLieng::DoOwnCommand(const std::string& command, const ObjectPtr& params) {
+    if (command == PLAYER_TO) {
         PlayerBet(params, ConstantLieng::ACTION_TO, true);
     } else if (command == PLAYER_THEO) {
         PlayerBet(params, ConstantLieng::ACTION_THEO, true);
@@ -28,12 +19,10 @@ bool CGameManagerLieng::DoTableCommand(const std::string& command, const ObjectP
     } else if (command == PLAYER_UP_BO) {
         PlayerUpBo(params);
     } else {
-        return DoSharedBettingCommand(command, params);
+        return false;
     }
     return true;
 }
-
-void CGameManagerLieng::OnTableUpdate(float /*dt*/) {}
 
 bool CGameManagerLieng::OnTableButton(CButton* button) {
     if (stage_ == nullptr) {
@@ -70,29 +59,13 @@ bool CGameManagerLieng::OnTableButton(CButton* button) {
 
 void CGameManagerLieng::ClearTable() {
     DisActiveButton();
-    if (stage_ != nullptr) {
-        stage_->ShowPotPanel(false);
-    }
+    ShowPotPanel(false);
     for (CBettingSeat* s : BView().seats) {
         CPlayerLieng* seat = static_cast<CPlayerLieng*>(s);
         if (seat->IsActive()) {
             seat->SetPlayerExtraInfo(seat->GetSeatNumber(), {}, -1, ConstantLieng::ACTION_NONE);
         }
         seat->DarkenCards(false);
-    }
-}
-
-void CGameManagerLieng::SetTotalCash(double amount) {
-    pot_ = amount;
-    if (stage_ != nullptr) {
-        stage_->SetTotalBet(amount);
-    }
-}
-
-void CGameManagerLieng::SetFollowCash(double amount) {
-    follow_ = amount;
-    if (stage_ != nullptr) {
-        stage_->SetFollowBet(amount);
     }
 }
 
@@ -108,7 +81,7 @@ void CGameManagerLieng::ShowBetButtons(const betting::BetButtons& b) {
 }
 
 void CGameManagerLieng::DisActiveButton() {
-    ShowBetButtons(betting::BetButtons());
+    HideBetButtons();
     if (stage_ != nullptr) {
         ShowButton(&stage_->btnLatBai, false);
     }
@@ -136,27 +109,13 @@ void CGameManagerLieng::OfferOwnTurn() {
     CGlobal::Function.Vibrate();
 }
 
-void CGameManagerLieng::SendBet(const char* command, const ObjectPtr& params) {
-    SendOwnRequest(command, params);
-}
-
 void CGameManagerLieng::ActiveBetButton() {
-    if (state_ != STATE_PLAYING || !IsOwnTurn()) {
-        return;
-    }
     const CPlayerLieng* own = SeatAt(0);
-    raiseList_ = LiengRules::GetRaiseList(stake_, follow_, own != nullptr ? own->GetUserCash() : 0);
-    std::weak_ptr<char> session = Session();
-    CGameManagerLieng* manager = this;
-    CGlobal::Gui.windowSelectBet.SetBetList(raiseList_, [session, manager] {
-        if (!session.expired()) {
-            manager->Bet_OnClick();
-        }
-    });
+    OpenRaisePicker(LiengRules::GetRaiseList(stake_, follow_, own != nullptr ? own->GetUserCash() : 0));
 }
 
 void CGameManagerLieng::Bet_OnClick() {
-    if (state_ != STATE_PLAYING || !IsOwnTurn() || IsOwnRequestPending()) {
+    if (!CanBet()) {
         return;
     }
     const LiengRules::RaiseRequest request =
@@ -164,7 +123,7 @@ void CGameManagerLieng::Bet_OnClick() {
     if (request.kind == LiengRules::RaiseRequest::kNone) {
         return;
     }
-    ShowBetButtons(betting::BetButtons());
+    HideBetButtons();
     if (request.kind == LiengRules::RaiseRequest::kRaise) {
         ObjectPtr params = NewParams();
         params->PutInt(Params::BET_RATE_INDEX, request.betRateIndex);
@@ -173,22 +132,6 @@ void CGameManagerLieng::Bet_OnClick() {
         SendBet(CHOI_TOI_BEN, NewParams());
     }
     CGlobal::Function.HideBusy();
-}
-
-void CGameManagerLieng::Theo_OnClick() {
-    ShowBetButtons(betting::BetButtons());
-    SendBet(PLAYER_THEO, NewParams());
-}
-
-void CGameManagerLieng::UpBo_OnClick() {
-    ShowBetButtons(betting::BetButtons());
-    SendBet(PLAYER_UP_BO, NewParams());
-}
-
-void CGameManagerLieng::PlayerAutoUpBai() {
-    CGlobal::Gui.windowSelectBet.SetVisible(false);
-    ShowBetButtons(betting::BetButtons());
-    SendBet(PLAYER_UP_BO, NewParams());
 }
 
 void CGameManagerLieng::FlipCard(int index) {
@@ -230,37 +173,15 @@ void CGameManagerLieng::OnSeatListed(const CListedSeat& listed) {
     }
 }
 
-void CGameManagerLieng::GameWaitPlayer() {
-    if (EnterWaitingState()) {
-        if (stage_ != nullptr) {
-            stage_->ShowPotPanel(false);
-        }
-    }
-}
-
 void CGameManagerLieng::GameWaiting(const ObjectPtr& params) {
-    state_ = STATE_READY_PHASE;
     DisActiveButton();
-    if (!BeginReadyPhase(params)) {
-        return;
-    }
-    if (stage_ != nullptr) {
-        stage_->ShowPotPanel(false);
-    }
+    EnterReadyPhase(params);
 }
 
 void CGameManagerLieng::GameStart(const ObjectPtr& params) {
     DisActiveButton();
-    StopTurnClock();
-    if (stage_ != nullptr) {
-        stage_->ShowPotPanel(true);
-    }
-    state_ = STATE_PLAYING;
     // A leave registered before the deal stays registered for the next waiting state.
-    SetSeatCounts(Int(params, Params::NO_PLAYER), Int(params, Params::TOTAL_PLAYER), 0);
-    SetTotalCash(Double(params, Params::TOTAL_CASH));
-    SetFollowCash(Double(params, Params::FOLLOW_CASH));
-    FillFromList(params, true);
+    BeginDeal(params, STATE_PLAYING);
     const std::vector<long> hand = betting::ReadCodes(params, Params::CARD_IN_HAND);
     if (CPlayerLieng* own = SeatAt(0)) {
         for (int i = 0; i < own->GetCardCount() && static_cast<size_t>(i) < hand.size(); ++i) {
@@ -268,7 +189,6 @@ void CGameManagerLieng::GameStart(const ObjectPtr& params) {
         }
     }
     StartTurn(params);
-    HideReadyButton();
     if (stage_ != nullptr && IsLocalInGame()) {
         ShowButton(&stage_->btnLatBai, true);
     }
@@ -276,11 +196,7 @@ void CGameManagerLieng::GameStart(const ObjectPtr& params) {
 }
 
 void CGameManagerLieng::PlayerBet(const ObjectPtr& params, int action, bool withAmount) {
-    SetTotalCash(Double(params, Params::TOTAL_CASH));
-    SetFollowCash(Double(params, Params::FOLLOW_CASH));
-    if (CPlayerLieng* seat = SeatByNumber(Int(params, Params::NO_PLAYER))) {
-        seat->SetUserCash(Double(params, Params::USER_CASH));
-        seat->SetTotalBet(Double(params, Params::TOTAL_BET));
+    if (CPlayerLieng* seat = ApplyBet(params)) {
         seat->SetActionTypeValue(action);
         std::string text = betting::ActionText(TABLE, action);
         const double amount = withAmount ? Double(params, Params::BET_CASH) : 0;
@@ -339,29 +255,14 @@ void CGameManagerLieng::GameFinished(const ObjectPtr& params) {
 
 void CGameManagerLieng::LoadTableSnapshot(const ObjectPtr& params) {
     DisActiveButton();
-    StopTurnClock();
-    stake_ = Double(params, Params::GAME_CASH);
+    BeginSnapshot(params);
     if (CText* title = BView().title) {
         const auto room = CGlobal::Network.LastJoinedRoom();
         title->SetText("Liêng - B" + std::to_string(room ? room->Id() : 0) + " - cược 1:" +
                        e::GetFrendlyNumber(stake_));
     }
-    state_ = Int(params, Params::GAME_STATE);
-    if (stage_ != nullptr) {
-        stage_->ShowPotPanel(true);
-    }
-    SetTotalCash(Double(params, Params::TOTAL_CASH));
-    SetFollowCash(Double(params, Params::FOLLOW_CASH));
-    LoadSnapshotSeats(params);
-    if (state_ == STATE_PLAYING) {
+    if (!LoadWaitingSnapshot() && state_ == STATE_PLAYING) {
         StartTurn(params);
         OfferOwnTurn();
-    } else if (state_ == STATE_READY_PHASE) {
-        if (stage_ != nullptr) {
-            stage_->ShowPotPanel(false);
-        }
-        ShowReadyButton();
-    } else if (state_ == STATE_WAITING_PLAYERS) {
-        GameWaitPlayer();
     }
 }

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "games/betting/CBettingManager.h"
+#include "games/betting/CPotManager.h"
 
 class CGameStageLieng;
 
-class CGameManagerLieng : public CBettingManager<CGameManagerLieng, CPlayerLieng> {
+class CGameManagerLieng : public CPotManager<CGameManagerLieng, CPlayerLieng> {
 public:
     static constexpr betting::Table TABLE = betting::Table::Lieng;
     static constexpr int STATE_PLAYING = 2;
@@ -22,45 +22,33 @@ public:
     CGameManagerLieng();
     explicit CGameManagerLieng(CGameStageLieng* stage);
 
-    bool DoTableCommand(const std::string& command, const ObjectPtr& params);
+    bool DoOwnCommand(const std::string& command, const ObjectPtr& params);
     void LoadTableSnapshot(const ObjectPtr& params);
     bool IsHandRunning() const { return state_ == STATE_PLAYING; }
-    void OnTableUpdate(float dt);
+    bool IsBettingState() const { return state_ == STATE_PLAYING; }
     bool OnTableButton(CButton* button);
     void ClearTable();
-    void OnTurnExpired() { PlayerAutoUpBai(); }
     void OnSeatListed(const CListedSeat& listed);
+    void ShowBetButtons(const betting::BetButtons& buttons);
 
     // ---- the player's own actions
     void ActiveBetButton();
     void Bet_OnClick();
-    void Theo_OnClick();
-    void UpBo_OnClick();
-    void PlayerAutoUpBai();
     // Turns own card `index` (1 to 3) face up, or all three for ALL_CARDS; nothing is sent.
     void FlipCard(int index);
 
-    double GetTotalCash() const { return pot_; }
-    double GetFollowCash() const { return follow_; }
-    void SetTotalCash(double amount);
-    void SetFollowCash(double amount);
-    const std::vector<double>& GetRaiseList() const { return raiseList_; }
-
-private:
-    void GameWaitPlayer();
+    // ---- the hand's commands
+    void GameWaitPlayer() { WaitForPlayers(); }
     void GameWaiting(const ObjectPtr& params);
     void GameStart(const ObjectPtr& params);
     void GameFinished(const ObjectPtr& params);
+
+private:
     void PlayerBet(const ObjectPtr& params, int action, bool withAmount);
     void PlayerUpBo(const ObjectPtr& params);
-    void ShowBetButtons(const betting::BetButtons& buttons);
     void DisActiveButton();
     void DisActiveFlipCardButton();
     void OfferOwnTurn();
-    void SendBet(const char* command, const ObjectPtr& params);
 
     CGameStageLieng* stage_ = nullptr;
-    std::vector<double> raiseList_;
-    double pot_ = 0;
-    double follow_ = 0;
 };

@@ -15,24 +15,15 @@ constexpr const char* kTraditional = "TruyenThong";
 
 }  // namespace
 
-CGameManagerXiTo::CGameManagerXiTo() : CBettingManager(CTableTraits{ZONE_XI_TO}, nullptr) {}
+CGameManagerXiTo::CGameManagerXiTo() : CPotManager(CTableTraits{ZONE_XI_TO}, nullptr) {}
 
-CGameManagerXiTo::CGameManagerXiTo(CGameStageXiTo* stage)
-    : CBettingManager(CTableTraits{ZONE_XI_TO}, stage != nullptr ? &stage->view : nullptr), stage_(stage) {}
+CGameManagerXiTo::CGameManagerXiTo(CGameStageXiTo* stage) : CPotManager(CTableTraits{ZONE_XI_TO}, stage), stage_(stage) {}
 
 // ---- the table pattern
 
-bool CGameManagerXiTo::DoTableCommand(const std::string& command, const ObjectPtr& params) {
-    if (command == GAME_WAIT_PLAYER) {
-        GameWaitPlayer();
-    } else if (command == GAME_WAITING) {
-        GameWaiting(params);
-    } else if (command == GAME_START) {
-        GameStart(params);
-    } else if (command == GAME_ADD_CARD) {
+bool CGameManagerXiTo::DoOwnCommand(const std::string& command, const ObjectPtr& params) {
+    if (command == GAME_ADD_CARD) {
         GameAddCard(params);
-    } else if (command == GAME_FINISH) {
-        GameFinished(params);
     } else if (command == PLAYER_SELECT_CARD) {
         PlayerSelectCard(params);
     } else if (command == PLAYER_TO || command == PLAYER_THEO) {
@@ -42,7 +33,7 @@ bool CGameManagerXiTo::DoTableCommand(const std::string& command, const ObjectPt
     } else if (command == PLAYER_UP_BO) {
         PlayerUpBo(params);
     } else {
-        return DoSharedBettingCommand(command, params);
+        return false;
     }
     return true;
 }
@@ -87,31 +78,15 @@ void CGameManagerXiTo::reset() {
 }
 
 void CGameManagerXiTo::ClearTable() {
-    DisActiveButton();
+    HideBetButtons();
     StopChoice();
-    if (stage_ != nullptr) {
-        stage_->ShowPotPanel(false);
-    }
+    ShowPotPanel(false);
     for (CBettingSeat* seat : BView().seats) {
         seat->DarkenCards(false);
     }
 }
 
-// ---- accessors
-
-void CGameManagerXiTo::SetTotalCash(double amount) {
-    pot_ = amount;
-    if (stage_ != nullptr) {
-        stage_->SetTotalBet(amount);
-    }
-}
-
-void CGameManagerXiTo::SetFollowCash(double amount) {
-    follow_ = amount;
-    if (stage_ != nullptr) {
-        stage_->SetFollowBet(amount);
-    }
-}
+// ---- the title
 
 void CGameManagerXiTo::SetTitle(double stake) {
     CText* title = BView().title;
@@ -139,14 +114,6 @@ void CGameManagerXiTo::ShowBetButtons(const betting::BetButtons& b) {
     ShowButton(&stage_->btnUpBo, b.fold);
 }
 
-void CGameManagerXiTo::DisActiveButton() {
-    ShowBetButtons(betting::BetButtons());
-}
-
-void CGameManagerXiTo::SendBet(const char* command, const ObjectPtr& params) {
-    SendOwnRequest(command, params);
-}
-
 void CGameManagerXiTo::ShowTurnButtons(betting::XiToTurn turn) {
     if (IsOwnTurn()) {
         ShowBetButtons(betting::XiToButtons(turn, follow_));
@@ -155,52 +122,23 @@ void CGameManagerXiTo::ShowTurnButtons(betting::XiToTurn turn) {
 }
 
 void CGameManagerXiTo::ActiveBetButton() {
-    if (state_ != STATE_BETTING || !IsOwnTurn()) {
-        return;
-    }
-    raiseList_ = XiToRules::GetRaiseList(stake_, pot_, follow_);
-    if (raiseList_.empty()) {
-        return;
-    }
-    std::weak_ptr<char> session = Session();
-    CGameManagerXiTo* manager = this;
-    CGlobal::Gui.windowSelectBet.SetBetList(raiseList_, [session, manager] {
-        if (!session.expired()) {
-            manager->Bet_OnClick();
-        }
-    });
+    OpenRaisePicker(XiToRules::GetRaiseList(stake_, pot_, follow_));
 }
 
 void CGameManagerXiTo::Bet_OnClick() {
-    if (state_ != STATE_BETTING || !IsOwnTurn() || IsOwnRequestPending()) {
+    if (!CanBet()) {
         return;
     }
     const double chosen = CGlobal::Gui.windowSelectBet.GetChosenAmount();
-    DisActiveButton();
+    HideBetButtons();
     ObjectPtr params = NewParams();
     params->PutInt(Params::ACTION_TYPE, XiToRules::GetRaiseActionType(chosen, pot_, follow_));
     SendBet(PLAYER_TO, params);
 }
 
-void CGameManagerXiTo::Theo_OnClick() {
-    SendBet(PLAYER_THEO, NewParams());
-    DisActiveButton();
-}
-
 void CGameManagerXiTo::NhuongTo_OnClick() {
+    HideBetButtons();
     SendBet(PLAYER_NHUONG_TO, NewParams());
-    DisActiveButton();
-}
-
-void CGameManagerXiTo::UpBo_OnClick() {
-    DisActiveButton();
-    SendBet(PLAYER_UP_BO, NewParams());
-}
-
-void CGameManagerXiTo::PlayerAutoUpBai() {
-    CGlobal::Gui.windowSelectBet.SetVisible(false);
-    DisActiveButton();
-    SendBet(PLAYER_UP_BO, NewParams());
 }
 
 // ---- the card choice
@@ -289,40 +227,16 @@ void CGameManagerXiTo::OnSeatListed(const CListedSeat& listed) {
     }
 }
 
-void CGameManagerXiTo::GameWaitPlayer() {
-    if (EnterWaitingState()) {
-        SetTotalCash(0);
-        SetFollowCash(0);
-    }
-}
-
 void CGameManagerXiTo::GameWaiting(const ObjectPtr& params) {
-    state_ = STATE_READY_PHASE;
     StopChoice();
-    DisActiveButton();
-    if (!BeginReadyPhase(params)) {
-        return;
-    }
-    if (stage_ != nullptr) {
-        stage_->ShowPotPanel(false);
-    }
+    EnterReadyPhase(params);
 }
 
 void CGameManagerXiTo::GameStart(const ObjectPtr& params) {
     StopChoice();
-    DisActiveButton();
-    StopTurnClock();
-    if (stage_ != nullptr) {
-        stage_->ShowPotPanel(true);
-    }
-    state_ = STATE_CHOICE;
-    SetSeatCounts(Int(params, Params::NO_PLAYER), Int(params, Params::TOTAL_PLAYER), 0);
-    SetTotalCash(Double(params, Params::TOTAL_CASH));
-    SetFollowCash(Double(params, Params::FOLLOW_CASH));
-    FillFromList(params, true);
+    BeginDeal(params, STATE_CHOICE);
     hand_ = betting::ReadCodes(params, Params::CARD_IN_HAND);
     choiceRemain_ = table::ReadSeconds(params, Params::TIME_REMAIN);
-    HideReadyButton();
     ShowSelectCard(table::ReadSeconds(params, Params::TIME_SELECT));
 }
 
@@ -345,7 +259,7 @@ void CGameManagerXiTo::PlayerSelectCard(const ObjectPtr& params) {
 void CGameManagerXiTo::GameAddCard(const ObjectPtr& params) {
     StopChoice();
     state_ = STATE_BETTING;
-    DisActiveButton();
+    HideBetButtons();
     SetFollowCash(0);
     const int cardIndex = Int(params, Params::CARD_INDEX);
     const ArrayPtr list = params->GetSFSArray(Params::PLAYER_IN_GAME);
@@ -364,11 +278,7 @@ void CGameManagerXiTo::GameAddCard(const ObjectPtr& params) {
 }
 
 void CGameManagerXiTo::PlayerTo(const ObjectPtr& params) {
-    SetTotalCash(Double(params, Params::TOTAL_CASH));
-    SetFollowCash(Double(params, Params::FOLLOW_CASH));
-    if (CPlayerXiTo* seat = SeatByNumber(Int(params, Params::NO_PLAYER))) {
-        seat->SetUserCash(Double(params, Params::USER_CASH));
-        seat->SetTotalBet(Double(params, Params::TOTAL_BET));
+    if (CPlayerXiTo* seat = ApplyBet(params)) {
         seat->SetActionType(Int(params, Params::ACTION_TYPE));
     }
     StartTurn(params);
@@ -425,33 +335,20 @@ void CGameManagerXiTo::GameFinished(const ObjectPtr& params) {
         seat->SetTotalBet(-1);
         ChangeSeatCash(affect, true);
     }
-    DisActiveButton();
+    HideBetButtons();
 }
 
 // ---- the snapshot
 
 void CGameManagerXiTo::LoadTableSnapshot(const ObjectPtr& params) {
     StopChoice();
-    DisActiveButton();
-    StopTurnClock();
-    if (stage_ != nullptr) {
-        stage_->ShowPotPanel(true);
-    }
-    stake_ = Double(params, Params::GAME_CASH);
-    SetTitle(stake_);
-    state_ = Int(params, Params::GAME_STATE);
-    SetTotalCash(Double(params, Params::TOTAL_CASH));
-    SetFollowCash(Double(params, Params::FOLLOW_CASH));
     ownListedCards_.clear();
-    LoadSnapshotSeats(params);
-    if (state_ == STATE_WAITING_PLAYERS) {
-        GameWaitPlayer();
-    } else if (state_ == STATE_READY_PHASE) {
-        if (stage_ != nullptr) {
-            stage_->ShowPotPanel(false);
-        }
-        ShowReadyButton();
-    } else if (state_ == STATE_CHOICE) {
+    BeginSnapshot(params);
+    SetTitle(stake_);
+    if (LoadWaitingSnapshot()) {
+        return;
+    }
+    if (state_ == STATE_CHOICE) {
         if (IsLocalInGame() && !Bool(params, Params::PLAYER_SELECTED)) {
             hand_ = params->ContainsKey(Params::CARD_IN_HAND) ? betting::ReadCodes(params, Params::CARD_IN_HAND)
                                                                : ownListedCards_;

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "games/betting/CBettingManager.h"
+#include "games/betting/CPotManager.h"
 
 class CGameStageXiTo;
 
-class CGameManagerXiTo : public CBettingManager<CGameManagerXiTo, CPlayerXiTo> {
+class CGameManagerXiTo : public CPotManager<CGameManagerXiTo, CPlayerXiTo> {
 public:
     static constexpr betting::Table TABLE = betting::Table::XiTo;
     static constexpr int STATE_CHOICE = 2;
@@ -28,14 +28,15 @@ public:
     explicit CGameManagerXiTo(CGameStageXiTo* stage);
 
     // ---- the table pattern
-    bool DoTableCommand(const std::string& command, const ObjectPtr& params);
+    bool DoOwnCommand(const std::string& command, const ObjectPtr& params);
     void LoadTableSnapshot(const ObjectPtr& params);
     bool IsHandRunning() const { return state_ == STATE_CHOICE || state_ == STATE_BETTING; }
+    bool IsBettingState() const { return state_ == STATE_BETTING; }
     void OnTableUpdate(float dt);
     bool OnTableButton(CButton* button);
     void ClearTable();
-    void OnTurnExpired() { PlayerAutoUpBai(); }
     void OnSeatListed(const CListedSeat& listed);
+    void ShowBetButtons(const betting::BetButtons& buttons);
     // Every popup closed before the table starts.
     void BeforeStart();
     // Removes the listeners and ends the card choice (a lost connection, leaving).
@@ -44,46 +45,34 @@ public:
     // ---- the player's own actions
     void ActiveBetButton();
     void Bet_OnClick();
-    void Theo_OnClick();
     void NhuongTo_OnClick();
-    void UpBo_OnClick();
-    void PlayerAutoUpBai();
     void ShowSelectCard(float seconds);
     void SelectCard(int index);
 
     // ---- state, for the stage and the tests
     const std::vector<long>& GetOwnHand() const { return hand_; }
-    double GetTotalCash() const { return pot_; }
-    double GetFollowCash() const { return follow_; }
-    void SetTotalCash(double amount);
-    void SetFollowCash(double amount);
     bool IsChoosing() const { return choosing_; }
     float GetChoiceRemaining() const { return choiceRemain_; }
-    const std::vector<double>& GetRaiseList() const { return raiseList_; }
 
-private:
-    void GameWaitPlayer();
+    // ---- the hand's commands
+    void GameWaitPlayer() { WaitForPlayers(); }
     void GameWaiting(const ObjectPtr& params);
     void GameStart(const ObjectPtr& params);
-    void GameAddCard(const ObjectPtr& params);
     void GameFinished(const ObjectPtr& params);
+
+private:
+    void GameAddCard(const ObjectPtr& params);
     void PlayerSelectCard(const ObjectPtr& params);
     void PlayerTo(const ObjectPtr& params);
     void PlayerNhuongTo(const ObjectPtr& params);
     void PlayerUpBo(const ObjectPtr& params);
     void SetTitle(double stake);
-    void ShowBetButtons(const betting::BetButtons& buttons);
-    void DisActiveButton();
     void StopChoice();
     void MoveCardToPos(CPlayerXiTo& seat, int index);
-    void SendBet(const char* command, const ObjectPtr& params);
     void ShowTurnButtons(betting::XiToTurn turn);
 
     CGameStageXiTo* stage_ = nullptr;
     std::vector<long> hand_;
-    std::vector<double> raiseList_;
-    double pot_ = 0;
-    double follow_ = 0;
     bool choosing_ = false;
     bool chosen_ = false;
     float choiceTime_ = 0;

@@ -16,24 +16,10 @@ protected:
     CGameManagerBaCay& manager() { return table.manager; }
 
     void SetUp() override {
-        server.SetReconnectionSeconds(3);
-        BettingFlowTest::SetUp();
-        server.OnExtension(PLAYER_ENTER_ROOM, [](const sfstest::ExtensionCall& call) {
-            ObjectPtr snapshot = Params();
-            snapshot->PutInt(Params::GAME_STATE, 1);
-            snapshot->PutInt(Params::TIME_WAITING, 15);
-            snapshot->PutDouble(Params::GAME_CASH, 100);
-            snapshot->PutInt(Params::NO_PLAYER, 1);
-            snapshot->PutInt(Params::TOTAL_WAITER, 4);
+        SetUpTable([] {
+            ObjectPtr snapshot = ReadyPhase(4, 100, 10000, 15);
             snapshot->PutInt(Params::NO_PLAYER_CHUONG, kDealer);
-            snapshot->PutSFSArray(Params::PLAYER_IN_GAME, Seated(4, false));
-            call.Reply(GAME_STATE, snapshot);
-        });
-        server.OnExtension(PLAYER_READY, [](const sfstest::ExtensionCall& call) {
-            ObjectPtr answer = Params();
-            answer->PutUtfString(Params::USER_NAME, kMe);
-            answer->PutBool(Params::IS_READY, true);
-            call.Reply(answer);
+            return snapshot;
         });
     }
 

@@ -3,6 +3,7 @@
 // the scripted game server, the player "toi" in game room kRoom, touches and frames) with builders for
 // the betting tables' commands. The other players are "an", "binh", "chi" and "dung".
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -48,4 +49,31 @@ protected:
         picker.OnClickButton(&picker.GetOkButton());
     }
     static constexpr std::int16_t kLeaveRoomAction = 14;
+
+    // The server's side of the table: the entry answered with `snapshot`, a ready request answered by
+    // the local player's ready flag; connections that drop may come back within 3 s.
+    void SetUpTable(const std::function<ObjectPtr()>& snapshot) {
+        server.SetReconnectionSeconds(3);
+        ShedFlowTest::SetUp();
+        server.OnExtension(PLAYER_ENTER_ROOM,
+                           [snapshot](const sfstest::ExtensionCall& call) { call.Reply(GAME_STATE, snapshot()); });
+        server.OnExtension(PLAYER_READY, [](const sfstest::ExtensionCall& call) {
+            ObjectPtr answer = Params();
+            answer->PutUtfString(Params::USER_NAME, kMe);
+            answer->PutBool(Params::IS_READY, true);
+            call.Reply(answer);
+        });
+    }
+    // A ready-phase snapshot with `count` players seated, the local player at seat 1.
+    static ObjectPtr ReadyPhase(int count, double stake, double cash, int turn = 20) {
+        ObjectPtr snapshot = Params();
+        snapshot->PutInt(Params::GAME_STATE, 1);
+        snapshot->PutInt(Params::TIME_WAITING, turn);
+        snapshot->PutDouble(Params::GAME_CASH, stake);
+        snapshot->PutInt(Params::NO_PLAYER, 1);
+        snapshot->PutInt(Params::TOTAL_PLAYER, 0);
+        snapshot->PutInt(Params::TOTAL_WAITER, count);
+        snapshot->PutSFSArray(Params::PLAYER_IN_GAME, Seated(count, false, cash));
+        return snapshot;
+    }
 };

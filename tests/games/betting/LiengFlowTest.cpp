@@ -13,26 +13,7 @@ protected:
     CGameStageLieng& table = CGlobal::GameStageLieng;
     CGameManagerLieng& manager() { return table.manager; }
 
-    void SetUp() override {
-        server.SetReconnectionSeconds(3);
-        BettingFlowTest::SetUp();
-        server.OnExtension(PLAYER_ENTER_ROOM, [](const sfstest::ExtensionCall& call) {
-            ObjectPtr snapshot = Params();
-            snapshot->PutInt(Params::GAME_STATE, 1);
-            snapshot->PutInt(Params::TIME_WAITING, 20);
-            snapshot->PutDouble(Params::GAME_CASH, 100);
-            snapshot->PutInt(Params::NO_PLAYER, 1);
-            snapshot->PutInt(Params::TOTAL_WAITER, 6);
-            snapshot->PutSFSArray(Params::PLAYER_IN_GAME, Seated(6, false, 1000));
-            call.Reply(GAME_STATE, snapshot);
-        });
-        server.OnExtension(PLAYER_READY, [](const sfstest::ExtensionCall& call) {
-            ObjectPtr answer = Params();
-            answer->PutUtfString(Params::USER_NAME, kMe);
-            answer->PutBool(Params::IS_READY, true);
-            call.Reply(answer);
-        });
-    }
+    void SetUp() override { SetUpTable([] { return ReadyPhase(6, 100, 1000); }); }
 
     static ObjectPtr Start(int current) {
         ObjectPtr start = Turn(Params(), current);

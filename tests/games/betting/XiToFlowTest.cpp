@@ -18,27 +18,7 @@ protected:
     CGameStageXiTo& table = CGlobal::GameStageXiTo;
     CGameManagerXiTo& manager() { return table.manager; }
 
-    void SetUp() override {
-        server.SetReconnectionSeconds(3);
-        BettingFlowTest::SetUp();
-        server.OnExtension(PLAYER_ENTER_ROOM, [](const sfstest::ExtensionCall& call) {
-            ObjectPtr snapshot = Params();
-            snapshot->PutInt(Params::GAME_STATE, 1);
-            snapshot->PutInt(Params::TIME_WAITING, 20);
-            snapshot->PutDouble(Params::GAME_CASH, 1000000);
-            snapshot->PutInt(Params::NO_PLAYER, 1);
-            snapshot->PutInt(Params::TOTAL_PLAYER, 0);
-            snapshot->PutInt(Params::TOTAL_WAITER, 5);
-            snapshot->PutSFSArray(Params::PLAYER_IN_GAME, Seated(5, false));
-            call.Reply(GAME_STATE, snapshot);
-        });
-        server.OnExtension(PLAYER_READY, [](const sfstest::ExtensionCall& call) {
-            ObjectPtr answer = Params();
-            answer->PutUtfString(Params::USER_NAME, kMe);
-            answer->PutBool(Params::IS_READY, true);
-            call.Reply(answer);
-        });
-    }
+    void SetUp() override { SetUpTable([] { return ReadyPhase(5, 1000000, 10000); }); }
 
     // The table shown, the player ready, five seats dealt and the choice open.
     void SitAndDeal(float choiceSeconds = 10) {
