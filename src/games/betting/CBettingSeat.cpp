@@ -302,10 +302,12 @@ void CPlayerLieng::ShowScore(const std::vector<long>& cards) {
     }
     scoreText_.SetText(score.text);
     scoreText_.SetColor(score.color);
-    // Under the middle card, clear of the faces.
     const betting::SlotPoint at = ActionPoint();
-    const int below = cardCount_ > 1 ? cards_[1].GetHeight() / 2 : 0;
-    scoreText_.Move(at.x, at.y + below + scoreText_.GetHeight() / 2);
+    scoreText_.Move(at.x, at.y);
+    // A long name is narrowed to the seat's cards, so it never reaches a neighbour's.
+    const int span = cardCount_ * cards_[0].GetWidth();
+    const int width = std::max(1, scoreText_.GetWidth());
+    scoreText_.SetScale(width > span ? static_cast<float>(span) / static_cast<float>(width) : 1.0f);
     scoreText_.StopAllAction();
     scoreText_.SetOpacity(0);
     scoreText_.RunAction(engine::FadeIn::Create(0.3f));

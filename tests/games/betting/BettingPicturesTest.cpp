@@ -15,6 +15,7 @@
 #include "games/betting/CGameStageXiTo.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
+#include "support/LayoutCheck.h"
 #include "support/TablePictures.h"
 
 namespace {
@@ -78,6 +79,9 @@ TEST_F(BettingPicturesTest, AXiToBettingRoundWithFiveSeats) {
 
     const auto shot = Capture("xito-betting-round.png");
     ASSERT_TRUE(shot->IsLoaded());
+    for (const std::string& fault : support::LayoutFaults({})) {
+        ADD_FAILURE() << "xito-betting-round.png" << ": " << fault;
+    }
     const float g = c::GUI_SCALE;
     // The pot panel in the middle.
     EXPECT_GT(shot->Covered(kWidth / 2 - 60, kHeight / 2 - 80, kWidth / 2 + 60, kHeight / 2 - 20), 60);
@@ -124,6 +128,13 @@ TEST_F(BettingPicturesTest, ALiengFinishWithScores) {
 
     const auto shot = Capture("lieng-finish-scores.png");
     ASSERT_TRUE(shot->IsLoaded());
+    const std::vector<support::LayoutAllowance> floats = {
+        {"-3000", "Thua", "a seat's money change floats up over its result effect"},
+        {"+15K", "Thắng", "a seat's money change floats up over its result effect"},
+    };
+    for (const std::string& fault : support::LayoutFaults(floats)) {
+        ADD_FAILURE() << "lieng-finish-scores.png" << ": " << fault;
+    }
     // Every seat's middle card, face up, with its score over it.
     for (int seat = 0; seat < 6; ++seat) {
         CPlayerLieng& s = stage.seats[seat];
@@ -164,6 +175,13 @@ TEST_F(BettingPicturesTest, ABaCayTableWithTheBetPanelAndTheSideBetDialogOpen) {
 
     const auto shot = Capture("bacay-bet-panel-and-side-bet.png");
     ASSERT_TRUE(shot->IsLoaded());
+    const std::vector<support::LayoutAllowance> popup = {
+        {"*", "$ 4000", "the bet panel opens over the dealer's bet box"},
+        {"*", "$ 3000", "the bet panel opens over the dealer's bet box"},
+    };
+    for (const std::string& fault : support::LayoutFaults(popup)) {
+        ADD_FAILURE() << "bacay-bet-panel-and-side-bet.png" << ": " << fault;
+    }
     // The side-bet dialog over the own seat's line, the pot with its amount, the bet button.
     const int dx = stage.cuocBienMenu.GetX();
     const int dy = stage.cuocBienMenu.GetY();
