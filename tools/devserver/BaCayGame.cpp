@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "devserver/BettingRound.h"
 #include "games/betting/rules/BaCayRules.h"
 #include "games/betting/rules/BettingCards.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
@@ -19,10 +20,6 @@ using Sfs2X::Entities::Data::SFSObject;
 namespace {
 
 constexpr int kMaxRate = 5;
-
-std::vector<std::int32_t> IntList(const std::vector<long>& cards) {
-    return std::vector<std::int32_t>(cards.begin(), cards.end());
-}
 
 }  // namespace
 

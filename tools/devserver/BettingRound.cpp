@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/sfs2x/Entities/Data/SFSArray.h"
+#include "platform/sfs2x/Entities/Data/SFSObject.h"
+
 namespace devserver {
 
 void BettingRound::Begin(const std::vector<TableMember*>& players, double ante) {
@@ -140,6 +143,50 @@ ObjectPtr BetEcho(const TableRunner& table, const TableMember& member, const Bet
     echo->PutInt("curNoPlayer", next);
     echo->PutFloat("timeRemain", static_cast<float>(next != 0 ? seconds : 0));
     return echo;
+}
+
+std::vector<std::int32_t> IntList(const std::vector<long>& cards) {
+    return std::vector<std::int32_t>(cards.begin(), cards.end());
+}
+
+std::vector<long> HighestFirst(std::vector<long> values) {
+    std::sort(values.rbegin(), values.rend());
+    return values;
+}
+
+void Showdown(TableRunner& table, const BettingRound& round, const std::map<int, std::vector<long>>& hands,
+              Beats beats) {
+    static const std::vector<long> kNoHand;
+    const auto hand = [&hands](const TableMember& m) -> const std::vector<long>& {
+        const auto found = hands.find(m.id);
+        return found != hands.end() ? found->second : kNoHand;
+    };
+    const std::vector<TableMember*> players = table.Players();
+    const std::vector<TableMember*> in = round.InHand(players);
+    TableMember* winner = in.empty() ? players.front() : in.front();
+    for (TableMember* player : in) {
+        if (beats(hand(*player), hand(*winner))) {
+            winner = player;
+        }
+    }
+    const std::map<int, double> change = table.Settle(PotDebts(players, *winner, round));
+    auto affected = Sfs2X::Entities::Data::SFSArray::NewInstance();
+    for (const TableMember* player : players) {
+        ObjectPtr result = Sfs2X::Entities::Data::SFSObject::NewInstance();
+        result->PutInt("noPlayer", player->seat);
+        if (round.IsIn(*player) && in.size() > 1) {
+            result->PutIntArray("cardInHand", IntList(hand(*player)));
+        }
+        result->PutDouble("userCash", player->person.cash);
+        result->PutUtfString("userMessageAffect", player == winner ? "Thắng" : "Thua");
+        const auto found = change.find(player->id);
+        result->PutDouble("userCashAffect", found != change.end() ? found->second : 0);
+        affected->AddSFSObject(result);
+    }
+    ObjectPtr finish = TableRunner::Answer();
+    finish->PutSFSArray("userAffect", affected);
+    table.SendToRoom("GAME_FINISH", finish);
+    table.Finish();
 }
 
 std::vector<TableRunner::Debt> PotDebts(const std::vector<TableMember*>& players, const TableMember& winner,

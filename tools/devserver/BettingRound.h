@@ -3,6 +3,7 @@
 // and in the running round, the round's level, folds and all-ins, who still has to act, and the order
 // of the turns. The games hold one and ask it; it sends nothing.
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -57,6 +58,18 @@ private:
 // must add), userCash (what the bettor still holds), totalBet, curNoPlayer, timeRemain}.
 ObjectPtr BetEcho(const TableRunner& table, const TableMember& member, const BettingRound& round, int next,
                   double seconds);
+
+// Card codes as the protocol's Int array.
+std::vector<std::int32_t> IntList(const std::vector<long>& cards);
+// The values of a hand from the highest down, for the tie-break of two hands of one kind.
+std::vector<long> HighestFirst(std::vector<long> values);
+
+// The showdown of Xi To and Lieng: the best hand still in (`beats`; an exact tie to the earlier seat)
+// wins every other player's bet; "GAME_FINISH" shows the hands still in (when more than one) with the
+// money changes; the hand is over.
+using Beats = bool (*)(const std::vector<long>&, const std::vector<long>&);
+void Showdown(TableRunner& table, const BettingRound& round, const std::map<int, std::vector<long>>& hands,
+              Beats beats);
 
 // What every other player of the hand owes `winner`: their whole bet.
 std::vector<TableRunner::Debt> PotDebts(const std::vector<TableMember*>& players, const TableMember& winner,

@@ -15,14 +15,6 @@ using Sfs2X::Entities::Data::ISFSObject;
 using Sfs2X::Entities::Data::SFSArray;
 using Sfs2X::Entities::Data::SFSObject;
 
-namespace {
-
-std::vector<std::int32_t> IntList(const std::vector<long>& cards) {
-    return std::vector<std::int32_t>(cards.begin(), cards.end());
-}
-
-}  // namespace
-
 std::unique_ptr<TableGame> MakeLieng(const TableSetup& setup) {
     return std::make_unique<LiengGame>(setup);
 }
@@ -38,11 +30,7 @@ bool LiengGame::Beats(const std::vector<long>& a, const std::vector<long>& b) {
     if (pa != pb) {
         return pa > pb;
     }
-    std::vector<long> va = LiengRules::GetListValue(a);
-    std::vector<long> vb = LiengRules::GetListValue(b);
-    std::sort(va.rbegin(), va.rend());
-    std::sort(vb.rbegin(), vb.rend());
-    return va > vb;
+    return HighestFirst(LiengRules::GetListValue(a)) > HighestFirst(LiengRules::GetListValue(b));
 }
 
 TableShape LiengGame::Shape() const {
@@ -179,33 +167,8 @@ void LiengGame::Act(TableRunner& table, TableMember& member, const std::string& 
 }
 
 void LiengGame::Showdown(TableRunner& table) {
-    const std::vector<TableMember*> players = table.Players();
-    const std::vector<TableMember*> in = round_.InHand(players);
-    TableMember* winner = in.empty() ? players.front() : in.front();
-    for (TableMember* player : in) {
-        if (Beats(hands_[player->id], hands_[winner->id])) {
-            winner = player;
-        }
-    }
-    const std::map<int, double> change = table.Settle(PotDebts(players, *winner, round_));
-    auto affected = SFSArray::NewInstance();
-    for (const TableMember* player : players) {
-        ObjectPtr result = SFSObject::NewInstance();
-        result->PutInt("noPlayer", player->seat);
-        if (round_.IsIn(*player) && in.size() > 1) {
-            result->PutIntArray("cardInHand", IntList(hands_[player->id]));
-        }
-        result->PutDouble("userCash", player->person.cash);
-        result->PutUtfString("userMessageAffect", player == winner ? "Thắng" : "Thua");
-        const auto found = change.find(player->id);
-        result->PutDouble("userCashAffect", found != change.end() ? found->second : 0);
-        affected->AddSFSObject(result);
-    }
-    ObjectPtr finish = TableRunner::Answer();
-    finish->PutSFSArray("userAffect", affected);
-    table.SendToRoom("GAME_FINISH", finish);
     running_ = false;
-    table.Finish();
+    devserver::Showdown(table, round_, hands_, &LiengGame::Beats);
 }
 
 }  // namespace devserver

@@ -19,10 +19,6 @@ namespace {
 
 constexpr int kLastCard = 4;  // five cards: indices 0 to 4
 
-std::vector<std::int32_t> IntList(const std::vector<long>& cards) {
-    return std::vector<std::int32_t>(cards.begin(), cards.end());
-}
-
 }  // namespace
 
 std::unique_ptr<TableGame> MakeXiTo(const TableSetup& setup) {
@@ -35,11 +31,7 @@ bool XiToGame::Beats(const std::vector<long>& a, const std::vector<long>& b) {
     if (ka != kb) {
         return ka > kb;
     }
-    std::vector<long> va = XiToRules::GetVetorValue(a);
-    std::vector<long> vb = XiToRules::GetVetorValue(b);
-    std::sort(va.rbegin(), va.rend());
-    std::sort(vb.rbegin(), vb.rend());
-    return va > vb;
+    return HighestFirst(XiToRules::GetVetorValue(a)) > HighestFirst(XiToRules::GetVetorValue(b));
 }
 
 // --- Shape and snapshot
@@ -316,33 +308,12 @@ void XiToGame::AfterMove(TableRunner& table, TableMember& member, const char* co
 }
 
 void XiToGame::Showdown(TableRunner& table) {
-    const std::vector<TableMember*> players = table.Players();
-    const std::vector<TableMember*> in = round_.InHand(players);
-    TableMember* winner = in.empty() ? players.front() : in.front();
-    for (TableMember* player : in) {
-        if (Beats(hands_[player->id].cards, hands_[winner->id].cards)) {
-            winner = player;
-        }
+    std::map<int, std::vector<long>> cards;
+    for (const auto& hand : hands_) {
+        cards[hand.first] = hand.second.cards;
     }
-    const std::map<int, double> change = table.Settle(PotDebts(players, *winner, round_));
-    auto affected = SFSArray::NewInstance();
-    for (const TableMember* player : players) {
-        ObjectPtr result = SFSObject::NewInstance();
-        result->PutInt("noPlayer", player->seat);
-        if (round_.IsIn(*player) && in.size() > 1) {
-            result->PutIntArray("cardInHand", IntList(hands_[player->id].cards));
-        }
-        result->PutDouble("userCash", player->person.cash);
-        result->PutUtfString("userMessageAffect", player == winner ? "Thắng" : "Thua");
-        const auto found = change.find(player->id);
-        result->PutDouble("userCashAffect", found != change.end() ? found->second : 0);
-        affected->AddSFSObject(result);
-    }
-    ObjectPtr finish = TableRunner::Answer();
-    finish->PutSFSArray("userAffect", affected);
-    table.SendToRoom("GAME_FINISH", finish);
     phase_ = Phase::kOver;
-    table.Finish();
+    devserver::Showdown(table, round_, cards, &XiToGame::Beats);
 }
 
 }  // namespace devserver
