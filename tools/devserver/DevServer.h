@@ -21,14 +21,17 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "devserver/AccountStore.h"
 #include "devserver/TableRunner.h"
+#include "devserver/WorkerPool.h"
 #include "gameserver/ScriptedGameServer.h"
 
 namespace devserver {
@@ -41,6 +44,46 @@ struct DevServerOptions {
     TableTiming timing;
     std::chrono::milliseconds tick{200};  // how often the tables look at their clocks
     std::uint32_t seed = 0;               // 0: from the clock
+    // Failed logins allowed within the window, per connection and per account; more are refused.
+    int failuresPerConnection = 5;
+    int failuresPerAccount = 10;
+    double failureWindow = 300;
+    std::size_t hashThreads = 0;  // 0: half the machine's cores
+    int createdTablesPerUser = 3;
+    double createdTableGrace = 60;  // a created table nobody joined goes after this many seconds
+    sfstest::ConnectionLimits limits{4096, 600, 4 << 20};
+};
+
+// Failures counted per key within a window (a connection's key is negative, an account's its id).
+class FailureCounter {
+public:
+    FailureCounter(int connectionLimit, int accountLimit, double window)
+        : connectionLimit_(connectionLimit), accountLimit_(accountLimit), window_(window) {}
+    bool TooMany(std::int64_t key, double now) const {
+        const auto found = entries_.find(key);
+        return found != entries_.end() && now - found->second.since < window_ &&
+               found->second.count >= (key < 0 ? connectionLimit_ : accountLimit_);
+    }
+    void Add(std::int64_t key, double now) {
+        if (entries_.size() > 100000) {
+            entries_.clear();  // a flood of names: forget rather than grow
+        }
+        Entry& entry = entries_[key];
+        if (now - entry.since >= window_) {
+            entry = Entry{0, now};
+        }
+        ++entry.count;
+    }
+
+private:
+    struct Entry {
+        int count = 0;
+        double since = 0;
+    };
+    int connectionLimit_;
+    int accountLimit_;
+    double window_;
+    std::map<std::int64_t, Entry> entries_;
 };
 
 class DevServer {
@@ -67,9 +110,17 @@ private:
     using Handler = void (DevServer::*)(const Call&, Session&);
 
     void RegisterHandlers();
-    sfstest::LoginAnswer Login(const sfstest::LoginCall& call);
-    sfstest::LoginAnswer EntryLogin(const sfstest::LoginCall& call, const std::string& type);
-    sfstest::LoginAnswer ZoneLogin(const sfstest::LoginCall& call);
+    using LoginDone = sfstest::ScriptedGameServer::LoginDone;
+    using PasswordChecked = std::function<void(const Account* account, const std::string& refusal)>;
+    void Login(const sfstest::LoginCall& call, LoginDone done);
+    void EntryLogin(const sfstest::LoginCall& call, const std::string& type, const LoginDone& done);
+    void ZoneLogin(const sfstest::LoginCall& call, const LoginDone& done);
+    void Finish(const sfstest::LoginCall& call, const sfstest::LoginAnswer& answer, const LoginDone& done);
+    sfstest::LoginAnswer Failed(const sfstest::LoginCall& call, std::int64_t accountId, StoreResult result);
+    void CheckPassword(const sfstest::LoginCall& call, const std::string& name, const std::string& digest,
+                       PasswordChecked then);
+    void Offload(std::function<std::string()> slow, std::function<void(const std::string&)> then);
+    sfstest::LoginAnswer Welcome(const sfstest::LoginCall& call, const Account& account, bool newToken);
     sfstest::LoginAnswer Accept(const Account& account, bool verified, const std::string& zone,
                                 const std::string& token);
     void Dispatch(const Call& call, Handler handler, bool needsVerified);
@@ -108,6 +159,7 @@ private:
     // Tables
     void TableCommand(const Call& call, Session& session);
     TableRunner* TableOf(const Session& session);
+    std::optional<TablePerson> BorrowComputer();
     std::int32_t AddTable(const std::string& zone, const std::string& group, double stake, int seats,
                           const std::string& password);
     void SeatAt(std::int32_t userId, Session& session, std::int32_t roomId);
@@ -122,20 +174,29 @@ private:
     AccountStore store_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::map<std::int32_t, Session> sessions_;  // by game-server user id
+    std::map<int, std::int32_t> loginOf_;       // the user id of a connection's login
+    FailureCounter failures_{options_.failuresPerConnection, options_.failuresPerAccount,
+                             options_.failureWindow};
     struct Room {
         std::string zone;
         std::string group;
         std::string password;
         int shownUsers = -1;
+        std::int64_t creator = 0;  // the account that created the table; 0 for the lobby's own
+        double created = 0;
+        bool occupied = false;               // somebody sat at it once
         std::unique_ptr<TableRunner> table;  // empty in zones whose tables this server cannot run
     };
+    std::set<std::int64_t> lentComputers_;  // computer players' accounts at a table (before the tables)
     std::map<std::int32_t, Room> rooms_;
     std::int32_t nextRoomId_ = 1;
     std::int32_t nextUserId_ = 1;
     std::int32_t nextInvitation_ = 1;
     std::uint32_t nextSeed_ = 1;
-    // Last, so that it stops (and no handler runs) before the world above goes.
+    // After the world, so that it stops (and no handler runs) before the world above goes.
     sfstest::ScriptedGameServer server_;
+    // Last: its running jobs finish and hand their results to the server before it stops.
+    std::unique_ptr<WorkerPool> workers_;
 };
 
 }  // namespace devserver
