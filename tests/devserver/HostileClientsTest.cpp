@@ -6,20 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <httplib.h>
 #include <netinet/in.h>
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <mutex>
 #include <regex>
 #include <thread>
 
@@ -28,11 +23,13 @@
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
 #include "platform/sfs2x/Util/PasswordUtil.h"
 #include "support/RawSfsClient.h"
+#include "support/ServerProcess.h"
 #include "support/TempFolder.h"
 
 using Sfs2X::Entities::Data::SFSObject;
 using support::ErrorCode;
 using support::RawSfsClient;
+using support::ServerProcess;
 using ObjectPtr = RawSfsClient::ObjectPtr;
 
 namespace {
@@ -53,97 +50,6 @@ unsigned short FreePort() {
     ::close(fd);
     return ntohs(address.sin_port);
 }
-
-// The devserver program with a data folder of the test's; its output is read on a thread of its own.
-class ServerProcess {
-public:
-    ~ServerProcess() { Stop(); }
-
-    // Starts it and waits for its "listening" line; false when it exited first (see Output).
-    bool Start(const std::string& data, unsigned short port = 0, unsigned short webPort = 0,
-               rlim_t files = 0) {
-        int out[2];
-        if (::pipe2(out, O_CLOEXEC) != 0) {
-            return false;
-        }
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(out[1], 1);
-            ::dup2(out[1], 2);
-            if (files != 0) {
-                const rlimit limit{files, files};
-                ::setrlimit(RLIMIT_NOFILE, &limit);
-            }
-            const std::string portText = std::to_string(port), webText = std::to_string(webPort);
-            ::execl(LUMO24_DEVSERVER_PROGRAM, LUMO24_DEVSERVER_PROGRAM, "--data", data.c_str(), "--port",
-                    portText.c_str(), "--web-port", webText.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(out[1]);
-        reader_ = std::thread([this, fd = out[0]] {
-            char buffer[4096];
-            ssize_t n = 0;
-            while ((n = ::read(fd, buffer, sizeof buffer)) > 0) {
-                std::lock_guard<std::mutex> lock(mutex_);
-                output_.append(buffer, static_cast<std::size_t>(n));
-            }
-            ::close(fd);
-            ended_ = true;
-        });
-        const std::regex listening(R"(listening on 127\.0\.0\.1:(\d+) \(game\) and 127\.0\.0\.1:(\d+))");
-        for (int i = 0; i < 1000 && !ended_; ++i) {
-            std::smatch match;
-            const std::string text = Output();
-            if (std::regex_search(text, match, listening)) {
-                port_ = static_cast<unsigned short>(std::stoi(match[1]));
-                webPort_ = static_cast<unsigned short>(std::stoi(match[2]));
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        return false;
-    }
-
-    // Ends it (SIGTERM) and returns its exit code.
-    int Stop() {
-        if (pid_ <= 0) {
-            return exitCode_;
-        }
-        ::kill(pid_, SIGTERM);
-        return Wait();
-    }
-
-    // Waits for it to exit by itself.
-    int Wait() {
-        int status = 0;
-        if (pid_ > 0 && ::waitpid(pid_, &status, 0) == pid_) {
-            exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        }
-        pid_ = -1;
-        if (reader_.joinable()) {
-            reader_.join();
-        }
-        return exitCode_;
-    }
-
-    std::string Output() const {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return output_;
-    }
-    bool Printed(const std::string& text) const { return Output().find(text) != std::string::npos; }
-    unsigned short Port() const { return port_; }
-    unsigned short WebPort() const { return webPort_; }
-
-private:
-    pid_t pid_ = -1;
-    int exitCode_ = -1;
-    std::thread reader_;
-    mutable std::mutex mutex_;
-    std::string output_;
-    std::atomic<bool> ended_{false};
-    unsigned short port_ = 0;
-    unsigned short webPort_ = 0;
-};
 
 ObjectPtr LoginParams(const std::string& type, const std::string& password) {
     auto params = SFSObject::NewInstance();
@@ -174,7 +80,7 @@ std::string Refusal(const ObjectPtr& reply) {
 struct HostileClients : ::testing::Test {
     void SetUp() override { ASSERT_TRUE(server.Start(folder.Path())) << server.Output(); }
     support::TempFolder folder;
-    ServerProcess server;
+    ServerProcess server{LUMO24_DEVSERVER_PROGRAM};
 };
 
 TEST_F(HostileClients, ASessionTokenIsRandomAndCannotBeReplayed) {
@@ -310,7 +216,7 @@ TEST(HostileClientsRestart, BothPortsBindAgainRightAfterAStop) {
     support::TempFolder folder;
     const unsigned short port = FreePort(), webPort = FreePort();
     for (int run = 0; run < 3; ++run) {
-        ServerProcess server;
+        ServerProcess server{LUMO24_DEVSERVER_PROGRAM};
         ASSERT_TRUE(server.Start(folder.Path(), port, webPort)) << "run " << run << ": " << server.Output();
         // Connections the server closes itself stay in TIME-WAIT on its ports.
         httplib::Client web("127.0.0.1", webPort);
@@ -330,7 +236,7 @@ TEST(HostileClientsRestart, BothPortsBindAgainRightAfterAStop) {
 
 TEST(HostileClientsFiles, TheGamePortAcceptsAgainAfterRunningOutOfFiles) {
     support::TempFolder folder;
-    ServerProcess server;
+    ServerProcess server{LUMO24_DEVSERVER_PROGRAM};
     ASSERT_TRUE(server.Start(folder.Path(), 0, 0, 128)) << server.Output();
     EXPECT_TRUE(server.Printed("up to 128 open files"));
     // Web connections that send nothing take the process's descriptors until their read times out.
@@ -385,7 +291,7 @@ TEST(HostileClientsFiles, ADamagedAccountsFileStopsTheStartWithAClearMessage) {
     file.seekp(4096);
     file << std::string(512, '\x5a');
     file.close();
-    ServerProcess server;
+    ServerProcess server{LUMO24_DEVSERVER_PROGRAM};
     EXPECT_FALSE(server.Start(folder.Path()));
     EXPECT_EQ(server.Wait(), 1);
     EXPECT_TRUE(server.Printed("damaged")) << server.Output();

@@ -168,6 +168,15 @@ void TableRunner::SendToEachPerson(const std::string& command,
     }
 }
 
+void TableRunner::SendToEachPlayer(const std::string& command,
+                                   const std::function<ObjectPtr(const TableMember&)>& make) {
+    for (const TableMember& member : members_) {
+        if (member.IsPerson() && member.playing) {
+            Send(member.person.userId, command, make(member));
+        }
+    }
+}
+
 void TableRunner::Refuse(std::int32_t userId, const std::string& command, const std::string& message) {
     ObjectPtr answer = SFSObject::NewInstance();
     answer->PutBool("status", false);

@@ -50,8 +50,8 @@
 //     MemberState), timeRemain (the running clock), curNoPlayer (the seat whose turn runs, 0 for
 //     none)}, then TableGame::Snapshot adds the game's own keys for this viewer;
 //   - refusals ({status false, message}) of a command from somebody not at the table.
-// What the game writes: the deal ("GAME_START" to each person with their own cards), its moves
-// and their echoes, and the result ("GAME_FINISH") with the changes Settle returned.
+// What the game writes: the deal ("GAME_START" to each player, SendToEachPlayer, with their own cards), its
+// moves and their echoes, and the result ("GAME_FINISH") with the changes Settle returned.
 //
 // The game's calls into the runner, in the order of a hand:
 //   Deal(runner)        the runner has marked the hand's members `playing` and numbered them;
@@ -235,6 +235,9 @@ public:
     void SendToRoom(const std::string& command, ObjectPtr params) { Send(0, command, std::move(params)); }
     // The same message to each person of the room, made for them (their own cards).
     void SendToEachPerson(const std::string& command,
+                          const std::function<ObjectPtr(const TableMember&)>& make);
+    // The same for each person who plays the running hand.
+    void SendToEachPlayer(const std::string& command,
                           const std::function<ObjectPtr(const TableMember&)>& make);
     void Refuse(std::int32_t userId, const std::string& command, const std::string& message);
     // A member as the clients list it: {noPlayer, userID, userName, displayName, userCash, ...}.
