@@ -158,7 +158,7 @@ RawSfsClient::ObjectPtr RawSfsClient::Handshake(const std::string& reconnectionT
     if (!Send(0, 0, p)) {
         return {};
     }
-    const ObjectPtr reply = WaitFor(0, 0);
+    const ObjectPtr reply = WaitFor(0, 0, "", 15000);
     if (reply && reply->GetUtfString("tk")) {
         token_ = *reply->GetUtfString("tk");
     }

@@ -238,7 +238,10 @@ AccountStore::AccountStore(const std::string& path) {
         throw std::runtime_error("the accounts file " + path + " is damaged (" + check +
                                  "); move it away or restore a copy, and start again");
     }
-    Execute("PRAGMA synchronous = FULL");
+    // A commit survives the process (a kill -9) at once; the write-ahead log makes it cheap enough
+    // for a crowd's logins and hands.
+    Execute("PRAGMA journal_mode = WAL");
+    Execute("PRAGMA synchronous = NORMAL");
     Execute(kSchema);
     Migrate();
 }

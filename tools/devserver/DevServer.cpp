@@ -33,6 +33,7 @@ constexpr const char* kEntryZone = "InitZone";
 constexpr const char* kCurrency = "QXV";
 constexpr const char* kCurrencyName = "Vessa";
 constexpr std::int16_t kGenericError = 28;  // the client shows its parameter as the message
+constexpr const char* kBusy = "Máy chủ đang bận, bạn vui lòng thử lại";
 constexpr const char* kTooManyFailures = "Bạn đăng nhập sai quá nhiều lần, bạn vui lòng thử lại sau ít phút";
 
 // Failure counts of connections and accounts share one table: a connection's key is negative.
@@ -189,7 +190,7 @@ DevServer::DevServer(const DevServerOptions& options)
       server_(options.gamePort),
       workers_(std::make_unique<WorkerPool>(options.hashThreads != 0
                                                 ? options.hashThreads
-                                                : std::max(2u, std::thread::hardware_concurrency() / 2))) {
+                                                : std::max(2u, std::thread::hardware_concurrency() - 2))) {
     server_.SetRecordLimit(64);
     if (!options_.demoName.empty() && !store_.Find(options_.demoName)) {
         const StoreResult made =
@@ -273,16 +274,23 @@ void DevServer::Dispatch(const Call& call, Handler handler, bool needsVerified) 
     (this->*handler)(call, session->second);
 }
 
-// The tables' clocks, then the lobby's counts of the tables that changed (one update a table a tick,
+// The tables' clocks, then the lobby's counts of the tables that changed (one update a table,
 // however many joined it), then created tables nobody sits at.
 void DevServer::Tick() {
     const double now = Now();
+    // The lobby's counts go out at most once a second, each table's in one update.
+    const bool counts = now - countsSent_ >= options_.countsSeconds;
+    if (counts) {
+        countsSent_ = now;
+    }
     std::vector<std::int32_t> empty;
     for (auto& entry : rooms_) {
         Room& room = entry.second;
         if (room.table) {
             room.table->Tick(now);
-            RefreshRoom(entry.first);
+            if (counts) {
+                RefreshRoom(entry.first);
+            }
             room.occupied = room.occupied || room.table->People() > 0;
             if (room.creator != 0 && room.table->People() == 0 && !room.table->Playing() &&
                 (room.occupied || now - room.created > options_.createdTableGrace)) {
@@ -340,11 +348,17 @@ LoginAnswer DevServer::Failed(const LoginCall& call, std::int64_t accountId, Sto
     return Refusal(StoreMessage(result));
 }
 
-void DevServer::Offload(std::function<std::string()> slow, std::function<void(const std::string&)> then) {
+// False, and nothing queued, while the pool has its fill of work: the login is refused at once
+// rather than left waiting.
+bool DevServer::Offload(std::function<std::string()> slow, std::function<void(const std::string&)> then) {
+    if (workers_->Pending() >= options_.maxQueuedHashes) {
+        return false;
+    }
     workers_->Submit([this, slow = std::move(slow), then = std::move(then)] {
         std::string result = slow();
         server_.After(std::chrono::milliseconds(0), [then, result] { then(result); });
     });
+    return true;
 }
 
 void DevServer::EntryLogin(const LoginCall& call, const std::string& type, const LoginDone& done) {
@@ -368,7 +382,7 @@ void DevServer::EntryLogin(const LoginCall& call, const std::string& type, const
         if (allowed != StoreResult::kOk) {
             return Finish(call, Failed(call, 0, allowed), done);
         }
-        return Offload(
+        const bool queued = Offload(
             [digest] { return AccountStore::HashSecret(digest); },
             [this, call, name, done](const std::string& secret) {
                 Account account;
@@ -377,6 +391,7 @@ void DevServer::EntryLogin(const LoginCall& call, const std::string& type, const
                        made == StoreResult::kOk ? Welcome(call, account, true) : Refusal(StoreMessage(made)),
                        done);
             });
+        return queued ? void() : Finish(call, Refusal(kBusy), done);
     }
     if (type != "login") {
         return Finish(call, Failed(call, 0, StoreResult::kWrongPassword), done);
@@ -404,14 +419,18 @@ void DevServer::CheckPassword(const LoginCall& call, const std::string& name, co
         return then(nullptr, kTooManyFailures);
     }
     const std::string secret = record->secret;
-    Offload([secret, digest] { return AccountStore::SecretMatches(secret, digest) ? "1" : ""; },
-            [this, call, id, then](const std::string& matched) {
-                const auto account = matched.empty() ? std::nullopt : store_.FindById(id);
-                if (!account) {
-                    return then(nullptr, Failed(call, id, StoreResult::kWrongPassword).errorParams.front());
-                }
-                then(&*account, "");
-            });
+    const bool queued = Offload(
+        [secret, digest] { return AccountStore::SecretMatches(secret, digest) ? "1" : ""; },
+        [this, call, id, then](const std::string& matched) {
+            const auto account = matched.empty() ? std::nullopt : store_.FindById(id);
+            if (!account) {
+                return then(nullptr, Failed(call, id, StoreResult::kWrongPassword).errorParams.front());
+            }
+            then(&*account, "");
+        });
+    if (!queued) {
+        then(nullptr, kBusy);
+    }
 }
 
 // The entry zone's welcome: the login screen asks for a fresh token and a registration gets its first
@@ -442,11 +461,14 @@ void DevServer::ZoneLogin(const LoginCall& call, const LoginDone& done) {
     if (digest.empty() || !call.PasswordIs(digest)) {
         return Finish(call, Accept(*account, false, call.zone, ""), done);  // provisional
     }
-    CheckPassword(call, name, digest,
-                  [this, call, done, fallback = *account](const Account* checked, const std::string&) {
-                      Finish(call, Accept(checked ? *checked : fallback, checked != nullptr, call.zone, ""),
-                             done);
-                  });
+    CheckPassword(
+        call, name, digest,
+        [this, call, done, fallback = *account](const Account* checked, const std::string& refusal) {
+            if (!checked && refusal == kBusy) {
+                return Finish(call, Refusal(kBusy), done);
+            }
+            Finish(call, Accept(checked ? *checked : fallback, checked != nullptr, call.zone, ""), done);
+        });
 }
 
 LoginAnswer DevServer::Accept(const Account& account, bool verified, const std::string& zone,
@@ -1008,24 +1030,30 @@ std::int32_t DevServer::AddTable(const std::string& zoneId, const std::string& g
     return roomId;
 }
 
-// A computer player's account no table holds now (made when every one is in use).
+// A computer player's account no table holds now; a new one when every known one is in use.
 std::optional<TablePerson> DevServer::BorrowComputer() {
-    for (int number = 1; number < 100000; ++number) {
-        const auto account = store_.ComputerAccount(number);
-        if (!account) {
-            return std::nullopt;  // the store refused: no more computer players
-        }
-        if (lentComputers_.insert(account->id).second) {
-            TablePerson person;
-            person.accountId = account->id;
-            person.userName = account->name;
-            person.displayName = account->displayName;
-            person.avatar = account->avatar;
-            person.cash = account->cash;
-            return person;
+    std::optional<Account> account;
+    for (std::int64_t id : computers_) {
+        if (!lentComputers_.count(id)) {
+            account = store_.FindById(id);
+            break;
         }
     }
-    return std::nullopt;
+    if (!account) {
+        account = store_.ComputerAccount(static_cast<int>(computers_.size()) + 1);
+        if (!account) {
+            return std::nullopt;  // the store refused: no more computer players for now
+        }
+        computers_.push_back(account->id);
+    }
+    lentComputers_.insert(account->id);
+    TablePerson person;
+    person.accountId = account->id;
+    person.userName = account->name;
+    person.displayName = account->displayName;
+    person.avatar = account->avatar;
+    person.cash = account->cash;
+    return person;
 }
 
 TableRunner* DevServer::TableOf(const Session& session) {

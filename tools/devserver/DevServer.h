@@ -16,8 +16,15 @@
 // it may only ask "GET_USER_INFO", whose "token" (the login token of the entry zone) must be the
 // account's, and everything else is refused until it has. No password or digest is ever logged.
 //
-// Threads: every handler and timer runs on the game server's thread, which owns the world; the web
-// answers run on their own threads and share nothing with it.
+// Requests: RegisterHandlers lists every zone command with its handler, a member function that gets
+// the call and the sender's session (already checked: logged in, and verified unless the row says
+// otherwise). A group of answers of its own (mail, leaderboards, the shop) goes into a file of its own,
+// DevServer<Group>.cpp, defining its handlers as members declared under their heading below, and adds
+// its rows to that list. A table's commands need no row: they reach the table's game by name.
+//
+// Threads: every handler and timer runs on the game server's thread, which owns the world; the slow
+// password hashes run on the worker pool and hand their result back to that thread; the web answers
+// run on their own threads and share nothing with it.
 
 #include <chrono>
 #include <cstdint>
@@ -43,12 +50,14 @@ struct DevServerOptions {
     std::string demoPassword;
     TableTiming timing;
     std::chrono::milliseconds tick{200};  // how often the tables look at their clocks
+    double countsSeconds = 1;             // how often the lobby's counts of players go out
     std::uint32_t seed = 0;               // 0: from the clock
     // Failed logins allowed within the window, per connection and per account; more are refused.
     int failuresPerConnection = 5;
     int failuresPerAccount = 10;
     double failureWindow = 300;
-    std::size_t hashThreads = 0;  // 0: half the machine's cores
+    std::size_t hashThreads = 0;         // 0: all the machine's cores but two
+    std::size_t maxQueuedHashes = 1024;  // more logins at once are refused as "busy"
     int createdTablesPerUser = 3;
     double createdTableGrace = 60;  // a created table nobody joined goes after this many seconds
     sfstest::ConnectionLimits limits{4096, 600, 4 << 20};
@@ -119,7 +128,7 @@ private:
     sfstest::LoginAnswer Failed(const sfstest::LoginCall& call, std::int64_t accountId, StoreResult result);
     void CheckPassword(const sfstest::LoginCall& call, const std::string& name, const std::string& digest,
                        PasswordChecked then);
-    void Offload(std::function<std::string()> slow, std::function<void(const std::string&)> then);
+    bool Offload(std::function<std::string()> slow, std::function<void(const std::string&)> then);
     sfstest::LoginAnswer Welcome(const sfstest::LoginCall& call, const Account& account, bool newToken);
     sfstest::LoginAnswer Accept(const Account& account, bool verified, const std::string& zone,
                                 const std::string& token);
@@ -175,6 +184,7 @@ private:
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::map<std::int32_t, Session> sessions_;  // by game-server user id
     std::map<int, std::int32_t> loginOf_;       // the user id of a connection's login
+    double countsSent_ = 0;
     FailureCounter failures_{options_.failuresPerConnection, options_.failuresPerAccount,
                              options_.failureWindow};
     struct Room {
@@ -187,7 +197,8 @@ private:
         bool occupied = false;               // somebody sat at it once
         std::unique_ptr<TableRunner> table;  // empty in zones whose tables this server cannot run
     };
-    std::set<std::int64_t> lentComputers_;  // computer players' accounts at a table (before the tables)
+    std::vector<std::int64_t> computers_;   // computer players' accounts, in the order of their numbers
+    std::set<std::int64_t> lentComputers_;  // those at a table now (declared before the tables)
     std::map<std::int32_t, Room> rooms_;
     std::int32_t nextRoomId_ = 1;
     std::int32_t nextUserId_ = 1;

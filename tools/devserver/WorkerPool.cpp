@@ -27,6 +27,7 @@ void WorkerPool::Submit(std::function<void()> job) {
             return;
         }
         jobs_.push_back(std::move(job));
+        ++pending_;
     }
     wake_.notify_one();
 }
@@ -44,6 +45,7 @@ void WorkerPool::Work() {
             jobs_.pop_front();
         }
         job();
+        --pending_;
     }
 }
 

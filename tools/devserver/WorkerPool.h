@@ -6,6 +6,7 @@
 // The destructor lets the running jobs finish and drops the queued ones, so the pool goes before
 // whatever its jobs hand their results to.
 
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -24,6 +25,8 @@ public:
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     void Submit(std::function<void()> job);
+    // Jobs queued or running.
+    std::size_t Pending() const { return pending_.load(); }
 
 private:
     void Work();
@@ -32,6 +35,7 @@ private:
     std::condition_variable wake_;
     std::deque<std::function<void()>> jobs_;
     bool stopping_ = false;
+    std::atomic<std::size_t> pending_{0};
     std::vector<std::thread> threads_;
 };
 

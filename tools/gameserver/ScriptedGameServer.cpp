@@ -184,11 +184,13 @@ struct Connection : std::enable_shared_from_this<Connection> {
     asio::steady_timer timer;
     Sfs2X::Protocol::PacketReader reader;
     std::deque<std::vector<std::uint8_t>> writes;
+    std::vector<std::vector<std::uint8_t>> inFlight;  // the packets of the running write
     bool writing = false;
     bool closed = false;
     bool closeAfterWrites = false;
     int session = 0;
     std::size_t queuedBytes = 0;
+    bool idleNoticeSent = false;
     std::chrono::steady_clock::time_point lastRead = std::chrono::steady_clock::now();
     std::array<std::uint8_t, 16384> buffer{};
 };
@@ -341,9 +343,15 @@ struct ScriptedGameServer::Impl {
                                           return false;
                                       }),
                        live.end());
+            // The notice first; a client that does not even take it is cut off at the next sweep.
             for (const auto& connection : idle) {
+                if (connection->idleNoticeSent) {
+                    ConnectionLost(connection);
+                    continue;
+                }
                 Sfs2X::Util::Log("game server: closing a connection idle for " +
                                  std::to_string(limits.idleSeconds) + " s");
+                connection->idleNoticeSent = true;
                 auto message = Object();
                 message->PutByte("dr", 0);
                 SendTo(connection, 0, 1005, message);
@@ -957,6 +965,33 @@ void Connection::WriteNext() {
     }
     writing = true;
     auto self = shared_from_this();
+    if (impl.delay.count() == 0) {
+        // Everything queued goes in one write: a crowd's broadcasts cost one system call a client,
+        // not one a message.
+        inFlight.clear();
+        std::vector<asio::const_buffer> buffers;
+        std::size_t bytes = 0;
+        while (!writes.empty() && buffers.size() < 64) {
+            inFlight.push_back(std::move(writes.front()));
+            writes.pop_front();
+            bytes += inFlight.back().size();
+        }
+        for (const auto& packet : inFlight) {
+            buffers.push_back(asio::buffer(packet));
+        }
+        asio::async_write(socket, buffers, [self, bytes](const boost::system::error_code& ec, std::size_t) {
+            if (self->closed) {
+                return;
+            }
+            if (ec) {
+                return self->impl.ConnectionLost(self);
+            }
+            self->queuedBytes -= bytes;
+            self->inFlight.clear();
+            self->WriteNext();
+        });
+        return;
+    }
     auto write = [self] {
         asio::async_write(self->socket, asio::buffer(self->writes.front()),
                           [self](const boost::system::error_code& ec, std::size_t) {
