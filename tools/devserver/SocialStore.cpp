@@ -249,7 +249,7 @@ std::vector<BoardRow> SocialStore::Rows(Query& query) {
 std::vector<BoardRow> SocialStore::Richest(int limit) const {
     Query query(db_,
                 "SELECT display_name, avatar, cash, 0, 0 FROM accounts "
-                "WHERE password IS NOT NULL OR device_id IS NOT NULL "
+                "WHERE computer = 0 "
                 "ORDER BY cash DESC, id LIMIT ?");
     return Rows(query.Bind(static_cast<std::int64_t>(limit)));
 }
@@ -259,7 +259,7 @@ std::vector<BoardRow> SocialStore::TopWinners(std::int64_t since, int limit) con
                 "SELECT a.display_name, a.avatar, w.total, w.games, w.wins FROM "
                 "(SELECT account, SUM(cash) AS total, COUNT(*) AS games, SUM(cash > 0) AS wins FROM history "
                 " WHERE type = ? AND time >= ? GROUP BY account HAVING total > 0) AS w "
-                "JOIN accounts AS a ON a.id = w.account ORDER BY w.total DESC, a.id LIMIT ?");
+                "JOIN accounts AS a ON a.id = w.account WHERE a.computer = 0 ORDER BY w.total DESC, a.id LIMIT ?");
     return Rows(query.Bind(static_cast<std::int64_t>(kGameHistory)).Bind(since)
                     .Bind(static_cast<std::int64_t>(limit)));
 }
@@ -269,7 +269,7 @@ std::vector<BoardRow> SocialStore::MostPlayed(int limit) const {
                 "SELECT a.display_name, a.avatar, w.total, w.games, w.wins FROM "
                 "(SELECT account, SUM(ABS(cash)) AS total, COUNT(*) AS games, SUM(cash > 0) AS wins "
                 " FROM history WHERE type = ? GROUP BY account) AS w "
-                "JOIN accounts AS a ON a.id = w.account ORDER BY w.total DESC, a.id LIMIT ?");
+                "JOIN accounts AS a ON a.id = w.account WHERE a.computer = 0 ORDER BY w.total DESC, a.id LIMIT ?");
     return Rows(query.Bind(static_cast<std::int64_t>(kGameHistory)).Bind(static_cast<std::int64_t>(limit)));
 }
 
@@ -278,7 +278,7 @@ std::vector<BoardRow> SocialStore::GameWinners(const std::string& game, std::int
                 "SELECT a.display_name, a.avatar, w.total, w.games, w.wins FROM "
                 "(SELECT account, SUM(cash) AS total, COUNT(*) AS games, SUM(cash > 0) AS wins FROM history "
                 " WHERE type = ? AND game = ? AND time >= ? GROUP BY account HAVING wins > 0) AS w "
-                "JOIN accounts AS a ON a.id = w.account ORDER BY w.wins DESC, w.games, a.id LIMIT ?");
+                "JOIN accounts AS a ON a.id = w.account WHERE a.computer = 0 ORDER BY w.wins DESC, w.games, a.id LIMIT ?");
     return Rows(query.Bind(static_cast<std::int64_t>(kGameHistory)).Bind(game).Bind(since)
                     .Bind(static_cast<std::int64_t>(limit)));
 }

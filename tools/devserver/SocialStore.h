@@ -84,7 +84,8 @@ public:
     bool MarkAllRead(std::int64_t account);
     bool DeleteAll(std::int64_t account);
 
-    // Boards, best first, at most `limit` rows. `since` is in seconds since the epoch (0: all time).
+    // Boards of people (never computer players), best first, at most `limit` rows. `since` is in
+    // seconds since the epoch (0: all time).
     std::vector<BoardRow> Richest(int limit) const;
     std::vector<BoardRow> TopWinners(std::int64_t since, int limit) const;  // net winnings of hands
     std::vector<BoardRow> MostPlayed(int limit) const;                      // money played in hands
