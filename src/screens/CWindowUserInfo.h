@@ -98,6 +98,9 @@ public:
     // The records page: emptied, then one row per record.
     void ClearRecords();
     CFramePlayRecord& AddRecord(const std::string& icon);
+    // One more row with the Ba Cay icon, filled with game name, level, games and wins (no caller).
+    CFramePlayRecord& CreatePlayRecord(const std::string& gameName, const std::string& level,
+                                       const std::string& games, const std::string& wins);
     int GetRecordCount() const { return static_cast<int>(records_.size()); }
     CFramePlayRecord& GetRecord(int index) { return *records_[static_cast<size_t>(index)]; }
     // The history page of the active sub-tab: emptied, then one row of texts per transaction.
@@ -116,10 +119,10 @@ public:
     const std::vector<std::unique_ptr<CText>>& GetHistoryTexts() const { return historyTexts_; }
 
 private:
-    void CreateInfoPage(CNode* page);
-    void CreateForms(CNode* page);
-    void CreateHistoryPage(CNode* page);
-    void LoadFormButton(CButton& button, CNode* page);
+    void CreateInfoPage(CFrame* page);
+    void CreateForms(CFrame* page);
+    void CreateHistoryPage(CFrame* page);
+    void LoadFormButton(CButton& button, CFrame* page);
     // Places the form captions and their boxes, `boxes` in caption order.
     void PlaceForm(const std::vector<std::pair<std::string, int>>& captions, const std::vector<Box>& boxes,
                    CButton& submit);

@@ -14,7 +14,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include "devserver/BaCayGame.h"
+#include "devserver/LiengGame.h"
 #include "devserver/SheddingGame.h"
+#include "devserver/XiToGame.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
 #include "platform/sfs2x/Util/PasswordUtil.h"
@@ -54,9 +57,9 @@ struct Zone {
 const Zone kZones[] = {
     {"Mavix_TLMN", "TLMN", "icon_tienlen", 4, &MakeTienLen},
     {"Mavix_SamLoc", "Sâm lốc", "icon_sam", 5, &MakeSam},
-    {"Mavix_XiTo", "Xì tố", "icon_xito", 5, nullptr},
-    {"Mavix_Lieng", "Liêng", "icon_lieng", 6, nullptr},
-    {"Mavix_BaCay", "Ba cây", "icon_bacay", 6, nullptr},
+    {"Mavix_XiTo", "Xì tố", "icon_xito", 5, &MakeXiTo},
+    {"Mavix_Lieng", "Liêng", "icon_lieng", 6, &MakeLieng},
+    {"Mavix_BaCay", "Ba cây", "icon_bacay", 6, &MakeBaCay},
     {"Mavix_MauBinh", "Mậu binh", "icon_maubinh", 4, nullptr},
     {"Mavix_TaLa", "Phỏm", "icon_tala", 4, nullptr},
     {"Mavix_Chan", "Chắn", "icon_chan", 4, nullptr},

@@ -81,6 +81,9 @@ protected:
     static constexpr const char* BACK = "card_back.png";
     static constexpr const char* FRONT = "card_front.png";
 
+    // The pictures of `code` on this card: the shedding tables' suits; a table with its own suit
+    // pictures replaces it.
+    virtual Pictures FacePictures(int code) const { return PicturesOf(code); }
     void LoadPictures(int code);
     void PressFeedback(bool pressed);
 
@@ -99,4 +102,6 @@ class CCardSam : public CCardTLMN {
 public:
     static constexpr float FLIP_HALF_SECONDS = 0.2f;
     void FlipCard() { CCardTLMN::FlipCard(FLIP_HALF_SECONDS); }
+    // Another code's pictures, named as the load names them (the red suits "..._red.png").
+    void ChangeCard(int code) { CCardTLMN::ChangeCard(code); }
 };
