@@ -56,7 +56,6 @@ void CProgress::LoadHorizontal(const char* base, bool withFill, int capWidth, in
                                int align, int reverse, float scale) {
     const std::string name = base != nullptr ? base : "";
     const std::string border = e::Format("%s_border.png", name.c_str());
-    engine::Log("%s", border.c_str());
     reverse_ = reverse != 0;
     LoadBar(border, e::Format("%s_bar.png", name.c_str()), true, withFill, capWidth, targetWidth, textSize,
             align, scale);
