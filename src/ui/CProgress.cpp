@@ -52,6 +52,11 @@ void CProgress::SetTimerPercent(float p) {
     }
 }
 
+float CProgress::GetTimerPercent() const {
+    const engine::ProgressTimer* ring = RingOf(GetEngineNode());
+    return ring != nullptr ? ring->GetPercentage() : 0.0f;
+}
+
 void CProgress::LoadHorizontal(const char* base, bool withFill, int capWidth, int targetWidth, int textSize,
                                int align, int reverse, float scale) {
     const std::string name = base != nullptr ? base : "";
