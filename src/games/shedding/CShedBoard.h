@@ -36,7 +36,7 @@ class CShedBoard {
 public:
     static constexpr float MOVE_SECONDS = 0.3f;
     static constexpr float TIP_HALF_SECONDS = 0.1f;  // a Tien Len flip's half; Sam's cards keep theirs
-    static constexpr const char* TEXT_WAITING = "Chờ thêm người chơi";
+    static constexpr const char* TEXT_WAITING = table::TEXT_WAITING;
 
     void Attach(const CShedView* view, shedding::Table table);
     bool IsAttached() const { return view_ != nullptr; }

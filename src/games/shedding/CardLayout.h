@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "table/TableEffects.h"
+
 namespace shedding {
 
 // The window and the layout scale the positions are computed for.
@@ -75,11 +77,8 @@ CSeatPlace SeatPlace(Table table, const CScreen& screen, int index);
 
 // ---- texts and effects
 // The waiting text's three-character tail after the dots time `t`; `restart` when the time starts again.
-struct CDots {
-    const char* tail = "   ";
-    bool restart = false;
-};
-CDots WaitingDots(float t);
+using table::CDots;
+using table::WaitingDots;
 
 // What a money change shows at a seat: the seat's result effect (kind 0 to 3, or -1 for none) and the
 // sound the local seat plays (empty for none).
