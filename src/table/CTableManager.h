@@ -38,6 +38,7 @@
 //       bool IsSeatInGame(int seat) const;                   // a leaver's seat is kept while true
 //       void OnForceLeave();                                 // e.g. hide the ready button
 //       void OnSnapshotFailed();                             // before the return to the lobby
+//       void OnTableFailed(cmd, params);                     // a refused command (e.g. a refused move)
 //   };
 //
 // The stage holds the manager by value, replaces it with a fresh one on every SetVisible(true) and
@@ -210,6 +211,8 @@ public:
     bool IsSeatInGame(int /*seat*/) const { return false; }
     void OnForceLeave() {}
     void OnSnapshotFailed() {}
+    // A command the server refused ("status" false), after the busy overlay was hidden.
+    void OnTableFailed(const std::string& /*command*/, const ObjectPtr& /*params*/) {}
 
     // ---- the listeners (context: the manager's address)
     static void OnConnectionLost(unsigned long long context, EventPtr /*event*/) {
@@ -309,6 +312,7 @@ private:
                 FailToLobby(MessageOf(params));
             } else {
                 ShowFailed(params);
+                self().OnTableFailed(command, params);
             }
             return;
         }

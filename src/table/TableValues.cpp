@@ -53,4 +53,17 @@ bool BoolVar(const UserPtr& user, const std::string& name) {
     return variable ? e::GetValueOfSmartPointer(variable->GetBoolValue()) : false;
 }
 
+float ReadSeconds(const boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>& params, const char* key) {
+    if (!params) {
+        return 0;
+    }
+    if (const auto f = params->GetFloat(key)) {
+        return *f;
+    }
+    if (const auto d = params->GetDouble(key)) {
+        return static_cast<float>(*d);
+    }
+    return static_cast<float>(e::GetValueOfSmartPointer(params->GetInt(key)));
+}
+
 }  // namespace table

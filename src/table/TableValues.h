@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/sfs2x/Entities/Data/ISFSObject.h"
 #include "platform/sfs2x/Entities/Room.h"
 #include "platform/sfs2x/Entities/User.h"
 
@@ -22,5 +23,8 @@ std::string StringVar(const RoomPtr& room, const std::string& name);
 double DoubleVar(const UserPtr& user, const std::string& name);
 int IntVar(const UserPtr& user, const std::string& name);
 bool BoolVar(const UserPtr& user, const std::string& name);
+
+// A number of seconds the server sends as a float, a double or an int; 0 when missing.
+float ReadSeconds(const boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>& params, const char* key);
 
 }  // namespace table

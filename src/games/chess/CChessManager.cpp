@@ -1,0 +1,721 @@
+#include "games/chess/CChessManager.h"
+
+#include <boost/make_shared.hpp>
+
+#include <cmath>
+#include <cstdio>
+
+#include "net/CGameUserData.h"
+#include "platform/sfs2x/Entities/Data/SFSArray.h"
+#include "platform/sfs2x/Entities/Data/SFSObject.h"
+#include "platform/sfs2x/Entities/Variables/Variable.h"
+#include "platform/sfs2x/Requests/ExtensionRequest.h"
+#include "screens/CGui.h"
+#include "table/TableEffects.h"
+#include "table/CTableScreens.h"
+#include "table/TableValues.h"
+
+using namespace ConStantCoTuong;
+using e::GetValueOfSmartPointer;
+
+namespace {
+
+const CChessView kNoView;
+// The room variable that tells a quick game from a slow one.
+constexpr const char* kQuickVar = "Nhanh";
+
+int IntOf(const CTableCore::ObjectPtr& params, const char* key) {
+    return GetValueOfSmartPointer(params->GetInt(key));
+}
+
+}  // namespace
+
+CChessManager::CChessManager() : CTableManager(CTableTraits{ZONE_CO_TUONG}) {}
+
+CChessManager::CChessManager(const CChessView* view, const char* zone)
+    : CTableManager(CTableTraits{zone}), view_(view) {}
+
+const CChessView& CChessManager::View() const {
+    return view_ != nullptr ? *view_ : kNoView;
+}
+
+// ---------------------------------------------------------------- decisions
+
+int CChessManager::SeatOfSide(int side, int mySide) {
+    if (!IsSide(side)) {
+        return -1;
+    }
+    if (side == mySide || (mySide == PHE_NONE && side == PHE_DO)) {
+        return 0;
+    }
+    return 1;
+}
+
+const char* CChessManager::DrawRefusal(int mySide, float initialClock, float clock0, float clock1,
+                                       int cooldown) {
+    if (!IsSide(mySide)) {
+        return TEXT_SPECTATOR;
+    }
+    if (2 * initialClock - clock0 - clock1 < DRAW_PLAYED_SECONDS) {
+        return TEXT_DRAW_TOO_EARLY;
+    }
+    if (cooldown >= 1) {
+        return TEXT_DRAW_JUST_ASKED;
+    }
+    return nullptr;
+}
+
+std::string CChessManager::FullNumber(double value) {
+    if (!std::isfinite(value)) {
+        return "0";
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    std::string s(text);
+    while (!s.empty() && s.back() == '0') {
+        s.pop_back();
+    }
+    if (!s.empty() && s.back() == '.') {
+        s.pop_back();
+    }
+    return s == "-0" ? "0" : s;
+}
+
+// ---------------------------------------------------------------- helpers
+
+int CChessManager::MySide() const {
+    return View().board != nullptr ? View().board->Model().GetMySide() : PHE_NONE;
+}
+
+int CChessManager::SideToMove() const {
+    return View().board != nullptr ? View().board->Model().GetSideToMove() : PHE_NONE;
+}
+
+CPlayerCoTuong* CChessManager::Seat(int index) const {
+    return index == 0 || index == 1 ? View().seats[index] : nullptr;
+}
+
+CChessManager::ObjectPtr CChessManager::NewParams() {
+    return boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
+}
+
+void CChessManager::Send(const char* command, const ObjectPtr& params, bool busy) {
+    CGlobal::Network.SendRequest(
+        boost::make_shared<Sfs2X::Requests::ExtensionRequest>(command, params, CGlobal::Network.LastJoinedRoom()),
+        busy);
+}
+
+void CChessManager::ShowButton(CButton* button, bool shown, const char* text) {
+    if (button == nullptr || !button->IsCreated()) {
+        return;
+    }
+    if (text != nullptr) {
+        button->SetText(std::string(text));
+    }
+    button->SetVisible(shown);
+}
+
+void CChessManager::ShowModal(const std::string& text) const {
+    CGlobal::Gui.ShowMessage(text, 0, "");
+}
+
+void CChessManager::ShowTextEffect(const std::string& text) const {
+    table::ShowTextEffect(View().effect, text);
+}
+
+void CChessManager::SetTitle(const ObjectPtr& params) const {
+    CText* title = View().title;
+    if (title == nullptr || !title->IsCreated()) {
+        return;
+    }
+    const auto room = CGlobal::Network.LastJoinedRoom();
+    const auto quick = room ? room->GetVariable(kQuickVar) : nullptr;
+    const bool isQuick = quick && GetValueOfSmartPointer(quick->GetBoolValue());
+    const long id = room ? room->Id() : 0;
+    const std::string stake = FullNumber(GetValueOfSmartPointer(params->GetDouble(Params::GAME_CASH)));
+    title->SetText(std::string(View().titleName) + " - B" + std::to_string(id) +
+                   (isQuick ? " - NHANH - CƯỢC " : " - CHẬM - CƯỢC ") + stake);
+}
+
+bool CChessManager::FillSeat(const ObjectPtr& player, bool ready) {
+    if (!player) {
+        return false;
+    }
+    const int side = IntOf(player, Params::PHE);
+    CPlayerCoTuong* seat = Seat(SetPlayerIndex(side));
+    if (seat == nullptr) {
+        engine::Log("CChessManager::FillSeat a player of no side (%d) left out", side);
+        return false;
+    }
+    seat->SetVisible(true);
+    seat->SetPlayerInfo(GetValueOfSmartPointer(player->GetUtfString(Params::USER_ID)),
+                        GetValueOfSmartPointer(player->GetUtfString(Params::USER_NAME)),
+                        GetValueOfSmartPointer(player->GetUtfString(Params::USER_DISPLAY_NAME)),
+                        GetValueOfSmartPointer(player->GetDouble(Params::USER_CASH)),
+                        GetValueOfSmartPointer(player->GetUtfString(Params::USER_AVATAR)),
+                        IntOf(player, Params::USER_SEX), IntOf(player, Params::VIP_ID),
+                        GetValueOfSmartPointer(player->GetDouble(Params::USER_STAR)), ready);
+    seat->SetPlayerExtraInfo(side, turnTime_);
+    return true;
+}
+
+void CChessManager::SetGameClocks(const ObjectPtr& params) {
+    const float red = table::ReadSeconds(params, Params::TIME_REMAIN_DO);
+    const float black = table::ReadSeconds(params, Params::TIME_REMAIN_DEN);
+    if (CPlayerCoTuong* seat = Seat(GetPlayerIndex(PHE_DO))) {
+        seat->SetTimePlay(red);
+    }
+    if (CPlayerCoTuong* seat = Seat(GetPlayerIndex(PHE_DEN))) {
+        seat->SetTimePlay(black);
+    }
+}
+
+void CChessManager::StartTurn(int side, const ObjectPtr& params) {
+    const int onTurn = GetPlayerIndex(side);
+    for (int i = 0; i < 2; ++i) {
+        CPlayerCoTuong* seat = Seat(i);
+        if (seat == nullptr) {
+            continue;
+        }
+        seat->SetTimeTurn(i == onTurn ? table::ReadSeconds(params, Params::TIME_REMAIN) : -1);
+        seat->ShowTurnMarker(i == onTurn);
+    }
+    resigned_ = false;
+}
+
+void CChessManager::PlaceBoard(const ObjectPtr& params, bool withUp) {
+    CBanCoView* board = Board();
+    const auto list = params->GetSFSArray(Params::BAN_CO);
+    const size_t count = list ? list->Size() : 0;
+    for (size_t i = 0; i < count; ++i) {
+        const ObjectPtr p = list->GetSFSObject(i);
+        if (!p) {
+            continue;
+        }
+        const bool up = withUp ? GetValueOfSmartPointer(p->GetBool(Params::IS_UP)) : View().coUp;
+        if (!board->Model().SetQuanCo(IntOf(p, Params::PHE), IntOf(p, Params::QUAN_CO), IntOf(p, Params::COT),
+                                      IntOf(p, Params::HANG), IntOf(p, Params::THU_TU), up)) {
+            engine::Log("CChessManager::PlaceBoard an entry naming no piece or point left out");
+        }
+    }
+    board->Sync();
+}
+
+void CChessManager::ShowGameButtons() {
+    const bool player = IsLocalInGame();
+    ShowButton(View().draw, player, TEXT_DRAW);
+    ShowButton(View().resign, player, TEXT_RESIGN);
+}
+
+void CChessManager::ShowReadyButton() {
+    const CPlayerCoTuong* me = Seat(0);
+    ShowButton(View().ready, IsLocalInGame(), me != nullptr && me->IsReady() ? TEXT_UNREADY : TEXT_READY);
+}
+
+void CChessManager::KeepConnection() {
+    keepAlive_ = KEEP_ALIVE_SECONDS;
+    keepAliveRunning_ = true;
+}
+
+// ---------------------------------------------------------------- the table pattern's hooks
+
+bool CChessManager::DoTableCommand(const std::string& command, const ObjectPtr& params) {
+    if (Board() == nullptr) {
+        return false;
+    }
+    if (command == PLAYER_MOVE) {
+        PlayerMove(params);
+    } else if (command == PLAYER_XIN_HOA) {
+        PlayerXinHoa();
+    } else if (command == PLAYER_TU_CHOI_HOA) {
+        PlayerTuChoiHoa();
+    } else if (command == GAME_WAIT_PLAYER) {
+        GameWaitPlayer();
+    } else if (command == GAME_WAITING) {
+        GameWaiting(params);
+    } else if (command == GAME_START) {
+        GameStart(params);
+    } else if (command == GAME_FINISH) {
+        GameFinished(params);
+    } else if (command == PLAYER_READY) {
+        PlayerReady(params);
+    } else if (command == PLAYER_EARN_EXP) {
+        PlayerEarnExp(params);
+    } else if (command == PLAYER_CHANGE_CASH) {
+        PlayerChangeCash(params);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void CChessManager::OnTableUpdate(float dt) {
+    UpdateWaiting(dt);
+    if (state_ != STATE_PLAYING) {
+        keepAliveRunning_ = false;
+        return;
+    }
+    if (keepAliveRunning_) {
+        keepAlive_ -= dt;
+        if (keepAlive_ <= 0) {
+            Send(::KeepConnection, NewParams(), false);
+            keepAlive_ = KEEP_ALIVE_SECONDS;
+        }
+    }
+    CPlayerCoTuong* seat = Seat(GetPlayerIndex(SideToMove()));
+    if (seat == nullptr || seat->GetTimeTurn() < 0) {
+        return;
+    }
+    const bool ownTurn = IsLocalInGame() && SideToMove() == MySide();
+    if (seat->GetTimeTurn() <= 0) {
+        seat->SetTimeTurn(0);
+        // The own time is up: resign once, but never while the own move awaits its answer.
+        if (ownTurn && !moveAwaited_ && !resigned_) {
+            resigned_ = true;
+            seat->SetTimeTurn(-1);
+            PlayerChiuThua();
+        }
+        return;
+    }
+    seat->SetTimeTurn(std::max(0.0f, seat->GetTimeTurn() - dt));
+    seat->SetTimePlay(seat->GetTimePlay() - dt);
+    if (seat->GetTimeTurn() <= 0 && ownTurn && !moveAwaited_ && !resigned_) {
+        resigned_ = true;
+        seat->SetTimeTurn(-1);
+        PlayerChiuThua();
+    }
+}
+
+void CChessManager::UpdateWaiting(float dt) {
+    if (!waitingShown_ || View().centre == nullptr || !View().centre->IsCreated()) {
+        return;
+    }
+    if (state_ != STATE_WAITING_PLAYERS) {
+        View().centre->SetText(std::string());
+        return;
+    }
+    View().centre->SetText(table::WaitingText(dotsTime_, dt));
+}
+
+bool CChessManager::OnTableButton(CButton* button) {
+    CBanCoView* board = Board();
+    if (board == nullptr) {
+        return false;
+    }
+    const CChessView& view = View();
+    if (button == view.ready) {
+        Ready_OnClick();
+        return true;
+    }
+    if (button == view.draw) {
+        XinHoa_OnClick();
+        return true;
+    }
+    if (button == view.resign) {
+        XinThua_OnClick();
+        return true;
+    }
+    int side = 0;
+    int slot = -1;
+    if (board->FindPiece(button, side, slot)) {
+        board->QuanCo_OnClick(side, slot);
+        return true;
+    }
+    if (const COCoCoTuong* cell = board->FindCell(button)) {
+        // One request at a time: the next move waits for the answer to this one.
+        if (moveAwaited_) {
+            return true;
+        }
+        if (const auto request = board->CanMove_OnClick(cell->GetColumn(), cell->GetRow())) {
+            ObjectPtr params = NewParams();
+            params->PutInt(Params::QUAN_CO, request->quanCo);
+            params->PutInt(Params::HANG, request->hang);
+            params->PutInt(Params::COT, request->cot);
+            params->PutInt(Params::TO_HANG, request->toHang);
+            params->PutInt(Params::TO_COT, request->toCot);
+            moveAwaited_ = true;
+            Send(PLAYER_MOVE, params);
+        }
+        return true;
+    }
+    return false;
+}
+
+void CChessManager::ClearBoard() {
+    if (boardCleared_) {
+        return;
+    }
+    boardCleared_ = true;
+    CBanCoView* board = Board();
+    if (board != nullptr && !View().coUp) {
+        // Only the generals stay on a cleared Co Tuong board, in the model as on the screen.
+        for (int side = PHE_DO; side <= PHE_DEN; ++side) {
+            for (int slot = 1; slot < SLOT_COUNT; ++slot) {
+                board->Model().Dead(side, slot);
+            }
+        }
+        board->Deselect();
+    }
+    if (board != nullptr) {
+        board->HideLastMove();
+    }
+    if (View().centre != nullptr && View().centre->IsCreated()) {
+        View().centre->SetText(std::string());
+    }
+    ShowButton(View().ready, false);
+    ShowButton(View().draw, false);
+    ShowButton(View().resign, false);
+}
+
+void CChessManager::OnSeatFilled(int seat, const UserPtr& /*user*/) {
+    if (CPlayerCoTuong* s = Seat(seat)) {
+        s->SetVisible(true);
+        s->SetPlayerExtraInfo(PHE_NONE, 0);
+    }
+}
+
+void CChessManager::OnForceLeave() {
+    ShowButton(View().ready, false);
+    keepAliveRunning_ = false;
+}
+
+void CChessManager::OnTableFailed(const std::string& command, const ObjectPtr& /*params*/) {
+    if (command == PLAYER_MOVE) {
+        // The piece stays selected with its markers; the player may try another move, and the own
+        // countdown resigns if the time has run out meanwhile.
+        moveAwaited_ = false;
+    }
+}
+
+// ---------------------------------------------------------------- the player's requests
+
+void CChessManager::Ready_OnClick() {
+    const CPlayerCoTuong* me = Seat(0);
+    ShowButton(View().ready, false);
+    ObjectPtr params = NewParams();
+    params->PutBool(Params::IS_READY, !(me != nullptr && me->IsReady()));
+    Send(PLAYER_READY, params);
+}
+
+void CChessManager::XinHoa_OnClick() {
+    const CPlayerCoTuong* me = Seat(0);
+    const CPlayerCoTuong* other = Seat(1);
+    const char* refusal = DrawRefusal(MySide(), initialClock_, me ? me->GetTimePlay() : 0,
+                                      other ? other->GetTimePlay() : 0, drawCooldown_);
+    if (refusal != nullptr) {
+        ShowModal(refusal);
+        return;
+    }
+    Send(PLAYER_XIN_HOA, NewParams());
+    PublicMessage(TEXT_DRAW_SENT);
+    drawCooldown_ = DRAW_COOLDOWN_MOVES;
+}
+
+void CChessManager::XinThua_OnClick() {
+    if (!IsLocalInGame()) {
+        ShowModal(TEXT_SPECTATOR);
+        return;
+    }
+    PlayerChiuThua();
+}
+
+void CChessManager::PlayerChiuThua() {
+    Send(PLAYER_XIN_THUA, NewParams());
+}
+
+void CChessManager::DongYHoa() {
+    Send(PLAYER_DONG_Y_HOA, NewParams());
+}
+
+void CChessManager::TuChoiHoa() {
+    Send(PLAYER_TU_CHOI_HOA, NewParams());
+}
+
+// ---------------------------------------------------------------- commands
+
+void CChessManager::GameWaitPlayer() {
+    if (IsLeaveRegistered()) {
+        OnWaitingState();
+        return;
+    }
+    if (CPlayerCoTuong* other = Seat(1); other != nullptr && other->IsActive()) {
+        other->Leave();
+    }
+    state_ = STATE_WAITING_PLAYERS;
+    ShowButton(View().ready, false);
+    ClearBoard();
+    waitingShown_ = true;
+}
+
+void CChessManager::GameWaiting(const ObjectPtr& params) {
+    if (IsLeaveRegistered()) {
+        OnWaitingState();
+        return;
+    }
+    state_ = STATE_READY_PHASE;
+    Board()->Model().SetMySide(IntOf(params, Params::PHE));
+    bool filled[2] = {false, false};
+    const auto list = params->GetSFSArray(Params::PLAYER_LIST);
+    const size_t count = list ? list->Size() : 0;
+    for (size_t i = 0; i < count; ++i) {
+        const ObjectPtr player = list->GetSFSObject(i);
+        if (FillSeat(player, false)) {
+            filled[SetPlayerIndex(IntOf(player, Params::PHE))] = true;
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (!filled[i] && Seat(i) != nullptr && Seat(i)->IsActive()) {
+            Seat(i)->Leave();
+        }
+    }
+    ShowButton(View().ready, IsLocalInGame(), TEXT_READY);
+    Board()->Sync();
+}
+
+void CChessManager::GameStart(const ObjectPtr& params) {
+    CBanCoView* board = Board();
+    board->ResetBanCo();
+    for (int i = 0; i < 2; ++i) {
+        if (CPlayerCoTuong* seat = Seat(i)) {
+            seat->ClearGameInfo();
+        }
+    }
+    state_ = STATE_PLAYING;
+    moveAwaited_ = false;
+    board->Model().SetMySide(IntOf(params, Params::PHE));
+    board->Model().SetSideToMove(IntOf(params, Params::CURRENT_PHE));
+    SetGameClocks(params);
+    initialClock_ = Seat(0) != nullptr ? Seat(0)->GetTimePlay() : 0;
+    drawCooldown_ = 0;
+    StartTurn(SideToMove(), params);
+    PlaceBoard(params, false);
+    ShowButton(View().ready, false);
+    ShowGameButtons();
+    if (IsLocalInGame() && MySide() == SideToMove()) {
+        CGlobal::Function.Vibrate();
+    }
+    KeepConnection();
+}
+
+void CChessManager::MovePiece(int side, int slot, int column, int row, const ObjectPtr& params) {
+    CBanCoView* board = Board();
+    CBanCoModel& model = board->Model();
+    const SQuanCo before = model.GetQuan(side, slot);
+    const SOCo target = model.GetOCo(column, row);
+    CPlayerCoTuong* mover = Seat(GetPlayerIndex(side));
+    if (View().coUp) {
+        // Co Up names the piece a move reveals; the taken piece comes from the parameters, as each
+        // viewer may know it: a face-down piece taken by the opponent or watched stays face down.
+        if (model.IsUp(side, slot)) {
+            model.Reveal(side, slot, IntOf(params, Params::QUAN_CO));
+        }
+        if (!board->MoveTo(side, slot, column, row)) {
+            return;
+        }
+        if (params->ContainsKey(Params::QUAN_CO_BI_AN) && mover != nullptr) {
+            const int kind = IntOf(params, Params::QUAN_CO_BI_AN);
+            const bool faceDown = GetValueOfSmartPointer(params->GetBool(Params::IS_UP));
+            const bool ownSeat = IsLocalInGame() && GetPlayerIndex(side) == 0;
+            mover->AddQuanAn(faceDown && !ownSeat ? QUAN_CO : kind);
+        }
+    } else {
+        if (!board->MoveTo(side, slot, column, row)) {
+            return;
+        }
+        if (target.side == Opponent(side) && mover != nullptr) {
+            mover->AddQuanAn(target.kind);
+        }
+    }
+    board->SetLastMove(before.column, before.row, column, row);
+}
+
+void CChessManager::PlayerMove(const ObjectPtr& params) {
+    CBanCoView* board = Board();
+    CBanCoModel& model = board->Model();
+    const int side = IntOf(params, Params::PHE);
+    const int kind = IntOf(params, Params::QUAN_CO);
+    const int slot = model.GetSlot(side, kind, IntOf(params, Params::THU_TU));
+    const SPoint to = ServerToLocal(MySide(), SPoint{IntOf(params, Params::TO_COT), IntOf(params, Params::TO_HANG)});
+    if (side == MySide()) {
+        moveAwaited_ = false;
+    }
+    const SQuanCo piece = model.GetQuan(side, slot);
+    if (slot < 0 || piece.dead || !InBoard(to.column, to.row)) {
+        engine::Log("CChessManager::PlayerMove a move naming no piece or point of side %d: nothing changes", side);
+        return;
+    }
+    board->Deselect();
+    MovePiece(side, slot, to.column, to.row, params);
+    board->SetEatThreaten(side, false);
+    if (params->ContainsKey(Params::CHIEU_TUONG)) {
+        ShowTextEffect(TEXT_CHECK);
+        board->SetEatThreaten(Opponent(side), true);
+    } else {
+        board->SetEatThreaten(Opponent(side), false);
+    }
+    SetGameClocks(params);
+    model.SetSideToMove(Opponent(side));
+    StartTurn(Opponent(side), params);
+    if (IsLocalInGame() && MySide() == SideToMove()) {
+        CGlobal::Function.Vibrate();
+    }
+    if (drawCooldown_ > 0) {
+        --drawCooldown_;
+    }
+}
+
+void CChessManager::GameFinished(const ObjectPtr& params) {
+    const CPlayerCoTuong* me = Seat(0);
+    if (me != nullptr && me->IsReady()) {
+        const std::string& zone = GetTraits().zone;
+        CGlobal::GameUserData.SetInt(zone, CGlobal::GameUserData.GetInt(zone) + 1);
+    }
+    ShowButton(View().draw, false);
+    ShowButton(View().resign, false);
+    const int winner = IntOf(params, Params::PHE);
+    if (winner == PHE_NONE) {
+        ShowTextEffect(TEXT_DRAWN);
+    } else if (IsLocalInGame()) {
+        ShowTextEffect(winner == MySide() ? TEXT_WIN : TEXT_LOSE);
+    } else {
+        ShowTextEffect(std::string(winner == PHE_DO ? TEXT_RED : TEXT_BLACK) + TEXT_WIN);
+    }
+    const auto list = params->GetSFSArray(Params::USER_AFFECT);
+    const size_t count = list ? list->Size() : 0;
+    for (size_t i = 0; i < count; ++i) {
+        const ObjectPtr affect = list->GetSFSObject(i);
+        CPlayerCoTuong* seat = affect ? Seat(GetPlayerIndex(IntOf(affect, Params::PHE))) : nullptr;
+        if (seat != nullptr) {
+            seat->SetUserCash(GetValueOfSmartPointer(affect->GetDouble(Params::USER_CASH)));
+            seat->ShowCashAffect(GetValueOfSmartPointer(affect->GetDouble(Params::USER_CASH_AFFECT)));
+        }
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (CPlayerCoTuong* seat = Seat(i)) {
+            seat->SetTimeTurn(-1);
+            seat->ShowTurnMarker(false);
+        }
+    }
+    Board()->Deselect();
+    moveAwaited_ = false;
+    state_ = STATE_FINISHED;
+    keepAliveRunning_ = false;
+}
+
+void CChessManager::PlayerReady(const ObjectPtr& params) {
+    const int seat = GetPlayerIndex(GetValueOfSmartPointer(params->GetUtfString(Params::USER_NAME)));
+    CPlayerCoTuong* s = Seat(seat);
+    if (s == nullptr) {
+        return;
+    }
+    s->SetReady(GetValueOfSmartPointer(params->GetBool(Params::IS_READY)));
+    if (seat == 0) {
+        ClearBoard();
+        ShowReadyButton();
+    }
+}
+
+void CChessManager::PlayerEarnExp(const ObjectPtr& params) {
+    CPlayerCoTuong* me = Seat(0);
+    if (me == nullptr) {
+        return;
+    }
+    const double exp = GetValueOfSmartPointer(params->GetDouble(Params::EXP_EARN));
+    me->SetEarnExp((exp > 0 ? "+" : "") + e::GetFrendlyNumber(exp) + "Elo");
+    if (GetValueOfSmartPointer(params->GetBool(Params::IS_LEVEL_UP))) {
+        ShowTextEffect(TEXT_LEVEL_UP);
+    }
+    if (params->ContainsKey(Params::USER_CASH_AFFECT)) {
+        me->ShowCashAffect(GetValueOfSmartPointer(params->GetDouble(Params::USER_CASH_AFFECT)));
+        me->SetUserCash(GetValueOfSmartPointer(params->GetDouble(Params::USER_CASH)));
+    }
+}
+
+void CChessManager::PlayerChangeCash(const ObjectPtr& params) {
+    CPlayerCoTuong* seat = Seat(GetPlayerIndex(IntOf(params, Params::PHE)));
+    if (seat != nullptr) {
+        seat->SetUserCash(GetValueOfSmartPointer(params->GetDouble(Params::USER_CASH)));
+        seat->ShowCashAffect(GetValueOfSmartPointer(params->GetDouble(Params::USER_CASH_AFFECT)));
+    }
+    PublicMessage(GetValueOfSmartPointer(params->GetUtfString(Params::USER_MESSAGE_AFFECT)));
+}
+
+void CChessManager::PlayerXinHoa() {
+    std::weak_ptr<char> session = Session();
+    CChessManager* manager = this;
+    table::AskConfirm(
+        TEXT_DRAW_OFFERED,
+        [session, manager] {
+            if (!session.expired()) {
+                manager->DongYHoa();
+            }
+        },
+        [session, manager] {
+            if (!session.expired()) {
+                manager->TuChoiHoa();
+            }
+        });
+}
+
+void CChessManager::PlayerTuChoiHoa() {
+    ShowModal(TEXT_DRAW_DECLINED);
+}
+
+// ---------------------------------------------------------------- snapshot
+
+void CChessManager::LoadTableSnapshot(const ObjectPtr& params) {
+    CBanCoView* board = Board();
+    if (board == nullptr) {
+        return;
+    }
+    SetTitle(params);
+    turnTime_ = table::ReadSeconds(params, Params::TIME_WAITING);
+    state_ = IntOf(params, Params::GAME_STATE);
+    smsNumber_ = GetValueOfSmartPointer(params->GetUtfString(Params::SMS_NUMBER));
+    smsContent_ = GetValueOfSmartPointer(params->GetUtfString(Params::SMS_CONTENT));
+    // A snapshot replaces the whole position: nothing of an earlier game or visit stays on the board.
+    board->ResetBanCo();
+    moveAwaited_ = false;
+    board->Model().SetMySide(IntOf(params, Params::PHE));
+    board->Model().SetSideToMove(IntOf(params, Params::CURRENT_PHE));
+    for (int i = 0; i < 2; ++i) {
+        if (CPlayerCoTuong* seat = Seat(i)) {
+            seat->Leave();
+        }
+    }
+    const auto list = params->GetSFSArray(Params::PLAYER_IN_GAME);
+    const size_t count = list ? list->Size() : 0;
+    for (size_t i = 0; i < count; ++i) {
+        const ObjectPtr player = list->GetSFSObject(i);
+        FillSeat(player, player && GetValueOfSmartPointer(player->GetBool(Params::IS_READY)));
+    }
+    if (state_ == STATE_PLAYING) {
+        SetGameClocks(params);
+        PlaceBoard(params, View().coUp);
+        const auto taken = params->GetSFSArray(Params::QUAN_BI_AN_LIST);
+        const size_t takenCount = taken ? taken->Size() : 0;
+        for (size_t i = 0; i < takenCount; ++i) {
+            const ObjectPtr t = taken->GetSFSObject(i);
+            const int side = t ? IntOf(t, Params::PHE) : PHE_NONE;
+            const int owner = GetPlayerIndex(side);
+            if (CPlayerCoTuong* seat = owner >= 0 ? Seat(1 - owner) : nullptr) {
+                seat->AddQuanAn(IntOf(t, Params::QUAN_CO));
+            }
+        }
+        StartTurn(SideToMove(), params);
+        ShowButton(View().ready, false);
+        ShowGameButtons();
+        KeepConnection();
+    } else {
+        ShowButton(View().draw, false);
+        ShowButton(View().resign, false);
+        if (state_ == STATE_READY_PHASE) {
+            ShowReadyButton();
+        } else if (state_ == STATE_WAITING_PLAYERS) {
+            GameWaitPlayer();
+        } else {
+            ShowButton(View().ready, false);
+        }
+    }
+    board->Sync();
+}
