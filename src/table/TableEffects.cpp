@@ -1,10 +1,6 @@
 #include "table/TableEffects.h"
 
-#include "platform/engine/CompositeActions.h"
-#include "platform/engine/InstantActions.h"
-#include "platform/engine/IntervalActions.h"
-#include "ui/CText.h"
-#include "util/Layout.h"
+#include "net/ConstantCommon.h"
 
 namespace table {
 
@@ -24,13 +20,25 @@ CDots WaitingDots(float t) {
     return {"   ", false};
 }
 
-std::string WaitingText(float& dotsTime, float dt) {
-    dotsTime += dt;
-    const CDots dots = WaitingDots(dotsTime);
-    if (dots.restart) {
-        dotsTime = 0;
+CCashEffect CashEffectOf(double amount, const std::string& text, int seatIndex, bool finished) {
+    CCashEffect out;
+    const bool local = seatIndex == 0;
+    if (amount > 0) {
+        if (!text.empty()) {
+            out.effect = finished ? 1 : 3;
+        }
+        if (local) {
+            out.sound = SOUND_WINER;
+        }
+        return out;
     }
-    return std::string(TEXT_WAITING) + dots.tail;
+    if (!text.empty()) {
+        out.effect = local ? 2 : 0;
+    }
+    if (local) {
+        out.sound = SOUND_LOSE;
+    }
+    return out;
 }
 
 float TextEffectScale(int windowWidth, int textWidth) {
@@ -38,26 +46,6 @@ float TextEffectScale(int windowWidth, int textWidth) {
         return 0.0f;
     }
     return static_cast<float>(windowWidth * 0.75 / textWidth);
-}
-
-void ShowTextEffect(CText* label, const std::string& text) {
-    if (label == nullptr || !label->IsCreated()) {
-        return;
-    }
-    const float layoutScale = c::GUI_SCALE;
-    label->SetText(text);
-    const float scale = TextEffectScale(c::WINDOW_WIDTH, label->GetWidth());
-    if (scale > 0) {
-        label->SetScale(scale);
-    }
-    label->SetZOrder(100);
-    label->StopAllAction();
-    CText target = *label;
-    const float endScale = 1.5f * layoutScale;
-    label->RunAction(engine::Sequence::Create(
-        {engine::Spawn::Create({engine::FadeIn::Create(1.0f), engine::ScaleTo::Create(1.0f, 3 * layoutScale)}),
-         engine::FadeOut::Create(0.3f),
-         engine::CallFunc::Create([target, endScale]() mutable { target.SetScale(endScale); })}));
 }
 
 }  // namespace table

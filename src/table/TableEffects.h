@@ -1,14 +1,11 @@
 #pragma once
-// The two texts every table shows the same way: the big effect text ("THẮNG", "LEVEL UP", a check...)
-// that grows in and fades out over the table, and the dots of the "Chờ thêm người chơi" text.
+// The small pure rules behind the texts and effects every table shows: the dots of the waiting text,
+// what a money change shows at a seat, and the size of the big text effect ("LEVEL UP"). Plain
+// functions over plain values, so each is tested by a table of cases.
 
 #include <string>
 
-class CText;
-
 namespace table {
-
-inline constexpr const char* TEXT_WAITING = "Chờ thêm người chơi";
 
 // The waiting text's three-character tail after the dots time `t`; `restart` when the time starts again.
 struct CDots {
@@ -16,14 +13,18 @@ struct CDots {
     bool restart = false;
 };
 CDots WaitingDots(float t);
-// The waiting text after `dt` more of the dots time (which starts again after two seconds).
-std::string WaitingText(float& dotsTime, float dt);
+
+// What a money change shows at a seat: the seat's result effect (kind 0 to 3, or -1 for none) and the
+// sound the local seat plays (empty for none).
+struct CCashEffect {
+    int effect = -1;
+    std::string sound;
+};
+// `finished`: the hand has ended (the result effect is the sun, else the "during play" kind).
+CCashEffect CashEffectOf(double amount, const std::string& text, int seatIndex, bool finished);
 
 // The scale that makes a text of width `textWidth` span three quarters of a window `windowWidth`
 // wide; 0 for a text of no width (it is then left as it is).
 float TextEffectScale(int windowWidth, int textWidth);
-// The text large over the table: it fades in for a second while it grows to 3 × the layout scale,
-// fades out in 0.3 s and rests at 1.5 × the layout scale. Nothing for a label not created.
-void ShowTextEffect(CText* label, const std::string& text);
 
 }  // namespace table

@@ -24,7 +24,12 @@ double DoubleVar(const UserPtr& user, const std::string& name);
 int IntVar(const UserPtr& user, const std::string& name);
 bool BoolVar(const UserPtr& user, const std::string& name);
 
-// A number of seconds the server sends as a float, a double or an int; 0 when missing.
+// A time the server sends as a float, a double or an int ("timeRemain" and the like); 0 when missing
+// or not a finite number.
 float ReadSeconds(const boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>& params, const char* key);
+
+// A stake or amount written in full from the double: the whole part in plain digits ("1000000",
+// never "1e+06" nor a 32-bit cast), "0" for what is no finite number.
+std::string StakeText(double amount);
 
 }  // namespace table

@@ -11,7 +11,6 @@
 #include "platform/sfs2x/Entities/Variables/Variable.h"
 #include "platform/sfs2x/Requests/ExtensionRequest.h"
 #include "screens/CGui.h"
-#include "table/TableEffects.h"
 #include "table/CTableScreens.h"
 #include "table/TableValues.h"
 
@@ -30,10 +29,23 @@ int IntOf(const CTableCore::ObjectPtr& params, const char* key) {
 
 }  // namespace
 
-CChessManager::CChessManager() : CTableManager(CTableTraits{ZONE_CO_TUONG}) {}
+namespace {
+
+CTableTraits ChessTraits(const char* zone) {
+    CTableTraits traits;
+    traits.zone = zone;
+    // Seat 0 is the local side (red's for a spectator); whoever else enters watches.
+    traits.seatPolicy = SeatPolicy::BySide;
+    traits.busyUntilFirstAnswer = true;
+    return traits;
+}
+
+}  // namespace
+
+CChessManager::CChessManager() : CTableManager(ChessTraits(ZONE_CO_TUONG)) {}
 
 CChessManager::CChessManager(const CChessView* view, const char* zone)
-    : CTableManager(CTableTraits{zone}), view_(view) {}
+    : CTableManager(ChessTraits(zone)), view_(view) {}
 
 const CChessView& CChessManager::View() const {
     return view_ != nullptr ? *view_ : kNoView;
@@ -65,22 +77,6 @@ const char* CChessManager::DrawRefusal(int mySide, float initialClock, float clo
     return nullptr;
 }
 
-std::string CChessManager::FullNumber(double value) {
-    if (!std::isfinite(value)) {
-        return "0";
-    }
-    char text[64];
-    std::snprintf(text, sizeof text, "%.2f", value);
-    std::string s(text);
-    while (!s.empty() && s.back() == '0') {
-        s.pop_back();
-    }
-    if (!s.empty() && s.back() == '.') {
-        s.pop_back();
-    }
-    return s == "-0" ? "0" : s;
-}
-
 // ---------------------------------------------------------------- helpers
 
 int CChessManager::MySide() const {
@@ -99,12 +95,6 @@ CChessManager::ObjectPtr CChessManager::NewParams() {
     return boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
 }
 
-void CChessManager::Send(const char* command, const ObjectPtr& params, bool busy) {
-    CGlobal::Network.SendRequest(
-        boost::make_shared<Sfs2X::Requests::ExtensionRequest>(command, params, CGlobal::Network.LastJoinedRoom()),
-        busy);
-}
-
 void CChessManager::ShowButton(CButton* button, bool shown, const char* text) {
     if (button == nullptr || !button->IsCreated()) {
         return;
@@ -119,8 +109,8 @@ void CChessManager::ShowModal(const std::string& text) const {
     CGlobal::Gui.ShowMessage(text, 0, "");
 }
 
-void CChessManager::ShowTextEffect(const std::string& text) const {
-    table::ShowTextEffect(View().effect, text);
+void CChessManager::ShowEffect(const std::string& text) const {
+    ShowTextEffect(View().effect, text);
 }
 
 void CChessManager::SetTitle(const ObjectPtr& params) const {
@@ -132,29 +122,24 @@ void CChessManager::SetTitle(const ObjectPtr& params) const {
     const auto quick = room ? room->GetVariable(kQuickVar) : nullptr;
     const bool isQuick = quick && GetValueOfSmartPointer(quick->GetBoolValue());
     const long id = room ? room->Id() : 0;
-    const std::string stake = FullNumber(GetValueOfSmartPointer(params->GetDouble(Params::GAME_CASH)));
+    const std::string stake = table::StakeText(GetValueOfSmartPointer(params->GetDouble(Params::GAME_CASH)));
     title->SetText(std::string(View().titleName) + " - B" + std::to_string(id) +
                    (isQuick ? " - NHANH - CƯỢC " : " - CHẬM - CƯỢC ") + stake);
 }
 
-bool CChessManager::FillSeat(const ObjectPtr& player, bool ready) {
+bool CChessManager::FillSideSeat(const ObjectPtr& player, bool ready) {
     if (!player) {
         return false;
     }
     const int side = IntOf(player, Params::PHE);
-    CPlayerCoTuong* seat = Seat(SetPlayerIndex(side));
+    const int index = SetPlayerIndex(side);
+    CPlayerCoTuong* seat = Seat(index);
     if (seat == nullptr) {
-        engine::Log("CChessManager::FillSeat a player of no side (%d) left out", side);
+        engine::Log("CChessManager::FillSideSeat a player of no side (%d) left out", side);
         return false;
     }
     seat->SetVisible(true);
-    seat->SetPlayerInfo(GetValueOfSmartPointer(player->GetUtfString(Params::USER_ID)),
-                        GetValueOfSmartPointer(player->GetUtfString(Params::USER_NAME)),
-                        GetValueOfSmartPointer(player->GetUtfString(Params::USER_DISPLAY_NAME)),
-                        GetValueOfSmartPointer(player->GetDouble(Params::USER_CASH)),
-                        GetValueOfSmartPointer(player->GetUtfString(Params::USER_AVATAR)),
-                        IntOf(player, Params::USER_SEX), IntOf(player, Params::VIP_ID),
-                        GetValueOfSmartPointer(player->GetDouble(Params::USER_STAR)), ready);
+    FillSeat(index, player, ready);
     seat->SetPlayerExtraInfo(side, turnTime_);
     return true;
 }
@@ -172,6 +157,11 @@ void CChessManager::SetGameClocks(const ObjectPtr& params) {
 
 void CChessManager::StartTurn(int side, const ObjectPtr& params) {
     const int onTurn = GetPlayerIndex(side);
+    if (onTurn >= 0) {
+        StartTurnClock(onTurn, params);
+    } else {
+        StopTurnClock();
+    }
     for (int i = 0; i < 2; ++i) {
         CPlayerCoTuong* seat = Seat(i);
         if (seat == nullptr) {
@@ -181,6 +171,7 @@ void CChessManager::StartTurn(int side, const ObjectPtr& params) {
         seat->ShowTurnMarker(i == onTurn);
     }
     resigned_ = false;
+    turnShown_ = std::max(0.0f, GetTurnClock().GetRemaining());
 }
 
 void CChessManager::PlaceBoard(const ObjectPtr& params, bool withUp) {
@@ -207,14 +198,33 @@ void CChessManager::ShowGameButtons() {
     ShowButton(View().resign, player, TEXT_RESIGN);
 }
 
-void CChessManager::ShowReadyButton() {
-    const CPlayerCoTuong* me = Seat(0);
-    ShowButton(View().ready, IsLocalInGame(), me != nullptr && me->IsReady() ? TEXT_UNREADY : TEXT_READY);
+void CChessManager::ShowOwnReadyButton() {
+    if (IsLocalInGame()) {
+        ShowReadyButton();
+    } else {
+        HideReadyButton();
+    }
 }
 
 void CChessManager::KeepConnection() {
-    keepAlive_ = KEEP_ALIVE_SECONDS;
-    keepAliveRunning_ = true;
+    Repeat(
+        KEEP_ALIVE_SECONDS,
+        [] {
+            SendTableRequest(::KeepConnection, nullptr);
+            CGlobal::Function.HideBusy();
+        },
+        KEEP_ALIVE_TIMER);
+}
+
+void CChessManager::EndGameClocks() {
+    StopKeepAlive();
+    StopTurnClock();
+    for (int i = 0; i < 2; ++i) {
+        if (CPlayerCoTuong* seat = Seat(i)) {
+            seat->SetTimeTurn(-1);
+            seat->ShowTurnMarker(false);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- the table pattern's hooks
@@ -249,52 +259,35 @@ bool CChessManager::DoTableCommand(const std::string& command, const ObjectPtr& 
     return true;
 }
 
-void CChessManager::OnTableUpdate(float dt) {
-    UpdateWaiting(dt);
+void CChessManager::OnTableUpdate(float /*dt*/) {
     if (state_ != STATE_PLAYING) {
-        keepAliveRunning_ = false;
         return;
     }
-    if (keepAliveRunning_) {
-        keepAlive_ -= dt;
-        if (keepAlive_ <= 0) {
-            Send(::KeepConnection, NewParams(), false);
-            keepAlive_ = KEEP_ALIVE_SECONDS;
-        }
-    }
-    CPlayerCoTuong* seat = Seat(GetPlayerIndex(SideToMove()));
-    if (seat == nullptr || seat->GetTimeTurn() < 0) {
+    // The seat on turn shows the turn clock's time; its game clock runs with it and rests with it at
+    // zero until the server's next announcement.
+    CPlayerCoTuong* seat = Seat(GetTurnSeat());
+    if (seat == nullptr) {
         return;
     }
-    const bool ownTurn = IsLocalInGame() && SideToMove() == MySide();
-    if (seat->GetTimeTurn() <= 0) {
-        seat->SetTimeTurn(0);
-        // The own time is up: resign once, but never while the own move awaits its answer.
-        if (ownTurn && !moveAwaited_ && !resigned_) {
-            resigned_ = true;
-            seat->SetTimeTurn(-1);
-            PlayerChiuThua();
-        }
-        return;
+    const float remaining = std::max(0.0f, GetTurnClock().GetRemaining());
+    if (turnShown_ > remaining) {
+        seat->SetTimePlay(seat->GetTimePlay() - (turnShown_ - remaining));
     }
-    seat->SetTimeTurn(std::max(0.0f, seat->GetTimeTurn() - dt));
-    seat->SetTimePlay(seat->GetTimePlay() - dt);
-    if (seat->GetTimeTurn() <= 0 && ownTurn && !moveAwaited_ && !resigned_) {
-        resigned_ = true;
-        seat->SetTimeTurn(-1);
-        PlayerChiuThua();
+    turnShown_ = remaining;
+    if (!resigned_) {
+        seat->SetTimeTurn(remaining);
     }
 }
 
-void CChessManager::UpdateWaiting(float dt) {
-    if (!waitingShown_ || View().centre == nullptr || !View().centre->IsCreated()) {
+void CChessManager::OnTurnTimeUp() {
+    if (state_ != STATE_PLAYING || !IsLocalInGame() || SideToMove() != MySide() || resigned_) {
         return;
     }
-    if (state_ != STATE_WAITING_PLAYERS) {
-        View().centre->SetText(std::string());
-        return;
+    resigned_ = true;
+    if (CPlayerCoTuong* seat = Seat(GetPlayerIndex(MySide()))) {
+        seat->SetTimeTurn(-1);
     }
-    View().centre->SetText(table::WaitingText(dotsTime_, dt));
+    PlayerChiuThua();
 }
 
 bool CChessManager::OnTableButton(CButton* button) {
@@ -303,10 +296,6 @@ bool CChessManager::OnTableButton(CButton* button) {
         return false;
     }
     const CChessView& view = View();
-    if (button == view.ready) {
-        Ready_OnClick();
-        return true;
-    }
     if (button == view.draw) {
         XinHoa_OnClick();
         return true;
@@ -323,7 +312,7 @@ bool CChessManager::OnTableButton(CButton* button) {
     }
     if (const COCoCoTuong* cell = board->FindCell(button)) {
         // One request at a time: the next move waits for the answer to this one.
-        if (moveAwaited_) {
+        if (IsOwnRequestPending()) {
             return true;
         }
         if (const auto request = board->CanMove_OnClick(cell->GetColumn(), cell->GetRow())) {
@@ -333,8 +322,7 @@ bool CChessManager::OnTableButton(CButton* button) {
             params->PutInt(Params::COT, request->cot);
             params->PutInt(Params::TO_HANG, request->toHang);
             params->PutInt(Params::TO_COT, request->toCot);
-            moveAwaited_ = true;
-            Send(PLAYER_MOVE, params);
+            SendOwnRequest(PLAYER_MOVE, params);
         }
         return true;
     }
@@ -342,6 +330,23 @@ bool CChessManager::OnTableButton(CButton* button) {
 }
 
 void CChessManager::ClearBoard() {
+    if (CBanCoView* board = Board()) {
+        board->ResetBanCo();
+    }
+    if (View().centre != nullptr && View().centre->IsCreated()) {
+        View().centre->SetText(std::string());
+    }
+    HideReadyButton();
+    ShowButton(View().draw, false);
+    ShowButton(View().resign, false);
+    for (int i = 0; i < 2; ++i) {
+        if (CPlayerCoTuong* seat = Seat(i)) {
+            seat->ClearGameInfo();
+        }
+    }
+}
+
+void CChessManager::ClearBoardOnce() {
     if (boardCleared_) {
         return;
     }
@@ -362,40 +367,17 @@ void CChessManager::ClearBoard() {
     if (View().centre != nullptr && View().centre->IsCreated()) {
         View().centre->SetText(std::string());
     }
-    ShowButton(View().ready, false);
+    HideReadyButton();
     ShowButton(View().draw, false);
     ShowButton(View().resign, false);
 }
 
-void CChessManager::OnSeatFilled(int seat, const UserPtr& /*user*/) {
-    if (CPlayerCoTuong* s = Seat(seat)) {
-        s->SetVisible(true);
-        s->SetPlayerExtraInfo(PHE_NONE, 0);
-    }
-}
-
 void CChessManager::OnForceLeave() {
-    ShowButton(View().ready, false);
-    keepAliveRunning_ = false;
-}
-
-void CChessManager::OnTableFailed(const std::string& command, const ObjectPtr& /*params*/) {
-    if (command == PLAYER_MOVE) {
-        // The piece stays selected with its markers; the player may try another move, and the own
-        // countdown resigns if the time has run out meanwhile.
-        moveAwaited_ = false;
-    }
+    HideReadyButton();
+    StopKeepAlive();
 }
 
 // ---------------------------------------------------------------- the player's requests
-
-void CChessManager::Ready_OnClick() {
-    const CPlayerCoTuong* me = Seat(0);
-    ShowButton(View().ready, false);
-    ObjectPtr params = NewParams();
-    params->PutBool(Params::IS_READY, !(me != nullptr && me->IsReady()));
-    Send(PLAYER_READY, params);
-}
 
 void CChessManager::XinHoa_OnClick() {
     const CPlayerCoTuong* me = Seat(0);
@@ -406,7 +388,7 @@ void CChessManager::XinHoa_OnClick() {
         ShowModal(refusal);
         return;
     }
-    Send(PLAYER_XIN_HOA, NewParams());
+    SendTableRequest(PLAYER_XIN_HOA, nullptr);
     PublicMessage(TEXT_DRAW_SENT);
     drawCooldown_ = DRAW_COOLDOWN_MOVES;
 }
@@ -420,46 +402,42 @@ void CChessManager::XinThua_OnClick() {
 }
 
 void CChessManager::PlayerChiuThua() {
-    Send(PLAYER_XIN_THUA, NewParams());
+    SendTableRequest(PLAYER_XIN_THUA, nullptr);
 }
 
 void CChessManager::DongYHoa() {
-    Send(PLAYER_DONG_Y_HOA, NewParams());
+    SendTableRequest(PLAYER_DONG_Y_HOA, nullptr);
 }
 
 void CChessManager::TuChoiHoa() {
-    Send(PLAYER_TU_CHOI_HOA, NewParams());
+    SendTableRequest(PLAYER_TU_CHOI_HOA, nullptr);
 }
 
 // ---------------------------------------------------------------- commands
 
 void CChessManager::GameWaitPlayer() {
-    if (IsLeaveRegistered()) {
-        OnWaitingState();
+    state_ = STATE_WAITING_PLAYERS;
+    EndGameClocks();
+    if (!BeginWaitingForPlayers()) {
         return;
     }
-    if (CPlayerCoTuong* other = Seat(1); other != nullptr && other->IsActive()) {
-        other->Leave();
-    }
-    state_ = STATE_WAITING_PLAYERS;
-    ShowButton(View().ready, false);
-    ClearBoard();
-    waitingShown_ = true;
+    ClearBoardOnce();
 }
 
 void CChessManager::GameWaiting(const ObjectPtr& params) {
-    if (IsLeaveRegistered()) {
-        OnWaitingState();
+    state_ = STATE_READY_PHASE;
+    EndGameClocks();
+    OnWaitingState();
+    if (IsVisitOver()) {
         return;
     }
-    state_ = STATE_READY_PHASE;
     Board()->Model().SetMySide(IntOf(params, Params::PHE));
     bool filled[2] = {false, false};
     const auto list = params->GetSFSArray(Params::PLAYER_LIST);
     const size_t count = list ? list->Size() : 0;
     for (size_t i = 0; i < count; ++i) {
         const ObjectPtr player = list->GetSFSObject(i);
-        if (FillSeat(player, false)) {
+        if (FillSideSeat(player, false)) {
             filled[SetPlayerIndex(IntOf(player, Params::PHE))] = true;
         }
     }
@@ -468,7 +446,11 @@ void CChessManager::GameWaiting(const ObjectPtr& params) {
             Seat(i)->Leave();
         }
     }
-    ShowButton(View().ready, IsLocalInGame(), TEXT_READY);
+    if (IsLocalInGame()) {
+        ShowReadyButton(true);
+    } else {
+        HideReadyButton();
+    }
     Board()->Sync();
 }
 
@@ -481,7 +463,6 @@ void CChessManager::GameStart(const ObjectPtr& params) {
         }
     }
     state_ = STATE_PLAYING;
-    moveAwaited_ = false;
     board->Model().SetMySide(IntOf(params, Params::PHE));
     board->Model().SetSideToMove(IntOf(params, Params::CURRENT_PHE));
     SetGameClocks(params);
@@ -489,7 +470,7 @@ void CChessManager::GameStart(const ObjectPtr& params) {
     drawCooldown_ = 0;
     StartTurn(SideToMove(), params);
     PlaceBoard(params, false);
-    ShowButton(View().ready, false);
+    HideReadyButton();
     ShowGameButtons();
     if (IsLocalInGame() && MySide() == SideToMove()) {
         CGlobal::Function.Vibrate();
@@ -536,9 +517,6 @@ void CChessManager::PlayerMove(const ObjectPtr& params) {
     const int kind = IntOf(params, Params::QUAN_CO);
     const int slot = model.GetSlot(side, kind, IntOf(params, Params::THU_TU));
     const SPoint to = ServerToLocal(MySide(), SPoint{IntOf(params, Params::TO_COT), IntOf(params, Params::TO_HANG)});
-    if (side == MySide()) {
-        moveAwaited_ = false;
-    }
     const SQuanCo piece = model.GetQuan(side, slot);
     if (slot < 0 || piece.dead || !InBoard(to.column, to.row)) {
         engine::Log("CChessManager::PlayerMove a move naming no piece or point of side %d: nothing changes", side);
@@ -548,7 +526,7 @@ void CChessManager::PlayerMove(const ObjectPtr& params) {
     MovePiece(side, slot, to.column, to.row, params);
     board->SetEatThreaten(side, false);
     if (params->ContainsKey(Params::CHIEU_TUONG)) {
-        ShowTextEffect(TEXT_CHECK);
+        ShowEffect(TEXT_CHECK);
         board->SetEatThreaten(Opponent(side), true);
     } else {
         board->SetEatThreaten(Opponent(side), false);
@@ -567,18 +545,17 @@ void CChessManager::PlayerMove(const ObjectPtr& params) {
 void CChessManager::GameFinished(const ObjectPtr& params) {
     const CPlayerCoTuong* me = Seat(0);
     if (me != nullptr && me->IsReady()) {
-        const std::string& zone = GetTraits().zone;
-        CGlobal::GameUserData.SetInt(zone, CGlobal::GameUserData.GetInt(zone) + 1);
+        CountFinishedHand();
     }
     ShowButton(View().draw, false);
     ShowButton(View().resign, false);
     const int winner = IntOf(params, Params::PHE);
     if (winner == PHE_NONE) {
-        ShowTextEffect(TEXT_DRAWN);
+        ShowEffect(TEXT_DRAWN);
     } else if (IsLocalInGame()) {
-        ShowTextEffect(winner == MySide() ? TEXT_WIN : TEXT_LOSE);
+        ShowEffect(winner == MySide() ? TEXT_WIN : TEXT_LOSE);
     } else {
-        ShowTextEffect(std::string(winner == PHE_DO ? TEXT_RED : TEXT_BLACK) + TEXT_WIN);
+        ShowEffect(std::string(winner == PHE_DO ? TEXT_RED : TEXT_BLACK) + TEXT_WIN);
     }
     const auto list = params->GetSFSArray(Params::USER_AFFECT);
     const size_t count = list ? list->Size() : 0;
@@ -590,16 +567,9 @@ void CChessManager::GameFinished(const ObjectPtr& params) {
             seat->ShowCashAffect(GetValueOfSmartPointer(affect->GetDouble(Params::USER_CASH_AFFECT)));
         }
     }
-    for (int i = 0; i < 2; ++i) {
-        if (CPlayerCoTuong* seat = Seat(i)) {
-            seat->SetTimeTurn(-1);
-            seat->ShowTurnMarker(false);
-        }
-    }
+    EndGameClocks();
     Board()->Deselect();
-    moveAwaited_ = false;
     state_ = STATE_FINISHED;
-    keepAliveRunning_ = false;
 }
 
 void CChessManager::PlayerReady(const ObjectPtr& params) {
@@ -610,8 +580,8 @@ void CChessManager::PlayerReady(const ObjectPtr& params) {
     }
     s->SetReady(GetValueOfSmartPointer(params->GetBool(Params::IS_READY)));
     if (seat == 0) {
-        ClearBoard();
-        ShowReadyButton();
+        ClearBoardOnce();
+        ShowOwnReadyButton();
     }
 }
 
@@ -623,7 +593,7 @@ void CChessManager::PlayerEarnExp(const ObjectPtr& params) {
     const double exp = GetValueOfSmartPointer(params->GetDouble(Params::EXP_EARN));
     me->SetEarnExp((exp > 0 ? "+" : "") + e::GetFrendlyNumber(exp) + "Elo");
     if (GetValueOfSmartPointer(params->GetBool(Params::IS_LEVEL_UP))) {
-        ShowTextEffect(TEXT_LEVEL_UP);
+        ShowEffect(CTableCore::TEXT_LEVEL_UP);
     }
     if (params->ContainsKey(Params::USER_CASH_AFFECT)) {
         me->ShowCashAffect(GetValueOfSmartPointer(params->GetDouble(Params::USER_CASH_AFFECT)));
@@ -675,7 +645,7 @@ void CChessManager::LoadTableSnapshot(const ObjectPtr& params) {
     smsContent_ = GetValueOfSmartPointer(params->GetUtfString(Params::SMS_CONTENT));
     // A snapshot replaces the whole position: nothing of an earlier game or visit stays on the board.
     board->ResetBanCo();
-    moveAwaited_ = false;
+    EndGameClocks();
     board->Model().SetMySide(IntOf(params, Params::PHE));
     board->Model().SetSideToMove(IntOf(params, Params::CURRENT_PHE));
     for (int i = 0; i < 2; ++i) {
@@ -687,7 +657,7 @@ void CChessManager::LoadTableSnapshot(const ObjectPtr& params) {
     const size_t count = list ? list->Size() : 0;
     for (size_t i = 0; i < count; ++i) {
         const ObjectPtr player = list->GetSFSObject(i);
-        FillSeat(player, player && GetValueOfSmartPointer(player->GetBool(Params::IS_READY)));
+        FillSideSeat(player, player && GetValueOfSmartPointer(player->GetBool(Params::IS_READY)));
     }
     if (state_ == STATE_PLAYING) {
         SetGameClocks(params);
@@ -703,18 +673,18 @@ void CChessManager::LoadTableSnapshot(const ObjectPtr& params) {
             }
         }
         StartTurn(SideToMove(), params);
-        ShowButton(View().ready, false);
+        HideReadyButton();
         ShowGameButtons();
         KeepConnection();
     } else {
         ShowButton(View().draw, false);
         ShowButton(View().resign, false);
         if (state_ == STATE_READY_PHASE) {
-            ShowReadyButton();
+            ShowOwnReadyButton();
         } else if (state_ == STATE_WAITING_PLAYERS) {
             GameWaitPlayer();
         } else {
-            ShowButton(View().ready, false);
+            HideReadyButton();
         }
     }
     board->Sync();

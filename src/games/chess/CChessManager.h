@@ -47,8 +47,7 @@ public:
     static constexpr float DRAW_PLAYED_SECONDS = 300.0f;
     static constexpr int DRAW_COOLDOWN_MOVES = 5;
 
-    static constexpr const char* TEXT_READY = "SẴN SÀNG";
-    static constexpr const char* TEXT_UNREADY = "HỦY SẴN SÀNG";
+    static constexpr const char* KEEP_ALIVE_TIMER = "KeepConnection";
     static constexpr const char* TEXT_DRAW = "CẦU HÒA";
     static constexpr const char* TEXT_RESIGN = "XIN THUA";
     static constexpr const char* TEXT_CHECK = "CHIẾU TƯỚNG";
@@ -57,7 +56,6 @@ public:
     static constexpr const char* TEXT_DRAWN = "HÒA";
     static constexpr const char* TEXT_RED = "ĐỎ ";
     static constexpr const char* TEXT_BLACK = "ĐEN ";
-    static constexpr const char* TEXT_LEVEL_UP = "LEVEL UP";
     static constexpr const char* TEXT_SPECTATOR = "Bạn là người xem";
     static constexpr const char* TEXT_DRAW_TOO_EARLY = "Phải đủ 5 phút mới có thể xin hòa";
     static constexpr const char* TEXT_DRAW_JUST_ASKED = "Bạn vừa xin hòa xong";
@@ -74,8 +72,6 @@ public:
     static int SeatOfSide(int side, int mySide);
     // Why a draw offer is refused (the message), or null when it may be sent.
     static const char* DrawRefusal(int mySide, float initialClock, float clock0, float clock1, int cooldown);
-    // A stake in full ("1000000", "0.5"), never in an exponent form.
-    static std::string FullNumber(double value);
 
     // ---- what the table pattern asks of a manager
     const CTableView& TableView() const { return View().table; }
@@ -85,15 +81,15 @@ public:
     bool IsLocalInGame() const { return MySide() != ConStantCoTuong::PHE_NONE; }
     void OnTableUpdate(float dt);
     bool OnTableButton(CButton* button);
+    // At the start and the end of a visit: the board empty, the texts and the game buttons gone.
     void ClearBoard();
-    void OnSeatFilled(int seat, const UserPtr& user);
     bool IsSeatInGame(int /*seat*/) const { return state_ == STATE_PLAYING; }
     void OnForceLeave();
-    // A refused answer: a refused move lets the player move again and re-arms the own countdown.
-    void OnTableFailed(const std::string& command, const ObjectPtr& params);
+    bool IsWaitingForPlayers() const { return state_ == STATE_WAITING_PLAYERS; }
+    // The own turn countdown ran out with no own move awaiting its answer: the player resigns.
+    void OnTurnTimeUp();
 
     // ---- the player's requests
-    void Ready_OnClick();
     void XinHoa_OnClick();
     void XinThua_OnClick();
     void DelayXinHoa() {}
@@ -114,8 +110,8 @@ public:
     float GetTurnTime() const { return turnTime_; }
     float GetInitialClock() const { return initialClock_; }
     int GetDrawCooldown() const { return drawCooldown_; }
-    float GetKeepAliveCountdown() const { return keepAlive_; }
-    bool IsMoveAwaited() const { return moveAwaited_; }
+    bool IsKeepAliveRunning() const { return IsScheduled(KEEP_ALIVE_TIMER); }
+    bool IsMoveAwaited() const { return IsOwnRequestPending(); }
     bool IsBoardCleared() const { return boardCleared_; }
     const std::string& GetSmsNumber() const { return smsNumber_; }
     const std::string& GetSmsContent() const { return smsContent_; }
@@ -135,14 +131,16 @@ public:
     void PlayerTuChoiHoa();
 
 private:
-    static void Send(const char* command, const ObjectPtr& params, bool busy = true);
     static ObjectPtr NewParams();
     static void ShowButton(CButton* button, bool shown, const char* text = nullptr);
     void ShowModal(const std::string& text) const;
-    void ShowTextEffect(const std::string& text) const;
+    void ShowEffect(const std::string& text) const;
     void SetTitle(const ObjectPtr& params) const;
+    // The board's first clearing in the manager's life: at Co Tuong only the generals stay, the last
+    // move, the centre text and the game buttons go; later calls do nothing.
+    void ClearBoardOnce();
     // Fills the seat of a listed player; false when the entry names no side.
-    bool FillSeat(const ObjectPtr& player, bool ready);
+    bool FillSideSeat(const ObjectPtr& player, bool ready);
     // The two game clocks: red's "timeRemainDo" and black's "timeRemainDen", each to its side's seat.
     void SetGameClocks(const ObjectPtr& params);
     // The seat of `side` on turn with `params`' "timeRemain", the other seat off turn.
@@ -150,25 +148,24 @@ private:
     // Every entry of "banCo" placed (a Co Up entry with its "isUp" when `withUp`).
     void PlaceBoard(const ObjectPtr& params, bool withUp);
     void ShowGameButtons();
-    void ShowReadyButton();
+    void ShowOwnReadyButton();
+    // The keep-alive every KEEP_ALIVE_SECONDS while the game runs.
     void KeepConnection();
+    void StopKeepAlive() { Unschedule(KEEP_ALIVE_TIMER); }
     void MovePiece(int side, int slot, int column, int row, const ObjectPtr& params);
-    void UpdateWaiting(float dt);
+    // Leaves the game running state: the clocks stop, the keep-alive goes.
+    void EndGameClocks();
 
     const CChessView* view_ = nullptr;
     float turnTime_ = 0;
-    float keepAlive_ = 0;
-    bool keepAliveRunning_ = false;
     bool boardCleared_ = false;
-    bool waitingShown_ = false;
     int state_ = STATE_WAITING_PLAYERS;
     std::string smsNumber_;
     std::string smsContent_;
-    float dotsTime_ = 0;
     float initialClock_ = 0;
     int drawCooldown_ = 0;
-    // The own move was sent and its answer has not come: no automatic resignation meanwhile.
-    bool moveAwaited_ = false;
     // The own countdown has resigned in this turn.
     bool resigned_ = false;
+    // The turn clock's time the seat on turn shows, whose decrease the seat's game clock follows.
+    float turnShown_ = 0;
 };

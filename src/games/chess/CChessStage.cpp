@@ -79,6 +79,9 @@ void CChessStageBase::InitStage(CBanCoView& board, const char* titleName, bool c
     view.title = &textTitle;
     view.centre = &textCentre;
     view.effect = &textEffect;
+    view.table.readyButton = &btnReady;
+    view.table.waitingText = &textCentre;
+    view.table.effectText = &textEffect;
     view.titleName = titleName;
     view.coUp = coUp;
     InitLang();

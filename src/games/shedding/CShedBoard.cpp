@@ -6,7 +6,6 @@
 #include "platform/engine/CompositeActions.h"
 #include "platform/engine/InstantActions.h"
 #include "platform/engine/IntervalActions.h"
-#include "table/TableEffects.h"
 #include "ui/CFrame.h"
 #include "ui/CText.h"
 #include "util/Helpers.h"
@@ -183,18 +182,7 @@ void CShedBoard::HideCards(const std::vector<std::vector<long>>& plays) {
 // ---- texts
 
 void CShedBoard::ShowTextEffect(CText* label, const std::string& text) {
-    table::ShowTextEffect(label, text);
-}
-
-void CShedBoard::UpdateWaiting(bool waitingState, float dt, float& dotsTime) {
-    if (view_ == nullptr || view_->waiting == nullptr) {
-        return;
-    }
-    if (!waitingState) {
-        view_->waiting->SetText(std::string());
-        return;
-    }
-    view_->waiting->SetText(table::WaitingText(dotsTime, dt));
+    CTableCore::ShowTextEffect(label, text);
 }
 
 // ---- the local hand

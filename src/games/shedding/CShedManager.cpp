@@ -1,12 +1,6 @@
 #include "games/shedding/CShedManager.h"
 
-#include "table/TableValues.h"
-
 namespace shedding {
-
-float ReadSeconds(const boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>& params, const char* key) {
-    return table::ReadSeconds(params, key);
-}
 
 namespace {
 

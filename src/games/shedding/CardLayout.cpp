@@ -166,27 +166,6 @@ CSeatPlace SeatPlace(Table table, const CScreen& screen, int index) {
 
 // ---- texts and effects
 
-CCashEffect CashEffectOf(double amount, const std::string& text, int seatIndex, bool finished) {
-    CCashEffect out;
-    const bool local = seatIndex == 0;
-    if (amount > 0) {
-        if (!text.empty()) {
-            out.effect = finished ? 1 : 3;
-        }
-        if (local) {
-            out.sound = SOUND_WINER;
-        }
-        return out;
-    }
-    if (!text.empty()) {
-        out.effect = local ? 2 : 0;
-    }
-    if (local) {
-        out.sound = SOUND_LOSE;
-    }
-    return out;
-}
-
 float TextEffectScale(const CScreen& screen, int textWidth) {
     return table::TextEffectScale(screen.width, textWidth);
 }

@@ -37,6 +37,8 @@ protected:
         server.OnExtension(PLAYER_ENTER_ROOM, [this](const sfstest::ExtensionCall& call) {
             call.Reply(GAME_STATE, snapshot);
         });
+        // The server takes a resignation in (its result comes as "GAME_FINISH" when the test says).
+        server.OnExtension(PLAYER_XIN_THUA, [](const sfstest::ExtensionCall& call) { call.Reply(Params()); });
         snapshot = Params();
         snapshot->PutInt(Params::GAME_STATE, CChessManager::STATE_READY_PHASE);
         snapshot->PutFloat(Params::TIME_WAITING, 90);
@@ -156,13 +158,17 @@ TEST_F(CoTuongFlowTest, AWholeGameAsRed) {
     TapOnBoard(table, CellOf(8, 1));
     ASSERT_TRUE(WaitSent(PLAYER_MOVE, 1));
     EXPECT_TRUE(manager().IsMoveAwaited());
+    EXPECT_TRUE(CGlobal::Gui.IsLoading());
+    PushUntil(PLAYER_MOVE, Params(false), [this] { return !manager().IsMoveAwaited(); });
+    EXPECT_FALSE(CGlobal::Gui.IsLoading());
+    EXPECT_TRUE(chariot.IsSelected() && CellOf(8, 1).IsShown());
+    TapOnBoard(table, CellOf(8, 1));
+    ASSERT_TRUE(WaitSent(PLAYER_MOVE, 2));
     const size_t resigns = Sent(PLAYER_XIN_THUA);
     test_support::RunFrames(1, 200.0f);
     test_support::RunFrames(3);
     EXPECT_EQ(Sent(PLAYER_XIN_THUA), resigns);
     PushUntil(PLAYER_MOVE, Params(false), [this] { return !manager().IsMoveAwaited(); });
-    EXPECT_FALSE(CGlobal::Gui.IsLoading());
-    EXPECT_TRUE(chariot.IsSelected() && CellOf(8, 1).IsShown());
     ASSERT_TRUE(WaitSent(PLAYER_XIN_THUA, resigns));
     test_support::RunFrames(1, 200.0f);
     test_support::RunFrames(3);
@@ -219,6 +225,16 @@ TEST_F(CoTuongFlowTest, AWholeGameAsRed) {
     ASSERT_TRUE(WaitSent(KeepConnection, alive));
     test_support::RunFrames(3);
     EXPECT_EQ(Sent(KeepConnection), alive + 1);
+
+    // The own countdown runs out in one very long frame: the player resigns once.
+    PushMove(MoveOf(BLACK, 4, 1, 8, 8, 420, 420, 5));
+    const size_t timedOut = Sent(PLAYER_XIN_THUA);
+    test_support::RunFrames(1, 200.0f);
+    ASSERT_TRUE(WaitSent(PLAYER_XIN_THUA, timedOut));
+    test_support::RunFrames(3, 10.0f);
+    EXPECT_EQ(Sent(PLAYER_XIN_THUA), timedOut + 1);
+    EXPECT_EQ(table.seats[0].GetTurnText().GetText(), "--");
+    EXPECT_EQ(table.seats[0].GetPlayText().GetText(), "6:55") << "the game clock ran only the turn's 5 s";
 
     // The resign button sends at once; the result: the winner's text, the money, the game counted.
     const size_t resigned = Sent(PLAYER_XIN_THUA);
