@@ -45,7 +45,10 @@ CTableTraits ChessTraits(const char* zone) {
 CChessManager::CChessManager() : CTableManager(ChessTraits(ZONE_CO_TUONG)) {}
 
 CChessManager::CChessManager(const CChessView* view, const char* zone)
-    : CTableManager(ChessTraits(zone)), view_(view) {}
+    : CTableManager(ChessTraits(zone)), view_(view) {
+    // The table core sees the stage's widgets from the start, before Start runs.
+    BeginStart(&View().table);
+}
 
 const CChessView& CChessManager::View() const {
     return view_ != nullptr ? *view_ : kNoView;

@@ -47,6 +47,7 @@ void CPlayerCoTuong::CreatePlayer(float scale) {
     const float g = c::GUI_SCALE;
     playText_.Create(Px(50 * g), 0, 0, 0, 2, 0xFFFFFF);
     playText_.SetText("00:35");
+    playText_.SetAnchorPointScale(0.0f, 0.5f);
     AddChild(&playText_);
     timer_.Load(asset::IMG_TIMER);
     timer_.SetScale(g);
@@ -90,10 +91,10 @@ void CPlayerCoTuong::SetStyle(int style) {
     }
     CBox& info = GetNameBox();
     CButton& avatar = GetAvatarButton();
+    // The game clock starts right of the timer; the turn countdown stands above the timer.
     timer_.Move(info.GetX() + Px(40 * scale_), info.GetY() + info.GetHeight() + Px(100 * scale_));
     playText_.Move(timer_.GetX() + timer_.GetWidth() / 2 + Px(20 * scale_), timer_.GetY() - Px(3 * scale_));
-    turnText_.Move(playText_.GetX() + playText_.GetWidth() / 2 - timer_.GetWidth() / 4,
-                   playText_.GetY() - Px(30 * scale_));
+    turnText_.Move(timer_.GetX(), timer_.GetY() - timer_.GetHeight() / 2 - Px(25 * scale_));
     takenBox_.Move(info.GetX() + info.GetWidth() / 2 - takenBox_.GetWidth() / 2, timer_.GetY() + Px(100 * scale_));
     const int half = avatar.GetWidth() / 2 + turnMarker_.GetWidth() / 2 + Px(10 * scale_);
     turnMarker_.Move(style == 3 ? avatar.GetX() - half : avatar.GetX() + half, avatar.GetY());
