@@ -408,12 +408,16 @@ void CChessManager::PlayerChiuThua() {
     SendTableRequest(PLAYER_XIN_THUA, nullptr);
 }
 
+// The answers to the opponent's offer get no answer of their own (an accepted draw ends with
+// "GAME_FINISH"), so they leave no busy overlay behind.
 void CChessManager::DongYHoa() {
     SendTableRequest(PLAYER_DONG_Y_HOA, nullptr);
+    CGlobal::Function.HideBusy();
 }
 
 void CChessManager::TuChoiHoa() {
     SendTableRequest(PLAYER_TU_CHOI_HOA, nullptr);
+    CGlobal::Function.HideBusy();
 }
 
 // ---------------------------------------------------------------- commands

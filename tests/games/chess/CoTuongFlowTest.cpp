@@ -210,6 +210,7 @@ TEST_F(CoTuongFlowTest, AWholeGameAsRed) {
     EXPECT_EQ(CGlobal::Gui.windowConfirm.GetText().GetText(), "Đối thủ xin hòa!");
     TapConfirm(false);
     ASSERT_TRUE(WaitSent(PLAYER_TU_CHOI_HOA, 0));
+    EXPECT_FALSE(CGlobal::Gui.IsLoading()) << "no answer comes to a declined offer";
     PushUntil(PLAYER_XIN_HOA, Params(), [] { return CGlobal::Gui.windowConfirm.GetVisible(); });
     TapConfirm(true);
     ASSERT_TRUE(WaitSent(PLAYER_DONG_Y_HOA, 0));
