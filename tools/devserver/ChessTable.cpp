@@ -150,6 +150,19 @@ void ChessTable::PutClocks(const ObjectPtr& params) const {
     params->PutFloat("timeRemain", static_cast<float>(std::max(0.0, turn)));
 }
 
+std::vector<std::pair<std::int32_t, int>> ChessTable::Viewers() const {
+    std::vector<std::pair<std::int32_t, int>> viewers;
+    for (int side = PHE_DO; side <= PHE_DEN; ++side) {
+        if (SeatOf(side).taken && !SeatOf(side).IsBot()) {
+            viewers.emplace_back(SeatOf(side).person.userId, side);
+        }
+    }
+    for (const TablePerson& w : watchers_) {
+        viewers.emplace_back(w.userId, PHE_NONE);
+    }
+    return viewers;
+}
+
 // --- What people send
 
 void ChessTable::Join(const TablePerson& person, double now) {
@@ -377,16 +390,7 @@ void ChessTable::StartReadyPhase(double now) {
         seat.ready = false;
     }
     // Each client is told its own side.
-    std::vector<std::pair<std::int32_t, int>> viewers;
-    for (int side = PHE_DO; side <= PHE_DEN; ++side) {
-        if (!SeatOf(side).IsBot()) {
-            viewers.emplace_back(SeatOf(side).person.userId, side);
-        }
-    }
-    for (const TablePerson& w : watchers_) {
-        viewers.emplace_back(w.userId, PHE_NONE);
-    }
-    for (const auto& [userId, side] : viewers) {
+    for (const auto& [userId, side] : Viewers()) {
         ObjectPtr waiting = Answer();
         waiting->PutInt("phe", side);
         waiting->PutSFSArray("playerList", PlayerList());
@@ -420,16 +424,7 @@ void ChessTable::Start(double now) {
     deadline_ = now + std::min(timing_.turnSeconds, SeatOf(PHE_DO).clock) + timing_.grace;
     botAt_ = now + timing_.botDelay;
     const ArrayPtr board = BoardList();
-    std::vector<std::pair<std::int32_t, int>> viewers;
-    for (int side = PHE_DO; side <= PHE_DEN; ++side) {
-        if (!SeatOf(side).IsBot()) {
-            viewers.emplace_back(SeatOf(side).person.userId, side);
-        }
-    }
-    for (const TablePerson& w : watchers_) {
-        viewers.emplace_back(w.userId, PHE_NONE);
-    }
-    for (const auto& [userId, side] : viewers) {
+    for (const auto& [userId, side] : Viewers()) {
         ObjectPtr start = Answer();
         start->PutInt("phe", side);
         start->PutInt("curPhe", toMove_);

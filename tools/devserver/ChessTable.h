@@ -89,6 +89,8 @@ private:
     ArrayPtr PlayerList() const;
     ArrayPtr BoardList() const;
     int SideOf(std::int32_t userId) const;
+    // The people of the room with their sides (0 for a watcher).
+    std::vector<std::pair<std::int32_t, int>> Viewers() const;
     Seat& SeatOf(int side) { return seats_[side - 1]; }
     const Seat& SeatOf(int side) const { return seats_[side - 1]; }
     // The protocol's "thuTu" of a slot.
