@@ -305,6 +305,14 @@ TEST_F(CoTuongFlowTest, AsBlackTheBoardIsTurnedAndASnapshotReplacesThePosition) 
     EXPECT_EQ(e::GetValueOfSmartPointer(LastSent(PLAYER_MOVE)->GetInt(Params::TO_COT)), 0);
     PushMove(MoveOf(BLACK, 1, 0, 0, 5));
 
+    // A watcher who enters takes no seat; the opponent who leaves during the game keeps theirs.
+    server.UserEnter(kRoom, sfstest::UserSpec(901, "binh"));
+    server.UserEnter(kRoom, sfstest::UserSpec(902, kOpponent));
+    server.UserExit(kRoom, 902);
+    PushMove(MoveOf(RED, 4, 0, 0, 2));
+    EXPECT_EQ(table.seats[1]._GetUserName(), kOpponent);
+    EXPECT_NE(table.seats[0]._GetUserName(), "binh");
+
     // A leave registered during the game.
     TapOn(table.btnBack);
     test_support::RunFrames(2);
