@@ -13,6 +13,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "devserver/ChessGame.h"
 #include "devserver/SheddingGame.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
@@ -53,8 +54,8 @@ const Zone kZones[] = {
     {"Mavix_MauBinh", "Mậu binh", "icon_maubinh", 4, nullptr},
     {"Mavix_TaLa", "Phỏm", "icon_tala", 4, nullptr},
     {"Mavix_Chan", "Chắn", "icon_chan", 4, nullptr},
-    {"Mavix_CoTuong", "Cờ tướng", "icon_cotuong", 2, nullptr},
-    {"Mavix_CoUp", "Cờ úp", "icon_coup", 2, nullptr},
+    {"Mavix_CoTuong", "Cờ tướng", "icon_cotuong", 2, &MakeCoTuong},
+    {"Mavix_CoUp", "Cờ úp", "icon_coup", 2, &MakeCoUp},
     {"Mavix_XocDiaNew", "Xóc đĩa", "icon_xocdia", 8, nullptr},
 };
 

@@ -1,4 +1,4 @@
-// The development server's Co Tuong and Co Up tables: over random games against the computer player
+// The development server's Co Tuong and Co Up tables (the chess game on the table runner): over random games against the computer player
 // every announced move is legal on a board that follows the announcements, the game ends with a
 // result whose money moves balance, and a person's illegal or untimely requests are refused to them
 // alone; resignation, draws to the computer player, time and Co Up's random hidden kinds.
@@ -9,13 +9,15 @@
 #include <random>
 #include <set>
 
-#include "devserver/ChessTable.h"
+#include "devserver/ChessGame.h"
 #include "games/chess/rules/CBanCoModel.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
+#include "platform/sfs2x/Entities/Data/SFSObject.h"
 
-using devserver::ChessTable;
+using devserver::ChessGame;
 using devserver::ObjectPtr;
 using devserver::TablePerson;
+using devserver::TableRunner;
 using namespace ConStantCoTuong;
 
 namespace {
@@ -44,7 +46,8 @@ TablePerson Person(std::int32_t userId) {
 struct Fixture {
     explicit Fixture(eLuatCo luat, std::uint32_t seed = 7)
         : table(
-              luat, 5, 100, seed,
+              luat == LUAT_CO_UP ? devserver::MakeCoUp(Setup()) : devserver::MakeCoTuong(Setup()), Setup(), 5,
+              seed,
               [this](std::int32_t user, const std::string& command, ObjectPtr params) {
                   messages.push_back({user, command, params});
               },
@@ -53,19 +56,32 @@ struct Fixture {
                       paid[move.first] += move.second;
                   }
                   return true;
-              },
-              Fast()),
+              }),
           mirror(luat) {}
 
-    static ChessTable::Timing Fast() {
-        ChessTable::Timing timing;
-        timing.gameSeconds = 100000;
-        timing.turnSeconds = 30;
-        timing.readySeconds = 1;
-        timing.resultSeconds = 1;
-        timing.botDelay = 0.5;
-        timing.grace = 1;
-        return timing;
+    static devserver::TableSetup Setup() {
+        devserver::TableSetup setup;
+        setup.stake = 100;
+        setup.seats = 2;
+        setup.timing.turnSeconds = 30;
+        setup.timing.readySeconds = 1;
+        setup.timing.resultSeconds = 1;
+        setup.timing.botDelay = 0.5;
+        setup.timing.grace = 1;
+        return setup;
+    }
+    const ChessGame& Game() const { return static_cast<const ChessGame&>(table.Game()); }
+    void Send(std::int32_t user, const std::string& command, ObjectPtr params = nullptr) {
+        table.Command(user, command, params ? params : Sfs2X::Entities::Data::SFSObject::NewInstance(), now);
+    }
+    void Move(std::int32_t user, int kind, int column, int row, int toColumn, int toRow) {
+        ObjectPtr params = Sfs2X::Entities::Data::SFSObject::NewInstance();
+        params->PutInt("quanCo", kind);
+        params->PutInt("cot", column);
+        params->PutInt("hang", row);
+        params->PutInt("toCot", toColumn);
+        params->PutInt("toHang", toRow);
+        Send(user, "PLAYER_MOVE", params);
     }
     std::vector<Message> Take() {
         std::vector<Message> taken;
@@ -76,8 +92,6 @@ struct Fixture {
     std::vector<Message> SitAndStart() {
         table.Join(Person(1), now);
         table.Ready(1, true, now);
-        now += 1.5;
-        table.Tick(now);
         EXPECT_TRUE(table.Playing());
         return Take();
     }
@@ -131,12 +145,12 @@ struct Fixture {
         ASSERT_FALSE(options.empty());
         const auto& [slot, to] = options[std::uniform_int_distribution<size_t>(0, options.size() - 1)(random)];
         const SQuanCo p = mirror.GetQuan(PHE_DO, slot);
-        table.Move(1, p.kind, p.column, p.row, to.column, to.row, now);
+        Move(1, p.kind, p.column, p.row, to.column, to.row);
     }
 
     std::vector<Message> messages;
     std::map<std::int64_t, double> paid;
-    ChessTable table;
+    TableRunner table;
     CBanCoModel mirror;
     double now = 0;
     int moves = 0;
@@ -144,7 +158,7 @@ struct Fixture {
     bool finished = false;
 };
 
-TEST(ChessTable, RandomGamesAgainstTheComputerPlayerStayLegalToTheirEnd) {
+TEST(ChessGame, RandomGamesAgainstTheComputerPlayerStayLegalToTheirEnd) {
     for (eLuatCo luat : {LUAT_CO_TUONG, LUAT_CO_UP}) {
         for (std::uint32_t seed : {1u, 2u, 3u}) {
             SCOPED_TRACE(std::to_string(luat) + " seed " + std::to_string(seed));
@@ -165,7 +179,7 @@ TEST(ChessTable, RandomGamesAgainstTheComputerPlayerStayLegalToTheirEnd) {
                 ASSERT_TRUE(f.Follow(list)) << "after " << f.moves << " moves";
             }
             if (!f.finished) {
-                f.table.Resign(1, f.now);
+                f.Send(1, "PLAYER_XIN_THUA");
                 ASSERT_TRUE(f.Follow(f.Take()));
                 EXPECT_EQ(f.winner, PHE_DEN);
             }
@@ -177,7 +191,7 @@ TEST(ChessTable, RandomGamesAgainstTheComputerPlayerStayLegalToTheirEnd) {
     }
 }
 
-TEST(ChessTable, RefusalsResignationDrawsAndTime) {
+TEST(ChessGame, RefusalsResignationDrawsAndTime) {
     Fixture f(LUAT_CO_TUONG);
     f.SitAndStart();
     struct Case {
@@ -192,25 +206,25 @@ TEST(ChessTable, RefusalsResignationDrawsAndTime) {
         {4, 1, 0, 2, 2, "the point of another kind than named"},
     };
     for (const Case& c : refused) {
-        f.table.Move(1, c.kind, c.column, c.row, c.toColumn, c.toRow, f.now);
+        f.Move(1, c.kind, c.column, c.row, c.toColumn, c.toRow);
         const auto list = f.Take();
         ASSERT_EQ(list.size(), 1u) << c.why;
         EXPECT_EQ(list[0].userId, 1) << "refused to the sender alone: " << c.why;
         EXPECT_FALSE(*list[0].params->GetBool("status")) << c.why;
     }
     // A legal move goes to the whole room; then it is black's turn and a second one is refused.
-    f.table.Move(1, 3, 1, 2, 4, 2, f.now);
+    f.Move(1, 3, 1, 2, 4, 2);
     auto list = f.Take();
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].userId, 0);
     EXPECT_EQ(list[0].command, "PLAYER_MOVE");
     EXPECT_EQ(Int(list[0].params, "thuTu"), 0);
-    f.table.Move(1, 4, 0, 0, 0, 1, f.now);
+    f.Move(1, 4, 0, 0, 0, 1);
     list = f.Take();
     ASSERT_EQ(list.size(), 1u);
     EXPECT_FALSE(*list[0].params->GetBool("status"));
     // The computer player declines a draw and plays on.
-    f.table.OfferDraw(1, f.now);
+    f.Send(1, "PLAYER_XIN_HOA");
     list = f.Take();
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].command, "PLAYER_TU_CHOI_HOA");
@@ -235,14 +249,14 @@ TEST(ChessTable, RefusalsResignationDrawsAndTime) {
     f.table.Tick(f.now);
     ASSERT_TRUE(f.table.Playing());
     f.Take();
-    f.table.Resign(1, f.now);
+    f.Send(1, "PLAYER_XIN_THUA");
     list = f.Take();
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].command, "GAME_FINISH");
     EXPECT_EQ(Int(list[0].params, "phe"), PHE_DEN);
 }
 
-TEST(ChessTable, TwoPeopleAgreeADraw) {
+TEST(ChessGame, TwoPeopleAgreeADraw) {
     Fixture f(LUAT_CO_TUONG);
     f.table.Join(Person(1), f.now);
     f.table.Join(Person(2), f.now);  // takes the computer player's seat before the game
@@ -250,19 +264,19 @@ TEST(ChessTable, TwoPeopleAgreeADraw) {
     f.table.Ready(2, true, f.now);
     ASSERT_TRUE(f.table.Playing());
     f.Take();
-    f.table.OfferDraw(1, f.now);
+    f.Send(1, "PLAYER_XIN_HOA");
     auto list = f.Take();
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].userId, 2);
     EXPECT_EQ(list[0].command, "PLAYER_XIN_HOA");
-    f.table.AnswerDraw(2, false, f.now);
+    f.Send(2, "PLAYER_TU_CHOI_HOA");
     list = f.Take();
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].userId, 1);
     EXPECT_EQ(list[0].command, "PLAYER_TU_CHOI_HOA");
-    f.table.OfferDraw(2, f.now);
+    f.Send(2, "PLAYER_XIN_HOA");
     f.Take();
-    f.table.AnswerDraw(1, true, f.now);
+    f.Send(1, "PLAYER_DONG_Y_HOA");
     list = f.Take();
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].command, "GAME_FINISH");
@@ -270,7 +284,7 @@ TEST(ChessTable, TwoPeopleAgreeADraw) {
     EXPECT_EQ(f.paid.size(), 0u) << "a draw moves no money";
 }
 
-TEST(ChessTable, CoUpDealsTheHiddenKindsAtRandom) {
+TEST(ChessGame, CoUpDealsTheHiddenKindsAtRandom) {
     std::set<std::vector<int>> deals;
     for (std::uint32_t seed : {1u, 2u, 3u, 4u}) {
         Fixture f(LUAT_CO_UP, seed);
