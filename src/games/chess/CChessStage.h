@@ -10,6 +10,7 @@
 #include "games/chess/CPlayerCoTuong.h"
 #include "net/CNetwork.h"
 #include "table/CButtonOnlineGift.h"
+#include "table/CTableStage.h"
 #include "ui/CBox.h"
 #include "ui/CButton.h"
 #include "ui/CFrame.h"
@@ -44,19 +45,9 @@ template <class Manager>
 class CChessStage : public CChessStageBase {
 public:
     // The manager's tick, then the connection's event pump.
-    void OnUpdate(float dt) {
-        manager.Update(dt);
-        Network.ProcessEvents();
-    }
+    void OnUpdate(float dt) { table::UpdateStage(manager, dt); }
     // Showing empties the table and starts a fresh manager.
-    void SetVisible(bool visible) {
-        CNode::SetVisible(visible);
-        if (visible) {
-            ClearStage();
-            manager = Manager(&view);
-            manager.Start();
-        }
-    }
+    void SetVisible(bool visible) { table::ShowStage(*this, visible); }
     void OnClickButton(CButton* button) override { manager.OnClickButton(button); }
 
     Manager manager;
