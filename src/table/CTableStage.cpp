@@ -8,7 +8,7 @@
 #include "ui/CText.h"
 #include "util/Layout.h"
 
-namespace table {
+namespace tablestage {
 namespace {
 
 constexpr int kBarSize = 30;
@@ -21,7 +21,7 @@ void BarButton(CFrame& stage, CButton& button, const char* picture, int x, int y
 
 }  // namespace
 
-void BuildTopBar(CFrame& stage, const CTopBar& bar, CTableView& view) {
+void BuildTopBar(CFrame& stage, const CTableTopBar& bar, CTableView& view) {
     const float g = c::GUI_SCALE;
     const int y = static_cast<int>(70 * g);
     const int backX = static_cast<int>(90 * g);
@@ -55,4 +55,4 @@ void BuildNotice(CFrame& stage, CBox& box, CText& text, CTableView& view) {
     view.noticeHolder = &box;
 }
 
-}  // namespace table
+}  // namespace tablestage

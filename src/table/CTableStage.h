@@ -1,8 +1,8 @@
 #pragma once
-// What every table stage does the same way: the top bar (back and settings at the left; buy, chat and
-// the online gift at the right) and the notice line's box near the top of the table, which a stage
-// declares as its own members and hands here in its InitStage to get them listed in its CTableView;
-// and the stage's frame and its showing with a fresh manager.
+// The widgets every table stage builds alike: the top bar (back, settings, buy, chat and the gift
+// button) and the notice line's box. A stage declares them as its own members and hands them here;
+// the functions place them and list them in the stage's CTableView. And what every stage does alike
+// each frame and when it is shown.
 
 #include "net/CNetwork.h"
 #include "table/CTableCore.h"
@@ -13,9 +13,7 @@ class CButtonOnlineGift;
 class CFrame;
 class CText;
 
-namespace table {
-
-struct CTopBar {
+struct CTableTopBar {
     CButton* back = nullptr;
     CButton* setting = nullptr;
     CButton* buy = nullptr;
@@ -23,8 +21,12 @@ struct CTopBar {
     CButtonOnlineGift* gift = nullptr;
 };
 
-void BuildTopBar(CFrame& stage, const CTopBar& bar, CTableView& view);
-// The notice line's box (900 by 80 design pixels, hidden) with its text, above everything built before.
+namespace tablestage {
+
+// Back at (90, 70), settings 130 to its right, buy at the right edge less 90, chat 130 left of the buy
+// button and the gift 130 left of the chat button (design units).
+void BuildTopBar(CFrame& stage, const CTableTopBar& bar, CTableView& view);
+// The notice line: a 900 by 80 box centred at y 250, hidden, with its text in the middle.
 void BuildNotice(CFrame& stage, CBox& box, CText& text, CTableView& view);
 
 // A visible stage's frame: the manager's tick, then the connection's event pump.
@@ -45,4 +47,4 @@ void ShowStage(Stage& stage, bool visible) {
     }
 }
 
-}  // namespace table
+}  // namespace tablestage

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "devserver/EndToEndFixture.h"
+#include "devserver/TablesEndToEnd.h"
 #include "games/chess/CGameStageCoTuong.h"
 #include "games/chess/CGameStageCoUp.h"
 
@@ -13,10 +13,10 @@ namespace {
 
 using ConStantCoTuong::PHE_DEN;
 using ConStantCoTuong::PHE_DO;
-using end_to_end::kName;
-using end_to_end::TapOn;
+using e2e::kName;
+using e2e::TapOn;
 
-class ChessEndToEnd : public end_to_end::EndToEnd {
+class ChessEndToEnd : public e2e::TablesEndToEnd {
 protected:
     // From the table's snapshot through one move of each side to the player's resignation; the
     // store's cash before and after.

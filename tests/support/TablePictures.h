@@ -1,7 +1,8 @@
 #pragma once
-// Off-screen pictures of a table stage with the build's generated art: the engine drawn by the desktop
-// renderer into a 1280 by 720 canvas, the picture kept for a person to look at ($LUMO24_TEST_ARTIFACTS)
-// and read back for a few region checks. A fixture places a stage on the scene and captures it.
+// Fixture of the tables' pictures: the engine with the desktop renderer drawing off-screen into a
+// 1280 by 720 canvas with the build's generated art and the card and chess sheets, the screen manager's windows,
+// a stage placed at the window's top-left corner, and a captured frame kept for a person to look at
+// ($LUMO24_TEST_ARTIFACTS) and read back by regions.
 
 #include <SDL.h>
 #include <SDL_image.h>

@@ -65,12 +65,12 @@ void CChessStageBase::InitStage(CBanCoView& board, const char* titleName, bool c
         view.table.seats.push_back(&seat);
     }
 
-    table::BuildTopBar(*this, table::CTopBar{&btnBack, &btnSetting, &btnBuy, &btnChat, &btnOnlineGift}, view.table);
+    tablestage::BuildTopBar(*this, CTableTopBar{&btnBack, &btnSetting, &btnBuy, &btnChat, &btnOnlineGift}, view.table);
     GameButton(*this, btnReady, asset::BTN_CHESS_GREEN, 35, 0, 0);
     btnReady.Move(static_cast<int>(w - 240 * g), static_cast<int>(h - btnReady.GetHeight() / 2 - 40 * g));
     GameButton(*this, btnXinHoa, asset::BTN_CHESS_GREEN, 40, btnReady.GetX(), btnReady.GetY());
     GameButton(*this, btnXinThua, asset::BTN_CHESS_RED, 40, static_cast<int>(240 * g), btnReady.GetY());
-    table::BuildNotice(*this, boxNotice, textNotice, view.table);
+    tablestage::BuildNotice(*this, boxNotice, textNotice, view.table);
 
     view.board = &board;
     view.ready = &btnReady;

@@ -45,9 +45,9 @@ template <class Manager>
 class CChessStage : public CChessStageBase {
 public:
     // The manager's tick, then the connection's event pump.
-    void OnUpdate(float dt) { table::UpdateStage(manager, dt); }
+    void OnUpdate(float dt) { tablestage::UpdateStage(manager, dt); }
     // Showing empties the table and starts a fresh manager.
-    void SetVisible(bool visible) { table::ShowStage(*this, visible); }
+    void SetVisible(bool visible) { tablestage::ShowStage(*this, visible); }
     void OnClickButton(CButton* button) override { manager.OnClickButton(button); }
 
     Manager manager;

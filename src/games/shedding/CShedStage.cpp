@@ -5,9 +5,14 @@
 #include "util/Layout.h"
 
 namespace shedstage {
+namespace {
+
+constexpr float kSeatScale = 0.7f;
+
+}  // namespace
 
 void BuildTopBar(CFrame& stage, const CShedTopBar& bar, CShedView& view) {
-    table::BuildTopBar(stage, table::CTopBar{bar.back, bar.setting, bar.buy, bar.chat, bar.gift}, view.table);
+    tablestage::BuildTopBar(stage, CTableTopBar{bar.back, bar.setting, bar.buy, bar.chat, bar.gift}, view.table);
 }
 
 void BuildGameButton(CFrame& stage, CButton& button, const char* picture, int textSize, int x, int y,
@@ -40,12 +45,6 @@ void BuildTexts(CFrame& stage, const CShedTexts& texts, CShedView& view) {
     view.table.waitingText = texts.waiting;
     view.table.effectText = texts.effect;
 }
-
-namespace {
-
-constexpr float kSeatScale = 0.7f;
-
-}  // namespace
 
 void BuildSeats(CFrame& stage, const std::vector<CPlayerShed*>& seats, shedding::Table table,
                 CShedView& view) {
@@ -84,7 +83,7 @@ void BuildCards(CFrame& stage, const std::vector<CCardTLMN*>& cards, CShedView& 
 }
 
 void BuildNotice(CFrame& stage, const CShedTexts& texts, CShedView& view) {
-    table::BuildNotice(stage, *texts.noticeBox, *texts.notice, view.table);
+    tablestage::BuildNotice(stage, *texts.noticeBox, *texts.notice, view.table);
 }
 
 void ResetView(const CShedView& view) {

@@ -65,9 +65,9 @@ public:
     static constexpr int CARD_COUNT = 52;
 
     // The manager's tick, then the connection's event pump.
-    void OnUpdate(float dt) { table::UpdateStage(manager, dt); }
+    void OnUpdate(float dt) { tablestage::UpdateStage(manager, dt); }
     // Showing empties the table and starts a fresh manager.
-    void SetVisible(bool visible) { table::ShowStage(*this, visible); }
+    void SetVisible(bool visible) { tablestage::ShowStage(*this, visible); }
     // Every seat emptied, the waiting text empty, the game buttons hidden.
     void ClearStage() { shedstage::ResetView(view); }
     void OnClickButton(CButton* button) override { manager.OnClickButton(button); }

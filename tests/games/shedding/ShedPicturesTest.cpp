@@ -7,11 +7,19 @@
 
 #include <boost/make_shared.hpp>
 
+#include <memory>
+#include <string>
+
+#include "app/AppAssets.h"
 #include "games/shedding/CGameStageSam.h"
 #include "games/shedding/CGameStageTLMN.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
+#include "screens/CGui.h"
+#include "support/EngineDriver.h"
 #include "support/TablePictures.h"
+#include "util/CAssets.h"
+#include "util/Layout.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 #pragma once
-// Fixture of the end-to-end runs: the application in this process against the development server over
-// TCP, with the player's own touches on the screens and the tables. It registers an account, enters a
-// zone's first lobby table, waits for frames while the server plays on its own thread, reads the
-// account store's money and leaves again to the main menu.
+// Fixture of the end-to-end table runs: the application in this process against the development
+// server over TCP, with quick computer players; the player's own touches on the screens, the lobby's
+// tables and the table's buttons, and the account store's money.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +15,8 @@
 #include "app/AppDelegate.h"
 #include "devserver/DevServer.h"
 #include "devserver/WebAnswers.h"
+#include "games/shedding/CGameStageSam.h"
+#include "games/shedding/CGameStageTLMN.h"
 #include "net/CClient.h"
 #include "net/CGameUserData.h"
 #include "net/CNetwork.h"
@@ -31,7 +32,7 @@
 #include "util/CAssets.h"
 #include "util/Helpers.h"
 
-namespace end_to_end {
+namespace e2e {
 
 inline constexpr const char* kName = "nguoichoi1";
 inline constexpr const char* kPassword = "matkhau1";
@@ -69,7 +70,7 @@ inline void TapOn(CNode& widget) {
     test_support::Tap(p.x, p.y);
 }
 
-class EndToEnd : public ::testing::Test {
+class TablesEndToEnd : public ::testing::Test {
 protected:
     virtual devserver::DevServerOptions Options() const { return FastTables(folder.Path()); }
 
@@ -166,6 +167,57 @@ protected:
         TapOn(lobby.GetTable(0));
     }
 
+    // The player's turn on a table stage, with taps on the cards and the buttons: the table's own
+    // suggestion is played, else the lowest single card the rules let through, else the player passes.
+    template <class Stage>
+    static void TakeTurn(Stage& table) {
+        auto& manager = table.manager;
+        if (manager.Board().Selection().empty()) {
+            for (long code : manager.Hand()) {
+                if (manager.CanThrowNow({code})) {
+                    TapOn(table.cards[code - 9]);
+                    test_support::RunFrames(1);
+                    break;
+                }
+            }
+        }
+        TapOn(manager.Board().Selection().empty() ? table.btnBoLuot : table.btnDanhBai);
+    }
+    // From the table's snapshot to the hand's result; the player's cash on the seat afterwards.
+    template <class Stage>
+    static void ReadyForTheDeal(Stage& table) {
+        auto& manager = table.manager;
+        ASSERT_TRUE(RunUntil([&] { return manager.IsGateOpen() && table.btnReady.GetVisible(); }))
+            << "state " << manager.GetState() << ": " << CGlobal::Gui.GetLastMessage();
+        EXPECT_EQ(table.seats[0]._GetUserName(), kName);
+        TapOn(table.btnReady);
+        ASSERT_TRUE(RunUntil([&] { return manager.GetState() != CGameManagerTLMN::STATE_READY_PHASE; }));
+    }
+    template <class Stage, class AfterTheDeal>
+    void PlayAHand(Stage& table, int playingState, int finishedState, const AfterTheDeal& afterTheDeal) {
+        auto& manager = table.manager;
+        ReadyForTheDeal(table);
+        afterTheDeal();
+        ASSERT_TRUE(RunUntil([&] { return manager.GetState() == playingState; }))
+            << "state " << manager.GetState();
+        const size_t dealt = manager.Hand().size();
+        ASSERT_GT(dealt, 0u);
+        bool tookATurn = false;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (manager.GetState() == playingState) {
+            ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the hand does not end";
+            if (table.btnDanhBai.GetVisible() &&
+                manager.GetCurrentSeatNumber() == manager.GetLocalSeatNumber()) {
+                TakeTurn(table);
+                tookATurn = true;
+            }
+            test_support::RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_EQ(manager.GetState(), finishedState);
+        EXPECT_TRUE(tookATurn);
+        EXPECT_LT(manager.Hand().size(), dealt) << "the player's own plays reached the table";
+    }
     template <class Stage>
     void LeaveToTheMainMenu(Stage& table) {
         TapOn(table.btnBack);
@@ -182,4 +234,4 @@ protected:
     AppDelegate delegate;
 };
 
-}  // namespace end_to_end
+}  // namespace e2e
