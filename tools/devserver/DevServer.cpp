@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "devserver/BaCayGame.h"
+#include "devserver/ChessGame.h"
 #include "devserver/LiengGame.h"
 #include "devserver/SheddingGame.h"
 #include "devserver/Replies.h"
@@ -69,8 +70,8 @@ const Zone kZones[] = {
     {"Mavix_MauBinh", "Mậu binh", "icon_maubinh", 4, nullptr},
     {"Mavix_TaLa", "Phỏm", "icon_tala", 4, nullptr},
     {"Mavix_Chan", "Chắn", "icon_chan", 4, nullptr},
-    {"Mavix_CoTuong", "Cờ tướng", "icon_cotuong", 2, nullptr},
-    {"Mavix_CoUp", "Cờ úp", "icon_coup", 2, nullptr},
+    {"Mavix_CoTuong", "Cờ tướng", "icon_cotuong", 2, &MakeCoTuong},
+    {"Mavix_CoUp", "Cờ úp", "icon_coup", 2, &MakeCoUp},
     {"Mavix_XocDiaNew", "Xóc đĩa", "icon_xocdia", 8, nullptr},
 };
 

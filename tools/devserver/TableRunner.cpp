@@ -541,13 +541,16 @@ void TableRunner::StartReadyPhase() {
     auto list = SFSArray::NewInstance();
     for (const TableMember& member : members_) {
         if (member.seat != 0) {
-            list->AddSFSObject(MemberObject(member));
+            ObjectPtr object = MemberObject(member);
+            game_->MemberState(member, *object);
+            list->AddSFSObject(object);
         }
     }
     SendToEachPerson("GAME_WAITING", [&](const TableMember& member) {
         ObjectPtr waiting = Answer();
         waiting->PutInt("noPlayer", member.seat);
         waiting->PutSFSArray("noPlayerList", list);
+        game_->Waiting(member, *waiting);
         return waiting;
     });
     // The computer players are ready at once; the clients are told as of a person's tap.
