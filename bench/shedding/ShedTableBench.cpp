@@ -10,17 +10,21 @@
 
 #include <boost/make_shared.hpp>
 
+#include <memory>
+
 #include "games/shedding/CGameStageTLMN.h"
 #include "net/ConstantCommon.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
-#include "support/BenchScene.h"
+#include "support/IsolatedStorage.h"
+#include "support/OffscreenScene.h"
 
 namespace {
 
 using ObjectPtr = boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>;
 using Codes = std::vector<std::int32_t>;
 
+constexpr float kFrame = support::OffscreenScene::kFrame;
 constexpr int kFramesPerRestart = 60;
 
 ObjectPtr NewObject() {
@@ -42,14 +46,18 @@ Codes Range(int first) {
 class FullTable {
 public:
     explicit FullTable(bool drawing) : scene_(drawing) {
-        scene_.Place(stage_);
+        stage_.Init();
+        scene_.Add(stage_);
         stage_.manager = CGameManagerTLMN(&stage_.view);
         stage_.manager.LoadCurrentGame(Snapshot());
         Finish();
     }
 
-    void Update() { test_support::BenchScene::Tick(stage_); }
-    void Draw() { scene_.Render(); }
+    void Update() {
+        stage_.OnUpdate(kFrame);
+        scene_.Tick();
+    }
+    void Draw() { scene_.Draw(); }
     // The effects of a result and a level-up, and the hand laid out again (its slides).
     void Restart() {
         Finish();
@@ -99,7 +107,8 @@ private:
         stage_.manager.DoCommand(GAME_FINISH, finish);
     }
 
-    test_support::BenchScene scene_;
+    support::IsolatedStorage storage_;
+    support::OffscreenScene scene_;
     CGameStageTLMN& stage_ = CGlobal::GameStageTLMN;
 };
 

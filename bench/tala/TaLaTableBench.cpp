@@ -14,12 +14,15 @@
 #include "net/ConstantCommon.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
-#include "support/BenchScene.h"
+#include "support/IsolatedStorage.h"
+#include "support/OffscreenScene.h"
 
 namespace {
 
 using ObjectPtr = boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>;
 using Codes = std::vector<std::int32_t>;
+
+constexpr float kFrame = support::OffscreenScene::kFrame;
 
 // Nine of the worst hand; the tenth (the 2 of the second suit) is drawn.
 const Codes kNine{1, 9, 17, 25, 33, 41, 49, 2, 14};
@@ -46,7 +49,8 @@ ObjectPtr Melds(const std::vector<Codes>& melds) {
 class DrawFrame {
 public:
     explicit DrawFrame(bool drawing) : scene_(drawing) {
-        scene_.Place(stage_);
+        stage_.Init();
+        scene_.Add(stage_);
         Reset();
     }
 
@@ -69,11 +73,14 @@ public:
         stage_.manager.DoCommand(PLAYER_ADD_CARD, add);
         Tick();
     }
-    void Render() { scene_.Render(); }
+    void Render() { scene_.Draw(); }
     size_t HandSize() const { return stage_.seats[0].Cards().hand.size(); }
 
 private:
-    void Tick() { test_support::BenchScene::Tick(stage_); }
+    void Tick() {
+        stage_.OnUpdate(kFrame);
+        scene_.Tick();
+    }
     static ObjectPtr Snapshot() {
         ObjectPtr s = NewObject();
         s->PutInt(Params::GAME_STATE, 3);
@@ -102,7 +109,8 @@ private:
         return s;
     }
 
-    test_support::BenchScene scene_;
+    support::IsolatedStorage storage_;
+    support::OffscreenScene scene_;
     CGameStageTaLa& stage_ = CGlobal::GameStageTaLa;
 };
 

@@ -1,8 +1,7 @@
 #pragma once
-// Fixture of the end-to-end table runs: the application in this process against the development server
-// over TCP (quick computer players, the player's own tap on the ready button starts each deal), the
-// registration, the way into a zone's first table, and the shedding tables' turns played with the
-// player's own taps.
+// Fixture of the end-to-end table runs: the application in this process against the development
+// server over TCP, with quick computer players; the player's own touches on the screens, the lobby's
+// tables and the table's buttons, and the account store's money.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +15,7 @@
 #include "app/AppDelegate.h"
 #include "devserver/DevServer.h"
 #include "devserver/WebAnswers.h"
+#include "games/shedding/CGameStageSam.h"
 #include "games/shedding/CGameStageTLMN.h"
 #include "net/CClient.h"
 #include "net/CGameUserData.h"
@@ -148,6 +148,15 @@ protected:
             tile = t->zone == zone ? t.get() : tile;
         }
         ASSERT_NE(tile, nullptr) << zone;
+        // A tile beyond the window's edge comes into view as the player drags the row of games.
+        const float width = static_cast<float>(engine::Director::Instance().GetWindowSize().width);
+        for (int drag = 0; drag < 8 && tile->ConvertToWorldPos(0, 0).x > width * 0.85f; ++drag) {
+            const float y = tile->ConvertToWorldPos(0, 0).y;
+            const engine::Vec2 from = test_support::FromTopLeft(width * 0.7f, y);
+            const engine::Vec2 to = test_support::FromTopLeft(width * 0.3f, y);
+            test_support::Drag(from.x, from.y, to.x, to.y, 8);
+            test_support::RunFrames(60);
+        }
         TapOn(*tile);
         CFrameLobby& lobby = CGlobal::Gui.frameLobby;
         ASSERT_TRUE(RunUntil([&lobby] {

@@ -4,17 +4,12 @@
 
 #include "devserver/TablesEndToEnd.h"
 
-#include <gtest/gtest.h>
-
-#include "games/shedding/CGameStageSam.h"
-#include "games/shedding/CGameStageTLMN.h"
-
 namespace {
 
-using e2e::FastTables;
 using e2e::kName;
-using e2e::TablesEndToEnd;
 using e2e::TapOn;
+using e2e::FastTables;
+using e2e::TablesEndToEnd;
 
 TEST_F(TablesEndToEnd, ATienLenHandAndASamHandMoveTheAccountsMoneyThenTheAccountLogsInAgain) {
     Register();

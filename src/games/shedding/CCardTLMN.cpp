@@ -47,10 +47,6 @@ CCardTLMN::Pictures CCardTLMN::PicturesOfFace(int value, int suit) {
 // ---- building
 
 void CCardTLMN::Load(int code, float scale) {
-    LoadAs(code, scale, PicturesOf(code));
-}
-
-void CCardTLMN::LoadAs(int number, float scale, const Pictures& pictures) {
     dragged_ = false;
     *contentShown_ = false;
     draggable = false;
@@ -60,12 +56,13 @@ void CCardTLMN::LoadAs(int number, float scale, const Pictures& pictures) {
     baseScale_ = scale;
     scaleX_ = scale;
     scaleY_ = scale;
-    number_ = number;
-    LoadPictures(pictures);
+    number_ = code;
+    LoadPictures(code);
     ShowContent();
 }
 
-void CCardTLMN::LoadPictures(const Pictures& p) {
+void CCardTLMN::LoadPictures(int code) {
+    const Pictures p = FacePictures(code);
     CImage& face = GetNormalImage();
     struct Part {
         CImage* image;
@@ -89,7 +86,7 @@ void CCardTLMN::ChangeCard(int code) {
         return;
     }
     number_ = code;
-    LoadPictures(PicturesOf(code));
+    LoadPictures(code);
     ShowContent();
 }
 

@@ -83,9 +83,10 @@ protected:
     static constexpr const char* BACK = "card_back.png";
     static constexpr const char* FRONT = "card_front.png";
 
-    // Builds the card face down at `scale` with another table's pictures for `number`.
-    void LoadAs(int number, float scale, const Pictures& pictures);
-    void LoadPictures(const Pictures& pictures);
+    // The pictures of `code` on this card: the shedding tables' suits; a table with its own suit
+    // pictures replaces it.
+    virtual Pictures FacePictures(int code) const { return PicturesOf(code); }
+    void LoadPictures(int code);
     void PressFeedback(bool pressed);
 
     int number_ = 0;

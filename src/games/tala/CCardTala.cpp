@@ -17,7 +17,7 @@ CCardTala::Pictures CCardTala::PicturesOf(int id) {
 }
 
 void CCardTala::Load(int id, float scale) {
-    LoadAs(id, scale, PicturesOf(id));
+    CCardTLMN::Load(id, scale);
     CImage& face = GetNormalImage();
     if (border_.IsCreated()) {
         face.RemoveChild(&border_);

@@ -29,6 +29,9 @@ public:
     bool IsEatenBorderShown() const;
     CImage& GetEatenBorder() { return border_; }
 
+protected:
+    Pictures FacePictures(int id) const override { return PicturesOf(id); }
+
 private:
     CImage border_;
     bool dark_ = false;

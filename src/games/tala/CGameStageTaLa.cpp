@@ -145,17 +145,11 @@ void CGameStageTaLa::InitLang() {
 }
 
 void CGameStageTaLa::OnUpdate(float dt) {
-    manager.Update(dt);
-    Network.ProcessEvents();
+    tablestage::UpdateStage(manager, dt);
 }
 
 void CGameStageTaLa::SetVisible(bool visible) {
-    CNode::SetVisible(visible);
-    if (visible) {
-        ClearStage();
-        manager = CGameManagerTaLa(&view);
-        manager.Start();
-    }
+    tablestage::ShowStage(*this, visible);
 }
 
 void CGameStageTaLa::ClearStage() {

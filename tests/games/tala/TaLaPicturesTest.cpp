@@ -10,15 +10,17 @@
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
 #include "support/LayoutCheck.h"
-#include "support/StagePictures.h"
+#include "support/TablePictures.h"
 
 namespace {
 
 using ObjectPtr = boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>;
 using Codes = std::vector<std::int32_t>;
 using Melds = std::vector<Codes>;
+using table_pictures::kHeight;
+using table_pictures::kWidth;
 
-class TaLaPicturesTest : public test_support::StagePicturesTest {
+class TaLaPicturesTest : public table_pictures::TablePicturesTest {
 protected:
     struct SeatCards {
         Codes discards, eaten;

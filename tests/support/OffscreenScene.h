@@ -1,7 +1,7 @@
 #pragma once
-// The scene a table benchmark runs on: the engine at 1280 x 720 with an empty scene, the card sprite
-// sheet, the screen manager's windows and, when drawing, the SDL software renderer with its fonts.
-// Logs are silenced while it lives. One at a time.
+// A 1280 by 720 scene of the engine for the table benchmarks: the director reset and running it, the
+// card sheet and the screen manager's windows loaded, and with `drawing` the SDL software renderer
+// drawing off-screen with real text metrics. A stage added to it sits at the window's top-left corner.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -21,19 +21,19 @@
 #include "platform/engine/SpriteFrameCache.h"
 #include "platform/engine/TextMetrics.h"
 #include "screens/CGui.h"
-#include "support/IsolatedStorage.h"
+#include "ui/CNode.h"
 #include "util/CAssets.h"
 #include "util/Layout.h"
 
-namespace test_support {
+namespace support {
 
-class BenchScene {
+class OffscreenScene {
 public:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
     static constexpr float kFrame = 1.0f / 60;
 
-    explicit BenchScene(bool drawing) {
+    explicit OffscreenScene(bool drawing) {
         engine::SetLogSink([](const std::string&) {});
         engine::Director& director = engine::Director::Instance();
         director.Reset();
@@ -55,7 +55,7 @@ public:
         // The screen manager's windows, which the tables hand the snapshot's quick phrases to.
         CGlobal::Gui.Init();
     }
-    ~BenchScene() {
+    ~OffscreenScene() {
         engine::Director::Instance().Reset();
         engine::SetTextMetrics(nullptr);
         renderer_.reset();
@@ -63,31 +63,23 @@ public:
         fonts_.reset();
         engine::SetLogSink(nullptr);
     }
-    BenchScene(const BenchScene&) = delete;
-    BenchScene& operator=(const BenchScene&) = delete;
+    OffscreenScene(const OffscreenScene&) = delete;
+    OffscreenScene& operator=(const OffscreenScene&) = delete;
 
-    // Builds a table stage and puts it on the scene at the window's top-left corner, shown.
-    template <class Stage>
-    void Place(Stage& stage) {
-        stage.Init();
+    // A built stage, shown at the window's top-left corner.
+    void Add(CNode& stage) {
         stage.Move(0, -kHeight);
         stage.CNode::SetVisible(true);
         scene_->AddChild(stage.GetEngineNode());
     }
-    // One frame of a visible stage: its update, then the engine's.
-    template <class Stage>
-    static void Tick(Stage& stage) {
-        stage.OnUpdate(kFrame);
-        engine::Director::Instance().Tick(kFrame);
-    }
-    void Render() { renderer_->DrawTree(*scene_); }
+    void Tick() { engine::Director::Instance().Tick(kFrame); }
+    void Draw() { renderer_->DrawTree(*scene_); }
 
 private:
-    support::IsolatedStorage storage_;
     engine::RefPtr<engine::Scene> scene_;
     std::shared_ptr<desktop::FontCache> fonts_;
     std::unique_ptr<desktop::Canvas> canvas_;
     std::unique_ptr<desktop::SdlRenderer> renderer_;
 };
 
-}  // namespace test_support
+}  // namespace support
