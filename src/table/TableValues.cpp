@@ -53,4 +53,18 @@ bool BoolVar(const UserPtr& user, const std::string& name) {
     return variable ? e::GetValueOfSmartPointer(variable->GetBoolValue()) : false;
 }
 
+bool IsPlainName(const std::string& name) {
+    if (name.empty()) {
+        return false;
+    }
+    for (char ch : name) {
+        const bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+                        ch == '_' || ch == '-';
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace table

@@ -23,4 +23,8 @@ double DoubleVar(const UserPtr& user, const std::string& name);
 int IntVar(const UserPtr& user, const std::string& name);
 bool BoolVar(const UserPtr& user, const std::string& name);
 
+// True for a non-empty name of letters, digits, '_' and '-' only: the only names from the server that
+// may become part of a resource path (an avatar picture, a voice clip).
+bool IsPlainName(const std::string& name);
+
 }  // namespace table
