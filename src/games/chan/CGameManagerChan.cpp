@@ -31,8 +31,18 @@ std::vector<int> Ints(const boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>
 
 }  // namespace
 
-CGameManagerChan::CGameManagerChan(const CChanView* view)
-    : CTableManager(CTableTraits{ZONE_CHAN, true, true, false, false}) {
+namespace {
+
+CTableTraits ChanTraits() {
+    CTableTraits traits;
+    traits.zone = ZONE_CHAN;
+    traits.gateDelay = CGameManagerChan::GATE_SECONDS;
+    return traits;
+}
+
+}  // namespace
+
+CGameManagerChan::CGameManagerChan(const CChanView* view) : CTableManager(ChanTraits()) {
     board_.Attach(view);
     if (view != nullptr) {
         BeginStart(&view->table);
@@ -88,6 +98,15 @@ CGameManagerChan::ObjectPtr CGameManagerChan::NewParams() {
 void CGameManagerChan::Send(const char* command, const ObjectPtr& params) {
     Network.SendRequest(
         boost::make_shared<Sfs2X::Requests::ExtensionRequest>(command, params, Network.LastJoinedRoom()), true);
+}
+
+void CGameManagerChan::RequestStart() {
+    // The local seat is the server's own user until the snapshot gives its index.
+    if (board_.IsAttached()) {
+        Own().SetPlayerInfo(Network.MySelf(), false);
+        Own().SetPlayerExtraInfo(-1, 0);
+    }
+    PlayerEnterRoom();
 }
 
 void CGameManagerChan::RequestResume() {
@@ -166,7 +185,7 @@ void CGameManagerChan::SnapshotBoard(const ObjectPtr& params) {
                     node->SetVisible(true);
                 }
             }
-            SetTimeWaiting(shedding::ReadSeconds(params, key::PARS_TIME_REMAIN));
+            SetTimeWaiting(table::ReadSeconds(params, key::PARS_TIME_REMAIN));
             SetCurrentPlayer(GetValueOfSmartPointer(params->GetInt(key::PARS_CURRENT_PLAYER)));
             SetCardRemain(GetValueOfSmartPointer(params->GetInt(key::PARS_CARDS_REMAIN)));
         }
@@ -184,7 +203,7 @@ void CGameManagerChan::SnapshotBoard(const ObjectPtr& params) {
 
 // ---- commands
 
-bool CGameManagerChan::DoTableAtOnceCommand(const std::string& command, const ObjectPtr& params) {
+bool CGameManagerChan::DoTableAtOnce(const std::string& command, const ObjectPtr& params) {
     if (command == cmd::PLAYER_LEAVE) {
         leaveAsked_ = GetValueOfSmartPointer(params->GetBool(key::PARS_IS_LEAVE));
         if (leaveAsked_ && (state_ == STATE_WAITING || !Own().IsReady())) {
@@ -211,7 +230,7 @@ bool CGameManagerChan::DoTableCommand(const std::string& command, const ObjectPt
         {cmd::OPEN_CARD, &CGameManagerChan::OpenCard},
         {cmd::PLAYER_THROW_CARD, &CGameManagerChan::PlayerThrowCard},
         {cmd::GAME_CONTINUE, &CGameManagerChan::GameContinue},
-        {cmd::PLAYER_EAT_CARD, &CGameManagerChan::PlayerEatCard},
+        {cmd::PLAYER_EAT_CARD, &CGameManagerChan::PlayerEatCardSaid},
         {cmd::PLAYER_CHO_CHIU, &CGameManagerChan::PlayerChoChiu},
         {cmd::PLAYER_HUY_CHIU, &CGameManagerChan::PlayerHuyChiu},
         {cmd::PLAYER_CHIU, &CGameManagerChan::PlayerChiu},
@@ -270,7 +289,7 @@ void CGameManagerChan::NextPlayer(const ObjectPtr& params) {
         const int n = static_cast<int>(std::size(ConstantChan::Audios::AUDIO_DUOI));
         PlayClip(ConstantChan::Audios::AUDIO_DUOI[e::Random(0, n - 1)]);
     }
-    SetTimeWaiting(shedding::ReadSeconds(params, key::PARS_TIME_REMAIN));
+    SetTimeWaiting(table::ReadSeconds(params, key::PARS_TIME_REMAIN));
     playerState_ = GetValueOfSmartPointer(params->GetInt(key::PARS_PLAYER_STATE));
     SetCurrentPlayer(GetValueOfSmartPointer(params->GetInt(key::PARS_CURRENT_PLAYER)));
     if (currentSeat_ == 0 && hints_) {
@@ -660,48 +679,7 @@ void CGameManagerChan::SetTurnCard(int card) {
     turnCard_ = card;
 }
 
-void CGameManagerChan::Schedule(float delay, std::function<void()> step, const std::string& name) {
-    Unschedule(name);
-    steps_.push_back({name, delay, false, std::move(step), false});
-}
-
-void CGameManagerChan::Repeat(float /*interval*/, std::function<void()> step, const std::string& name) {
-    Unschedule(name);
-    steps_.push_back({name, 0, true, std::move(step), false});
-}
-
-void CGameManagerChan::Unschedule(const std::string& name) {
-    for (PendingStep& s : steps_) {
-        if (s.name == name) {
-            s.cancelled = true;
-        }
-    }
-}
-
-bool CGameManagerChan::IsScheduled(const std::string& name) const {
-    return std::any_of(steps_.begin(), steps_.end(),
-                       [&name](const PendingStep& s) { return s.name == name && !s.cancelled; });
-}
-
-void CGameManagerChan::AdvanceSteps(float dt) {
-    const size_t n = steps_.size();
-    for (size_t i = 0; i < n && i < steps_.size(); ++i) {
-        steps_[i].left -= dt;
-        if (steps_[i].cancelled || steps_[i].left > 0) {
-            continue;
-        }
-        if (!steps_[i].repeats) {
-            steps_[i].cancelled = true;
-        }
-        const std::function<void()> step = steps_[i].step;
-        step();
-    }
-    steps_.erase(std::remove_if(steps_.begin(), steps_.end(), [](const PendingStep& s) { return s.cancelled; }),
-                 steps_.end());
-}
-
 void CGameManagerChan::OnTableUpdate(float dt) {
-    AdvanceSteps(dt);
     if (state_ == STATE_WAITING) {
         return;
     }

@@ -23,14 +23,12 @@
 // view) run on the visit's timers, each under its own name: one never replaces another, and leaving,
 // a lost connection and the next visit drop them all.
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "games/chan/CChanBoard.h"
 #include "games/chan/CChanView.h"
 #include "games/chan/rules/ChanTable.h"
-#include "games/shedding/CShedManager.h"
 #include "net/ConstantCommon.h"
 #include "screens/CGui.h"
 #include "table/CTableManager.h"
@@ -78,7 +76,8 @@ public:
     void ClearBoard();
 
     // ---- Chan's hooks of the pattern
-    bool DoTableAtOnceCommand(const std::string& command, const ObjectPtr& params);
+    bool DoTableAtOnce(const std::string& command, const ObjectPtr& params);
+    void RequestStart();
     void RequestResume();
     void reset();
     void PlayerLeaveRoom();
@@ -149,6 +148,9 @@ public:
     void CapNhatGa();
     void CashFly(double amount, int fromX, int fromY, int toX, int toY, float seconds);
     void SetGameInf();
+    // A money change at a seat: the win or loss effect with the text, the local seat's sound, the
+    // floating amount.
+    void ShowCashAffect(int seat, const std::string& text, double amount);
 
 private:
     using ArrayPtr = boost::shared_ptr<Sfs2X::Entities::Data::ISFSArray>;
@@ -172,7 +174,6 @@ private:
     void PlayerEarnExp(const ObjectPtr& params);
     void PlayerChangeCash(const ObjectPtr& params);
     void CommonRequest(const ObjectPtr& params);
-    void ShowCashAffect(int seat, const std::string& text, double amount);
     void ShowTextEffect(const std::string& text);
     void ClearBoardOnce();
     void SendLeave(bool leave);
@@ -190,6 +191,8 @@ private:
     void OpenCard(const ObjectPtr& params);
     void PlayerThrowCard(const ObjectPtr& params);
     void PlayerEatCard(const ObjectPtr& params);
+    // "PLAYER_EAT_CARD": the eat, then one of the eating voices.
+    void PlayerEatCardSaid(const ObjectPtr& params);
     void PlayerChiu(const ObjectPtr& params);
     void PlayerChoChiu(const ObjectPtr& params);
     void PlayerHuyChiu(const ObjectPtr& params);
@@ -211,21 +214,6 @@ private:
     void PlayServerClip(const std::string& name);
     void XepBaiDuoiChieu();
     void SetTurnCard(int card);
-
-    // ---- the visit's timers (until the table core carries them)
-    struct PendingStep {
-        std::string name;
-        float left = 0;
-        bool repeats = false;
-        std::function<void()> step;
-        bool cancelled = false;
-    };
-    void Schedule(float delay, std::function<void()> step, const std::string& name);
-    void Repeat(float interval, std::function<void()> step, const std::string& name);
-    void Unschedule(const std::string& name);
-    bool IsScheduled(const std::string& name) const;
-    void AdvanceSteps(float dt);
-    std::vector<PendingStep> steps_;
 
     CChanBoard board_;
     // the table

@@ -75,7 +75,7 @@ void CGameManagerChan::GameStart(const ObjectPtr& params) {
         }
         SetTienGa(GetValueOfSmartPointer(params->GetDouble(key::PARS_GOP_GA)));
     }
-    SetTimeWaiting(shedding::ReadSeconds(params, key::PARS_TIME_REMAIN));
+    SetTimeWaiting(table::ReadSeconds(params, key::PARS_TIME_REMAIN));
     localInHand_ = Own().IsReady();
     state_ = STATE_STARTING;
     playerState_ = GetValueOfSmartPointer(params->GetInt(key::PARS_PLAYER_STATE));
@@ -136,14 +136,14 @@ void CGameManagerChan::DealTurn(const ObjectPtr& params) {
     if (currentSeat_ == 0 && !Own().HasError() && !GetValueOfSmartPointer(params->GetBool(key::PARS_THIEN_U))) {
         SetButtons(chan::kBtnThrow, 0);
     }
-    SetTimeWaiting(shedding::ReadSeconds(params, key::PARS_TIME_REMAIN));
+    SetTimeWaiting(table::ReadSeconds(params, key::PARS_TIME_REMAIN));
     state_ = STATE_PLAYING;
 }
 
 // ---- the turn
 
 void CGameManagerChan::OpenCard(const ObjectPtr& params) {
-    const auto time = params->ContainsKey(key::PARS_TIME_REMAIN) ? shedding::ReadSeconds(params, key::PARS_TIME_REMAIN)
+    const auto time = params->ContainsKey(key::PARS_TIME_REMAIN) ? table::ReadSeconds(params, key::PARS_TIME_REMAIN)
                                                                    : static_cast<float>(DEFAULT_TURN_SECONDS);
     SetTimeWaiting(time);
     SetCardRemain(GetValueOfSmartPointer(params->GetInt(key::PARS_CARDS_REMAIN)));
@@ -196,7 +196,7 @@ void CGameManagerChan::PlayerEatCard(const ObjectPtr& params) {
     if (index != currentIndex_) {
         SetCurrentPlayer(index);
     }
-    const float time = shedding::ReadSeconds(params, key::PARS_TIME_REMAIN);
+    const float time = table::ReadSeconds(params, key::PARS_TIME_REMAIN);
     SetTimeWaiting(params->ContainsKey(key::PARS_TIME_REMAIN) ? time : static_cast<float>(DEFAULT_TURN_SECONDS));
     if (currentSeat_ == 0) {
         Own().Hand() = Ints(params, key::PARS_CARD_IN_HAND);
@@ -220,6 +220,11 @@ void CGameManagerChan::PlayerEatCard(const ObjectPtr& params) {
     if (eaten == turnCard_) {
         SetTurnCard(-1);
     }
+}
+
+void CGameManagerChan::PlayerEatCardSaid(const ObjectPtr& params) {
+    PlayerEatCard(params);
+    PlayClip(AnyOf(audio::AUDIO_AN_BAI));
 }
 
 void CGameManagerChan::PlayerChiu(const ObjectPtr& params) {
@@ -324,7 +329,7 @@ void CGameManagerChan::FullWinShown(const ObjectPtr& params) {
         SetCurrentPlayer(index);
     }
     stockList_ = Ints(params, key::PARS_LIST_NOC);
-    SetTimeWaiting(shedding::ReadSeconds(params, key::PARS_TIME_REMAIN));
+    SetTimeWaiting(table::ReadSeconds(params, key::PARS_TIME_REMAIN));
     const std::string message = GetValueOfSmartPointer(params->GetUtfString(key::PARS_MESSAGE));
     if (!message.empty()) {
         PublicMessage(message);

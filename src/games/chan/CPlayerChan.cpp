@@ -44,8 +44,8 @@ void CPlayerChan::CopyPlayerInfo(const CPlayerChan& other) {
     leftDuringGame_ = false;
 }
 
-void CPlayerChan::LeaveRoom() {
-    Leave();
+void CPlayerChan::Leave() {
+    CBasePlayer::Leave();
     serverIndex_ = -1;
     SetTurnPercent(0);
     potShare_ = 0;

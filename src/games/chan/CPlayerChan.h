@@ -35,8 +35,9 @@ public:
     // left-during-game mark cleared.
     void CopyPlayerInfo(const CPlayerChan& other);
     // Empties the seat: the base seat's Leave, server index -1, ring 0, pot share 0, every mark and list
-    // cleared.
-    void LeaveRoom();
+    // cleared. Every emptying of the seat runs it (the table core's too).
+    void Leave() override;
+    void LeaveRoom() { Leave(); }
     // The message label, shown exactly when the text is not empty.
     void SetMessage(const std::string& text);
     // The result effects: sun with the text for a win, rain for a loss.

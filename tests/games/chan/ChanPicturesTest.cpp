@@ -238,7 +238,7 @@ TEST_F(ChanPicturesTest, TheDeclarationWindowOverALaidDownHand) {
     stage.manager.LoadCurrentGame(snapshot);
     // The table's own steps (the hand laid down after half a second) run in the manager's tick.
     for (int frame = 0; frame < 60; ++frame) {
-        stage.manager.OnTableUpdate(test_support::kFrameTime);
+        stage.manager.Update(test_support::kFrameTime);
         test_support::RunFrames(1);
     }
     CWindowChanXuongU& window = CGlobal::Gui.windowChanXuongU;

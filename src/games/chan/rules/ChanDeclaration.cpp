@@ -51,7 +51,11 @@ void CCuocBook::Add(size_t index) {
         return;
     }
     Entry* entry = Chosen(row.id);
-    if (entry != nullptr) {
+    if (entry != nullptr && entry->count >= row.maxCount) {
+        // Chosen as often as it may be already (the first pattern a clearing chose): no more.
+        row.count = entry->count;
+        row.text = row.count < 2 ? row.title : CountedTitle(row.title, row.count);
+    } else if (entry != nullptr) {
         ++entry->count;
         ++row.count;
         row.text = CountedTitle(row.title, row.count);

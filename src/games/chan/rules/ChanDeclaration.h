@@ -40,7 +40,8 @@ public:
     // selection with count 0; the summary rebuilt.
     void Load(const std::vector<int>& ids, const std::vector<std::string>& titles,
               const std::vector<int>& maxCounts, const std::vector<int>& orders);
-    // The row's plus button. A row of id 0 clears the selection instead.
+    // The row's plus button. A row of id 0 clears the selection instead. A pattern is never chosen
+    // more often than its maximum, even when a clearing chose it already.
     void Add(size_t row);
     // The row's minus button.
     void Remove(size_t row);

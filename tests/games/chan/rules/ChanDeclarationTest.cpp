@@ -44,6 +44,12 @@ TEST(ChanDeclaration, PlusAndMinusFollowCountsAndMaxima) {
     EXPECT_FALSE(book.Rows()[2].minusShown);
     EXPECT_EQ(book.Rows()[2].text, "Bạch thủ");
 
+    // The first pattern, chosen once by the clearing, is never chosen beyond its maximum of 1.
+    book.Add(0);
+    EXPECT_FALSE(book.Rows()[0].plusShown);
+    EXPECT_EQ(book.Selection().front(), (CCuocBook::Entry{1, 1, "Thông"}));
+    EXPECT_EQ(book.RequestCounts().front(), 1);
+
     // A row with maximum 1 is hidden after one press.
     CCuocBook one;
     one.Load({5, 6}, {"Ù", "Tôm"}, {1, 1}, {0, 0});
