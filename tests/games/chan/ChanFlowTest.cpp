@@ -468,6 +468,75 @@ TEST_F(ChanFlowTest, AWholeHandFromTheSnapshotToTheReset) {
     }
 }
 
+TEST_F(ChanFlowTest, TheTableDeclaresAHungWinAndADrawPaysNobody) {
+    // A hand in play at the snapshot: the local player wins outright and lets the table declare.
+    server.OnExtension(PLAYER_ENTER_ROOM, [](const sfstest::ExtensionCall& call) {
+        ObjectPtr s = Snapshot(2, List({Entry(kMe, 0, true, 9000, 500), Entry("an", 1, true, 9000, 500)}));
+        s->PutInt(key::PARS_CURRENT_PLAYER, 1);
+        s->PutInt(key::PARS_PLAYER_STATE, 5);
+        s->PutInt(key::PARS_TURNING_CARD, 50);
+        s->PutInt(key::PARS_CARDS_REMAIN, 12);
+        s->PutFloat(key::PARS_TIME_REMAIN, 9);
+        s->PutDouble(key::PARS_GOP_GA, 1000);
+        s->GetSFSArray(key::PARS_LIST_PLAYER)->GetSFSObject(0)->PutIntArray(key::PARS_CARD_IN_HAND, kHand);
+        call.Reply(GAME_STATE, s);
+    });
+    CGlobal::Client.SetStage(StageType::Chan);
+    ASSERT_TRUE(Until([this] { return manager().IsGateOpen(); }));
+    EXPECT_EQ(manager().GetGameStage(), Manager::STATE_PLAYING);
+    EXPECT_EQ(manager().GetCurrentSeat(), 2);
+    EXPECT_EQ(Hand().size(), kHand.size());
+    EXPECT_TRUE(CGlobal::Gui.windowChanXuongU.GetAutoDeclareButton().GetVisible()) << "hints are on";
+
+    ObjectPtr full = Turn(0, 8);
+    full->PutIntArray(key::PARS_LIST_CHAN, Codes{4, 5});
+    full->PutIntArray(key::PARS_LIST_U, Codes{84});
+    Push(cmd::PLAYER_FULL_WIN, full);
+    ASSERT_TRUE(Ran([] { return CGlobal::Gui.windowChanXuongU.GetVisible(); }));
+    CWindowChanXuongU& declare = CGlobal::Gui.windowChanXuongU;
+    const size_t results = Sent(cmd::GAME_RESULT);
+    declare.OnClickButton(&declare.GetAutoDeclareButton());
+    ASSERT_TRUE(WaitSent(cmd::GAME_RESULT, results));
+    EXPECT_FALSE(declare.GetVisible());
+    EXPECT_FALSE(LastSent(cmd::GAME_RESULT)->ContainsKey(key::PARS_LIST_CUOC_ID)) << "the table declares";
+
+    // A hung win: the verdict and its voices, but no pot paid and no money changed.
+    ObjectPtr hung = Params();
+    hung->PutInt(key::PARS_GAME_FINISH_TYPE, 1);
+    hung->PutBool(key::PARS_U_TREO_TRANH, true);
+    hung->PutBool(key::PARS_AN_GA, true);
+    hung->PutUtfString(key::PARS_MESSAGE, "Ù treo tranh");
+    auto change = Entry("an", 1, true, 1);
+    change->PutDouble(key::PARS_CASH_AFFECT, -8999);
+    hung->PutSFSArray(key::PARS_LIST_PLAYER, List({change}));
+    Push(cmd::GAME_RESULT, hung);
+    ASSERT_TRUE(Ran([] { return CGlobal::Gui.windowChanResult.GetVisible(); }));
+    EXPECT_EQ(CGlobal::Gui.windowChanResult.GetText().GetText(), "Ù treo tranh");
+    EXPECT_DOUBLE_EQ(table.seats[2].GetUserCash(), 9000);
+    EXPECT_DOUBLE_EQ(manager().GetTienGa(), 1000);
+    EXPECT_DOUBLE_EQ(table.seats[2].GetPotShare(), 500);
+    test_support::RunFor(4.1f);
+
+    // A draw for the whole table: only the text effect, no popup and no money.
+    ObjectPtr draw = Params();
+    draw->PutInt(key::PARS_GAME_FINISH_TYPE, 4);
+    draw->PutUtfString(key::PARS_MESSAGE, "Hoà cả làng");
+    draw->PutSFSArray(key::PARS_LIST_PLAYER, List({change}));
+    Push(cmd::GAME_RESULT, draw);
+    ASSERT_TRUE(Ran([this] { return table.textEffect.GetText() == "Hoà cả làng"; }));
+    EXPECT_FALSE(CGlobal::Gui.windowChanResult.GetVisible());
+    EXPECT_DOUBLE_EQ(table.seats[2].GetUserCash(), 9000);
+
+    // The finish resets the table for the next hand: the ready button, nothing on the board.
+    ObjectPtr finish = Params();
+    finish->PutSFSArray(key::PARS_LIST_PLAYER, List({Entry(kMe, 0, false), Entry("an", 1, false)}));
+    Push(cmd::GAME_FINISH, finish);
+    ASSERT_TRUE(Ran([this] { return manager().GetGameStage() == Manager::STATE_WAITING; }));
+    EXPECT_TRUE(table.btnReady.GetVisible());
+    EXPECT_EQ(table.btnReady.GetText(), "SẴN SÀNG");
+    EXPECT_EQ(CGlobal::Client.GetStage(), StageType::Chan);
+}
+
 TEST_F(ChanFlowTest, TheGateOpensTwoSecondsAfterTheSnapshot) {
     CGlobal::Client.SetStage(StageType::Chan);
     ASSERT_TRUE(Until([this] { return manager().GetNumberOfActivePlayer() == 2; }));
