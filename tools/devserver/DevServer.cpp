@@ -13,6 +13,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "devserver/ChanGame.h"
 #include "devserver/SheddingGame.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
@@ -52,7 +53,7 @@ const Zone kZones[] = {
     {"Mavix_BaCay", "Ba cây", "icon_bacay", 6, nullptr},
     {"Mavix_MauBinh", "Mậu binh", "icon_maubinh", 4, nullptr},
     {"Mavix_TaLa", "Phỏm", "icon_tala", 4, nullptr},
-    {"Mavix_Chan", "Chắn", "icon_chan", 4, nullptr},
+    {"Mavix_Chan", "Chắn", "icon_chan", 4, &MakeChan},
     {"Mavix_CoTuong", "Cờ tướng", "icon_cotuong", 2, nullptr},
     {"Mavix_CoUp", "Cờ úp", "icon_coup", 2, nullptr},
     {"Mavix_XocDiaNew", "Xóc đĩa", "icon_xocdia", 8, nullptr},
@@ -932,10 +933,15 @@ void DevServer::TableCommand(const Call& call, Session& session) {
     if (!table || call.roomId != session.roomId) {
         return call.Reply(Failure("Bạn không ngồi ở bàn này"));
     }
+    const std::int32_t roomId = session.roomId;
     if (!table->Command(call.request.userId, call.command, call.params, Now())) {
         Unknown(call, session);
     }
-    RefreshRoom(session.roomId);
+    // A leave the game answered itself: the person goes out of the room (and so from the table).
+    for (std::int32_t userId : table->TakeDismissed()) {
+        server_.UserExit(roomId, userId);
+    }
+    RefreshRoom(roomId);
 }
 
 bool DevServer::PayHand(const std::string& zoneId,

@@ -34,6 +34,9 @@
 //   - `readyPhase`: false when a round starts by itself after the result pause (Xoc Dia).
 //
 // What the runner sends (the game writes none of it):
+//   - (a game adds its keys to a "PLAYER_READY" notice with ReadyState, and may send its own list of the
+//     seats when the ready phase begins, ReadyPhaseStarted; a leave the game answers itself takes the
+//     person out of the room through Dismiss)
 //   - the ready phase: "GAME_WAITING" to each person {noPlayer, noPlayerList: the seated members, each
 //     {noPlayer, userID, userName, displayName, userCash, userAvatar, sex, vipID, star}}, then
 //     "PLAYER_READY" {userName, isReady true} to the room for each computer player; a person's tap
@@ -152,6 +155,10 @@ public:
     virtual void Left(TableRunner&, TableMember&) {}
     // The game's keys of a member in the snapshot's "playerInGame".
     virtual void MemberState(const TableMember&, Sfs2X::Entities::Data::ISFSObject&) const {}
+    // The game's keys of a member's "PLAYER_READY" notice (a person's tap, a computer player).
+    virtual void ReadyState(const TableMember&, Sfs2X::Entities::Data::ISFSObject&) const {}
+    // The ready phase began (after "GAME_WAITING" and before the computer players' notices).
+    virtual void ReadyPhaseStarted(TableRunner&) {}
     // The game's keys of the snapshot for this viewer.
     virtual void Snapshot(const TableRunner& table, const TableMember& viewer,
                           Sfs2X::Entities::Data::ISFSObject& state) const = 0;
@@ -224,6 +231,11 @@ public:
     ObjectPtr MemberObject(const TableMember& member) const;
     static ObjectPtr Answer();
 
+    // The game lets a person go from the table (a leave it answered itself): the owner takes them out
+    // of the room once the running call has returned (TakeDismissed).
+    void Dismiss(std::int32_t userId) { dismissed_.push_back(userId); }
+    std::vector<std::int32_t> TakeDismissed() { return std::exchange(dismissed_, {}); }
+
     void StartTurn(int seat, double seconds);
     void StartPhase(double seconds);
     void StopClock();
@@ -261,6 +273,7 @@ private:
     unsigned clockGeneration_ = 0;  // changes with every clock, so a walk sees a new one
     int nextMemberId_ = 1;
     int nextComputerName_ = 1;
+    std::vector<std::int32_t> dismissed_;
 };
 
 }  // namespace devserver
