@@ -25,8 +25,9 @@
 //     FillFromList, GetPlayerIndex(number), NewcomerNumber), the ready phase (BeginReadyPhase,
 //     ShowReadyButton, Ready_OnClick), the waiting state (BeginWaitingForPlayers), money and
 //     experience at a seat (ChangeSeatCash, PlayerEarnExp, ShowTextEffect), the turn clock
-//     (StartTurnClock, StopTurnClock, SendOwnRequest), timers (Schedule, Repeat, Unschedule) and the
-//     players without a seat.
+//     (StartTurnClock, StopTurnClock, SendOwnRequest), timers (Schedule, Repeat, Unschedule), the
+//     players without a seat, and a question whose answer runs only in this visit (AskInVisit: Chan's
+//     pot contribution and leave).
 //
 // How a table uses it (Tien Len shown; every table does the same):
 //
@@ -243,20 +244,22 @@ public:
             LeaveToLobby(true);
             return;
         }
+        AskInVisit(IsLeaveRegistered() ? TEXT_ASK_CANCEL : TEXT_ASK_REGISTER, &Manager::RegLeaveOk_OnClick,
+                   &Manager::RegLeaveCancel_OnClick);
+    }
+    // The confirm box with `text`; its answer runs the manager's `ok` or `cancel` only while this visit
+    // lasts (a null one does nothing).
+    void AskInVisit(const std::string& text, void (Manager::*ok)(), void (Manager::*cancel)()) {
         std::weak_ptr<char> session = Session();
         Manager* manager = &self();
-        table::AskConfirm(
-            IsLeaveRegistered() ? TEXT_ASK_CANCEL : TEXT_ASK_REGISTER,
-            [session, manager] {
-                if (!session.expired()) {
-                    manager->RegLeaveOk_OnClick();
+        const auto answer = [session, manager](void (Manager::*step)()) {
+            return [session, manager, step] {
+                if (step != nullptr && !session.expired()) {
+                    (manager->*step)();
                 }
-            },
-            [session, manager] {
-                if (!session.expired()) {
-                    manager->RegLeaveCancel_OnClick();
-                }
-            });
+            };
+        };
+        table::AskConfirm(text, answer(ok), answer(cancel));
     }
     // The table is waiting for players again: a registered leave happens now, once the hand the
     // local player takes part in is over (during one nothing happens and nothing is asked).

@@ -378,12 +378,17 @@ void ChanGame::Eat(TableRunner& table, TableMember& member, int match) {
     }
     turnCard_ = -1;
     BeginTurn(table, Phase::kThrow, member.seat);
+    SendTaken(table, "PLAYER_EAT_CARD", member, eaten);
+}
+
+void ChanGame::SendTaken(TableRunner& table, const std::string& command, const TableMember& member, int taken) {
+    const Cards& cards = Of(member);
     const int from = turnFrom_ - 1;
-    table.SendToEachPerson("PLAYER_EAT_CARD", [&](const TableMember& viewer) {
+    table.SendToEachPerson(command, [&](const TableMember& viewer) {
         ObjectPtr p = TableRunner::Answer();
         p->PutInt("currentPlayer", Index(member));
         p->PutInt("prePlayer", from);
-        p->PutInt("turnCard", eaten);
+        p->PutInt("turnCard", taken);
         p->PutIntArray("cardLeft", Ints(cards.eaten));
         p->PutIntArray("cardLeftChiu", Ints(cards.chiu));
         p->PutIntArray("cardRight", Ints(cards.drawn));
@@ -461,24 +466,9 @@ void ChanGame::TakeChiu(TableRunner& table, TableMember& member) {
     if (TableMember* from = table.MemberAtSeat(turnFrom_)) {
         Erase(Of(*from).drawn, taken);
     }
-    const int from = turnFrom_ - 1;
     turnCard_ = -1;
     BeginTurn(table, Phase::kThrow, member.seat);
-    table.SendToEachPerson("PLAYER_CHIU", [&](const TableMember& viewer) {
-        ObjectPtr p = TableRunner::Answer();
-        p->PutInt("currentPlayer", Index(member));
-        p->PutInt("prePlayer", from);
-        p->PutInt("turnCard", taken);
-        p->PutIntArray("cardLeft", Ints(cards.eaten));
-        p->PutIntArray("cardLeftChiu", Ints(cards.chiu));
-        p->PutIntArray("cardRight", Ints(cards.drawn));
-        if (viewer.id == member.id) {
-            p->PutIntArray("cardInHand", Ints(cards.hand));
-        }
-        p->PutInt("playerState", PlayerState(viewer));
-        p->PutFloat("timeRemain", static_cast<float>(setup_.timing.turnSeconds));
-        return p;
-    });
+    SendTaken(table, "PLAYER_CHIU", member, taken);
 }
 
 void ChanGame::Refuse(TableRunner& table, TableMember& member, const std::string& command) {

@@ -60,6 +60,7 @@ private:
     enum class After { kNextPlayer, kDrawerDecides };
 
     Cards& Of(const TableMember& member) { return cards_[member.id]; }
+    const Cards& Of(const TableMember& member) const { return cards_.at(member.id); }
     static int Index(const TableMember& member) { return member.seat - 1; }
     ObjectPtr Entry(const TableRunner& table, const TableMember& member, const TableMember* viewer) const;
     boost::shared_ptr<Sfs2X::Entities::Data::ISFSArray> List(const TableRunner& table, const TableMember* viewer) const;
@@ -73,6 +74,8 @@ private:
     void Pass(TableRunner& table, TableMember& member);
     void Eat(TableRunner& table, TableMember& member, int match);
     void TakeChiu(TableRunner& table, TableMember& member);
+    // A card taken (eaten or by chíu) told to everyone, the taker's new hand to the taker alone.
+    void SendTaken(TableRunner& table, const std::string& command, const TableMember& member, int taken);
     void Refuse(TableRunner& table, TableMember& member, const std::string& command);
     // After a card came up: a chíu or a win offered, else `after`.
     void Offer(TableRunner& table, After after);

@@ -483,16 +483,8 @@ void CGameManagerChan::Ready_OnClick() {
             shares += Seat(i)->GetPotShare() > 0 ? 1 : 0;
         }
         const double amount = chan::Contribution(potAmount_, stake_, shares);
-        std::weak_ptr<char> session = Session();
-        CGameManagerChan* manager = this;
-        table::AskConfirm(
-            e::Format(TEXT_ASK_POT, e::GetFrendlyNumber(amount).c_str()),
-            [session, manager] {
-                if (!session.expired()) {
-                    manager->AcceptGopGa();
-                }
-            },
-            [] {});
+        AskInVisit(e::Format(TEXT_ASK_POT, e::GetFrendlyNumber(amount).c_str()), &CGameManagerChan::AcceptGopGa,
+                   nullptr);
         return;
     }
     AcceptGopGa();
@@ -590,20 +582,7 @@ void CGameManagerChan::SendLeave(bool leave) {
 
 void CGameManagerChan::PlayerLeaveRoom() {
     if (Own().IsReady() && state_ != STATE_WAITING) {
-        std::weak_ptr<char> session = Session();
-        CGameManagerChan* manager = this;
-        table::AskConfirm(
-            TEXT_ASK_LEAVE,
-            [session, manager] {
-                if (!session.expired()) {
-                    manager->RegLeaveOk_OnClick();
-                }
-            },
-            [session, manager] {
-                if (!session.expired()) {
-                    manager->RegLeaveCancel_OnClick();
-                }
-            });
+        AskInVisit(TEXT_ASK_LEAVE, &CGameManagerChan::RegLeaveOk_OnClick, &CGameManagerChan::RegLeaveCancel_OnClick);
         return;
     }
     LeaveNow();

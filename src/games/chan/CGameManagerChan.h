@@ -184,6 +184,10 @@ private:
     static ObjectPtr NewParams();
 
     // ---- CGameManagerChanPlay.cpp
+    // The command's "currentPlayer" becomes the turn's when it is another.
+    void FollowCurrentPlayer(const ObjectPtr& params);
+    // A chíu or win offer's common part: its voice, the state, the card and the player.
+    void ReadOffer(const ObjectPtr& params);
     void GameStart(const ObjectPtr& params);
     void ChiaBai(int turnCard);
     void DealFinished();

@@ -53,6 +53,20 @@ boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject> EntryOf(
 
 }  // namespace
 
+void CGameManagerChan::FollowCurrentPlayer(const ObjectPtr& params) {
+    const int index = GetValueOfSmartPointer(params->GetInt(key::PARS_CURRENT_PLAYER));
+    if (index != currentIndex_) {
+        SetCurrentPlayer(index);
+    }
+}
+
+void CGameManagerChan::ReadOffer(const ObjectPtr& params) {
+    PlayClip(audio::AUDIO_NHO_XA);
+    playerState_ = GetValueOfSmartPointer(params->GetInt(key::PARS_PLAYER_STATE));
+    SetTurnCard(GetValueOfSmartPointer(params->GetInt(key::PARS_TURNING_CARD)));
+    FollowCurrentPlayer(params);
+}
+
 // ---- the deal
 
 void CGameManagerChan::GameStart(const ObjectPtr& params) {
@@ -166,10 +180,7 @@ void CGameManagerChan::OpenCard(const ObjectPtr& params) {
 }
 
 void CGameManagerChan::PlayerThrowCard(const ObjectPtr& params) {
-    const int index = GetValueOfSmartPointer(params->GetInt(key::PARS_CURRENT_PLAYER));
-    if (index != currentIndex_) {
-        SetCurrentPlayer(index);
-    }
+    FollowCurrentPlayer(params);
     const int old = turnCard_;
     SetTurnCard(GetValueOfSmartPointer(params->GetInt(key::PARS_TURNING_CARD)));
     PlayClip(audio::AUDIO_DANH_BAI);
@@ -192,10 +203,7 @@ void CGameManagerChan::PlayerThrowCard(const ObjectPtr& params) {
 void CGameManagerChan::PlayerEatCard(const ObjectPtr& params) {
     PlayClip(audio::AUDIO_XEP_BAI);
     playerState_ = GetValueOfSmartPointer(params->GetInt(key::PARS_PLAYER_STATE));
-    const int index = GetValueOfSmartPointer(params->GetInt(key::PARS_CURRENT_PLAYER));
-    if (index != currentIndex_) {
-        SetCurrentPlayer(index);
-    }
+    FollowCurrentPlayer(params);
     const float time = table::ReadSeconds(params, key::PARS_TIME_REMAIN);
     SetTimeWaiting(params->ContainsKey(key::PARS_TIME_REMAIN) ? time : static_cast<float>(DEFAULT_TURN_SECONDS));
     if (currentSeat_ == 0) {
@@ -239,13 +247,7 @@ void CGameManagerChan::PlayerChiu(const ObjectPtr& params) {
 }
 
 void CGameManagerChan::PlayerChoChiu(const ObjectPtr& params) {
-    PlayClip(audio::AUDIO_NHO_XA);
-    playerState_ = GetValueOfSmartPointer(params->GetInt(key::PARS_PLAYER_STATE));
-    SetTurnCard(GetValueOfSmartPointer(params->GetInt(key::PARS_TURNING_CARD)));
-    const int index = GetValueOfSmartPointer(params->GetInt(key::PARS_CURRENT_PLAYER));
-    if (index != currentIndex_) {
-        SetCurrentPlayer(index);
-    }
+    ReadOffer(params);
     if (currentSeat_ != 0) {
         return;
     }
@@ -264,10 +266,7 @@ void CGameManagerChan::PlayerChoChiu(const ObjectPtr& params) {
 
 void CGameManagerChan::PlayerHuyChiu(const ObjectPtr& params) {
     PlayClip(audio::AUDIO_XEP_BAI);
-    const int index = GetValueOfSmartPointer(params->GetInt(key::PARS_CURRENT_PLAYER));
-    if (index != currentIndex_) {
-        SetCurrentPlayer(index);
-    }
+    FollowCurrentPlayer(params);
     if (currentSeat_ == 0) {
         board_.SelectOnly(Own().Hand(), -1);
         board_.SetHandSelectable(Own().Hand(), true);
@@ -275,13 +274,7 @@ void CGameManagerChan::PlayerHuyChiu(const ObjectPtr& params) {
 }
 
 void CGameManagerChan::PlayerChoU(const ObjectPtr& params) {
-    PlayClip(audio::AUDIO_NHO_XA);
-    playerState_ = GetValueOfSmartPointer(params->GetInt(key::PARS_PLAYER_STATE));
-    SetTurnCard(GetValueOfSmartPointer(params->GetInt(key::PARS_TURNING_CARD)));
-    const int index = GetValueOfSmartPointer(params->GetInt(key::PARS_CURRENT_PLAYER));
-    if (index != currentIndex_) {
-        SetCurrentPlayer(index);
-    }
+    ReadOffer(params);
     // Only a listed index that is the local seat's offers the win; an unknown one offers nothing.
     for (int listed : Ints(params, key::PARS_LIST_PLAYER)) {
         if (FindSeat(listed, true) != 0) {
@@ -298,10 +291,7 @@ void CGameManagerChan::PlayerChoU(const ObjectPtr& params) {
 
 void CGameManagerChan::GameContinue(const ObjectPtr& params) {
     const std::string last = GetValueOfSmartPointer(params->GetUtfString(key::PARS_LAST_CMD));
-    const int index = GetValueOfSmartPointer(params->GetInt(key::PARS_CURRENT_PLAYER));
-    if (index != currentIndex_) {
-        SetCurrentPlayer(index);
-    }
+    FollowCurrentPlayer(params);
     if (last != cmd::OPEN_CARD || Own().HasError() || currentSeat_ != 0) {
         return;
     }
@@ -324,10 +314,7 @@ void CGameManagerChan::FullWinShown(const ObjectPtr& params) {
         return;
     }
     Unschedule("wait.fullwin");
-    const int index = GetValueOfSmartPointer(params->GetInt(key::PARS_CURRENT_PLAYER));
-    if (index != currentIndex_) {
-        SetCurrentPlayer(index);
-    }
+    FollowCurrentPlayer(params);
     stockList_ = Ints(params, key::PARS_LIST_NOC);
     SetTimeWaiting(table::ReadSeconds(params, key::PARS_TIME_REMAIN));
     const std::string message = GetValueOfSmartPointer(params->GetUtfString(key::PARS_MESSAGE));
