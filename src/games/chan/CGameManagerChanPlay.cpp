@@ -330,6 +330,10 @@ void CGameManagerChan::HaBai(std::vector<int> listChan, std::vector<int> listCa,
         [this, listChan, listCa, listU] {
             SetButtons(0, chan::kBtnEat | chan::kBtnDraw | chan::kBtnThrow | chan::kBtnPass | chan::kBtnU |
                               chan::kBtnSkipU);
+            // A deal still animating would move and hide the laid-down cards: its steps end here.
+            for (const char* step : {"deal.slide", "deal.turn", "deal.end"}) {
+                Unschedule(step);
+            }
             boardCleared_ = false;
             ClearBoardOnce();
             board_.LayWinningHand({listChan, listCa, listU}, z_);
@@ -503,9 +507,11 @@ void CGameManagerChan::ShowStock(const std::vector<int>& list) {
             if (state_ == STATE_BUSY) {
                 state_ = stockSavedState_;
             }
+            // The turn that reached the player meanwhile gets the buttons it would have had.
             if (state_ == STATE_PLAYING && currentSeat_ == 0 && !Own().HasError() &&
                 currentIndex_ == Own().GetServerIndex()) {
-                ShowStateButtons();
+                const chan::ButtonChange change = chan::TurnButtonChange(true, playerState_, cardsRemain_);
+                SetButtons(change.shown, change.hidden);
             }
         },
         "stock");

@@ -191,6 +191,16 @@ TEST_F(ChanFlowTest, AWholeHandFromTheSnapshotToTheReset) {
     table.OnClickButton(&Card(4));
     EXPECT_FALSE(Card(0).WasSelected()) << "only one card is selected";
     table.OnClickButton(&Card(0));
+    // A refused throw gives the button back with the server's reason.
+    server.OnExtension(cmd::PLAYER_THROW_CARD, [](const sfstest::ExtensionCall& call) {
+        ObjectPtr refused = Params(false);
+        refused->PutUtfString(key::PARS_MESSAGE, "Chưa đến lượt");
+        call.Reply(refused);
+    });
+    TapOn(table.btnDanhBai);
+    ASSERT_TRUE(Until([this] { return table.textNotice.GetText() == "Chưa đến lượt"; }));
+    EXPECT_TRUE(table.btnDanhBai.GetVisible());
+    server.OnExtension(cmd::PLAYER_THROW_CARD, [](const sfstest::ExtensionCall&) {});
     const size_t throws = Sent(cmd::PLAYER_THROW_CARD);
     TapOn(table.btnDanhBai);
     ASSERT_TRUE(WaitSent(cmd::PLAYER_THROW_CARD, throws));
@@ -215,9 +225,14 @@ TEST_F(ChanFlowTest, AWholeHandFromTheSnapshotToTheReset) {
     Push(cmd::XEM_NOC, stock);
     ASSERT_TRUE(Ran([this] { return manager().GetGameStage() == Manager::STATE_BUSY; }));
     EXPECT_TRUE(Card(96).GetVisible() && Card(98).GetVisible());
+    // A turn that reaches the player during the view gets its buttons when the view ends.
+    Push(cmd::NEXT_PLAYER, Turn(0, 1));
+    ASSERT_TRUE(Ran([this] { return manager().GetCurrentSeat() == 0; }));
+    EXPECT_FALSE(table.btnBocBai.GetVisible());
     test_support::RunFor(3.1f);
     EXPECT_EQ(manager().GetGameStage(), Manager::STATE_PLAYING);
     EXPECT_FALSE(Card(96).GetVisible());
+    EXPECT_TRUE(table.btnBocBai.GetVisible() && table.btnAn.GetVisible());
 
     // The other player's turn: a draw, an eat of the drawn card and a throw, each with its voice.
     Push(cmd::NEXT_PLAYER, Turn(1, 5));
@@ -261,9 +276,11 @@ TEST_F(ChanFlowTest, AWholeHandFromTheSnapshotToTheReset) {
         refused->PutUtfString(key::PARS_MESSAGE, "Không được ăn");
         call.Reply(refused);
     });
+    const size_t eats = Sent(cmd::PLAYER_EAT_CARD);
     TapOn(table.btnAn);
-    EXPECT_FALSE(table.btnAn.GetVisible());
-    ASSERT_TRUE(Until([this] { return table.btnAn.GetVisible(); }));
+    ASSERT_TRUE(WaitSent(cmd::PLAYER_EAT_CARD, eats));
+    ASSERT_TRUE(Until([this] { return table.textNotice.GetText() == "Không được ăn"; }));
+    EXPECT_TRUE(table.btnAn.GetVisible());
     EXPECT_EQ(e::GetValueOfSmartPointer(LastSent(cmd::PLAYER_EAT_CARD)->GetInt(key::PARS_MATCHING_CARD)), 71);
     EXPECT_EQ(table.textNotice.GetText(), "Không được ăn");
     EXPECT_TRUE(table.btnDuoi.GetVisible());
@@ -535,6 +552,30 @@ TEST_F(ChanFlowTest, TheTableDeclaresAHungWinAndADrawPaysNobody) {
     EXPECT_TRUE(table.btnReady.GetVisible());
     EXPECT_EQ(table.btnReady.GetText(), "SẴN SÀNG");
     EXPECT_EQ(CGlobal::Client.GetStage(), StageType::Chan);
+}
+
+TEST_F(ChanFlowTest, AFullWinDuringTheDealKeepsItsState) {
+    Sit();
+    ObjectPtr start = Turn(1, 5);
+    start->PutSFSArray(key::PARS_LIST_PLAYER, List({Entry(kMe, 0, true), Entry("an", 1, true)}));
+    start->PutInt(key::PARS_TURNING_CARD, 40);
+    start->PutInt(key::PARS_CARDS_REMAIN, 23);
+    start->PutIntArray(key::PARS_CARD_IN_HAND, kHand);
+    Push(cmd::GAME_START, start);
+    ObjectPtr full = Turn(1, 5);
+    // Cards the deal's animation uses too (its widgets 0 to 40).
+    full->PutIntArray(key::PARS_LIST_CHAN, Codes{4, 5});
+    full->PutIntArray(key::PARS_LIST_U, Codes{12});
+    Push(cmd::PLAYER_FULL_WIN, full);
+    ASSERT_TRUE(Ran([this] { return manager().GetGameStage() == Manager::STATE_DECLARING; }));
+    // The deal's end and the first turn's timer come later; neither lowers the state, hides the
+    // laid-down hand nor lays the fan.
+    test_support::RunFor(12.0f);
+    EXPECT_EQ(manager().GetGameStage(), Manager::STATE_DECLARING);
+    EXPECT_TRUE(Card(4).GetVisible() && Card(12).GetVisible());
+    EXPECT_EQ(Card(4).GetCardId(), 4);
+    EXPECT_FALSE(Card(0).GetVisible());
+    EXPECT_EQ(table.textNotice.GetText(), "Chờ an xướng cước ù!");
 }
 
 TEST_F(ChanFlowTest, TheGateOpensTwoSecondsAfterTheSnapshot) {
