@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "games/chan/CGameStageChan.h"
 #include "games/chan/rules/ChanTable.h"
@@ -112,18 +113,27 @@ protected:
         GetScene().AddChild(stage.GetEngineNode());
         // Of the screen manager only its popup layer, which holds the declaration window.
         CGlobal::Gui.Move(0, -c::WINDOW_HEIGHT);
-        CGui& gui = CGlobal::Gui;
-        for (CNode* layer : {static_cast<CNode*>(&gui.frameHeader), static_cast<CNode*>(&gui.frameLog),
-                             static_cast<CNode*>(&gui.frameMiniGame), static_cast<CNode*>(&gui.imgBackground),
-                             static_cast<CNode*>(&gui.frameLogin), static_cast<CNode*>(&gui.frameMainMenu),
-                             static_cast<CNode*>(&gui.frameLobby)}) {
+        for (CNode* layer : OtherLayers()) {
+            shown_.push_back(layer->GetVisible());
             layer->SetVisible(false);
         }
         GetScene().AddChild(CGlobal::Gui.GetEngineNode());
         stage.manager = CGameManagerChan(&stage.view);
         empty_ = Capture("chan-empty.png");
     }
+    // The screen manager's layers besides its popups, which the pictures leave out.
+    static std::vector<CNode*> OtherLayers() {
+        CGui& gui = CGlobal::Gui;
+        return {&gui.frameHeader, &gui.frameLog,   &gui.frameMiniGame, &gui.imgBackground,
+                &gui.frameLogin,  &gui.frameMainMenu, &gui.frameLobby};
+    }
     void TearDown() override {
+        // The screen manager is a single object: the next test finds it as it was.
+        const std::vector<CNode*> layers = OtherLayers();
+        for (size_t i = 0; i < layers.size() && i < shown_.size(); ++i) {
+            layers[i]->SetVisible(shown_[i]);
+        }
+        CGlobal::Gui.Move(0, 0);
         CWindow::IsShowHideEffect = true;
         empty_.reset();
         engine::Director::Instance().SetRenderer(nullptr);
@@ -185,6 +195,7 @@ protected:
     }
 
     CGameStageChan& stage = CGlobal::GameStageChan;
+    std::vector<bool> shown_;
     std::unique_ptr<Frame> empty_;
     std::shared_ptr<desktop::FontCache> fonts_;
     std::unique_ptr<desktop::Canvas> canvas_;
