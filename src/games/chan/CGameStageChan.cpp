@@ -97,6 +97,9 @@ void CGameStageChan::BuildButtons() {
     textPot.Move(imgPot.GetX(), imgPot.GetY() + Px(20 * s) + imgPot.GetHeight() / 2);
     textPot.SetVisible(false);
     AddChild(&textPot);
+    // The pot stays readable above the top seat's piles, which may reach it.
+    imgPot.SetZOrder(150);
+    textPot.SetZOrder(150);
     view.potIcon = &imgPot;
     view.potLabel = &textPot;
 
