@@ -23,6 +23,22 @@ int SeatlessList::Remove(const std::string& userName) {
     return index;
 }
 
+int SeatlessList::Replace(const std::string& userName, PlayerData record) {
+    const auto it = std::find_if(records_.begin(), records_.end(),
+                                 [&](const PlayerData& r) { return r.userName == userName; });
+    if (userName.empty() || it == records_.end()) {
+        return -1;
+    }
+    const int index = static_cast<int>(it - records_.begin());
+    const bool listedElsewhere = record.userName != userName && !Find(record.userName).IsEmpty();
+    if (record.IsEmpty() || record.userName.empty() || listedElsewhere) {
+        records_.erase(it);
+    } else {
+        *it = std::move(record);
+    }
+    return index;
+}
+
 PlayerData SeatlessList::Find(const std::string& userName) const {
     if (!userName.empty()) {
         for (const PlayerData& record : records_) {

@@ -33,6 +33,9 @@ public:
     bool Add(PlayerData record);
     // Removes the first record of that name; its index, or -1 when it is not listed.
     int Remove(const std::string& userName);
+    // Puts `record` in the place of the record of `userName`; an empty record (or one whose name is
+    // already listed elsewhere) only removes it. The index changed, or -1 when `userName` is not listed.
+    int Replace(const std::string& userName, PlayerData record);
     // The record of that name, or the empty record.
     PlayerData Find(const std::string& userName) const;
     // The first record, or the empty record; the list is not changed.

@@ -1,0 +1,53 @@
+#pragma once
+// One row of the list of players without a seat: a round avatar, the display name, the currency icon
+// and the cash, on a shaded panel for odd rows. A completed tap (press and release inside the row, no
+// move in between) reports OnClickPlayer(row) to the row's listener. The row keeps a copy of the record
+// it shows.
+
+#include <string>
+
+#include "games/xocdia/rules/SeatlessList.h"
+#include "screens/CButtonAvatar.h"
+#include "ui/CBox.h"
+#include "ui/CFrame.h"
+#include "ui/CImage.h"
+#include "ui/CText.h"
+
+class CFrameSinglePlayer : public CFrame {
+public:
+    // Builds the row of `width` by `height` showing `avatarPicture`; `shaded` puts the panel behind it.
+    void Create(int width, int height, const std::string& avatarPicture, bool shaded);
+    void SetName(const std::string& name);
+    void SetCash(double cash);
+    void SetCurrency(const std::string& code);
+    void SetAvatar(const std::string& picture);
+    // Shows a record: its name, cash, currency and avatar (a picture name or a downloaded link).
+    void Show(const XocDiaRules::PlayerData& record);
+
+    bool OnTouchBegin(int id, float x, float y, bool repeat) override;
+    void OnTouchEnd(int id, float x, float y, bool repeat) override;
+    void OnTouchMove(int id, float x, float y) override;
+
+    const XocDiaRules::PlayerData& GetRecord() const { return record_; }
+    double GetCash() const { return cash_; }
+    const std::string& GetCurrency() const { return currency_; }
+    CText& GetNameText() { return nameText_; }
+    CText& GetCashText() { return cashText_; }
+    CBox& GetShade() { return shade_; }
+    CButtonAvatar& GetAvatar() { return avatar_; }
+    CImage& GetCurrencyIcon() { return currencyIcon_; }
+
+private:
+    int pressed_ = 0;
+    int touchId_ = -1;
+    bool cancelOnMove_ = false;
+    bool acceptRepeat_ = false;
+    CText nameText_;
+    CText cashText_;
+    CBox shade_;
+    CButtonAvatar avatar_;
+    CImage currencyIcon_;
+    XocDiaRules::PlayerData record_;
+    double cash_ = 0;
+    std::string currency_;
+};
