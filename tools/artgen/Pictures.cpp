@@ -167,7 +167,10 @@ void DrawPanel(const Asset& a, Raster& out) {
         return DrawCloud(out);
     }
     const bool border = a.path.find("border") != std::string::npos;
-    if (border && std::fabs(w - h) < 2) {
+    // A square frame and the bowl game's chip marker are open rings round what they mark.
+    const bool marker = a.path.find("phinh_selected") != std::string::npos ||
+                        a.path.find("effect_mo_bat") != std::string::npos;
+    if ((border || marker) && std::fabs(w - h) < 2) {
         return DrawRing(out);
     }
     const Rgba base = ColourForName(a.path);

@@ -94,11 +94,9 @@ void CGameStageXocDia::BuildTable() {
     AddChild(&imgHistory);
     textChan.Create(S(23), 0, 0, 0, 2, 0xFFFFFF);
     textChan.SetColor(0xFF0000);
-    textChan.SetWidth(S(55), false);
     textChan.Move(S(70), h - S(30) - imgHistory.GetHeight() + S(35));
     AddChild(&textChan);
     textLe.Create(S(23), 0, 0, 0, 2, 0xFFD200);
-    textLe.SetWidth(S(40), false);
     textLe.Move(textChan.GetX(), textChan.GetY() + S(75));
     AddChild(&textLe);
     for (CImage* glow : {&glowParity, &glowPattern}) {
@@ -122,6 +120,8 @@ void CGameStageXocDia::BuildSeats() {
         seats[i].SetProxy(false);
         seats[i].Move(places[i].x, places[i].y);
         seats[i].SetStyle(places[i].style);
+        // Above the bowl, which lifts towards the top seats when the round ends.
+        seats[i].SetZOrder(3);
         AddChild(&seats[i]);
     }
     proxy.CreatePlayer(kSeatScale * g);
@@ -169,6 +169,7 @@ void CGameStageXocDia::BuildDoorsAndChips() {
     imgChipMarker.SetScale(g);
     imgChipMarker.SetAnchorPointCenter();
     imgChipMarker.SetVisible(false);
+    imgChipMarker.SetZOrder(5);
     AddChild(&imgChipMarker);
     for (int j = 0; j < CHIP_COUNT; ++j) {
         CButton& chip = chips[j];
@@ -177,6 +178,7 @@ void CGameStageXocDia::BuildDoorsAndChips() {
         chip.tag = j;
         chip.SetImage(asset::XD_CHIP_FRAME, 0, S(90), g);
         chip.SetText("- -", 0, S(85));
+        chip.SetTextZOrder(1);
     }
 }
 
