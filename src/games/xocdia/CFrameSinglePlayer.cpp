@@ -55,10 +55,10 @@ void CFrameSinglePlayer::SetAvatar(const std::string& picture) {
     avatar_.SetAvatar(picture);
 }
 
-void CFrameSinglePlayer::Show(const XocDiaRules::PlayerData& record) {
+void CFrameSinglePlayer::Show(const CSeatlessPlayer& record, const std::string& currencyCode) {
     record_ = record;
     SetName(record.displayName);
-    SetCurrency(record.currencyCode);
+    SetCurrency(currencyCode);
     SetCash(record.cash);
     // The seats' rule for avatar values: a link is downloaded, a plain name is a picture, anything else
     // the default face.

@@ -1,13 +1,13 @@
 #pragma once
 // One row of the list of players without a seat: a round avatar, the display name, the currency icon
 // and the cash, on a shaded panel for odd rows. A completed tap (press and release inside the row, no
-// move in between) reports OnClickPlayer(row) to the row's listener. The row keeps a copy of the record
+// move in between) reports OnClickPlayer(row) to the row's listener. The row keeps a copy of the player
 // it shows.
 
 #include <string>
 
-#include "games/xocdia/rules/SeatlessList.h"
 #include "screens/CButtonAvatar.h"
+#include "table/CTableCore.h"
 #include "ui/CBox.h"
 #include "ui/CFrame.h"
 #include "ui/CImage.h"
@@ -21,14 +21,15 @@ public:
     void SetCash(double cash);
     void SetCurrency(const std::string& code);
     void SetAvatar(const std::string& picture);
-    // Shows a record: its name, cash, currency and avatar (a picture name or a downloaded link).
-    void Show(const XocDiaRules::PlayerData& record);
+    // Shows a player: the name, cash and avatar (a picture name or a downloaded link), with the table's
+    // currency.
+    void Show(const CSeatlessPlayer& player, const std::string& currencyCode);
 
     bool OnTouchBegin(int id, float x, float y, bool repeat) override;
     void OnTouchEnd(int id, float x, float y, bool repeat) override;
     void OnTouchMove(int id, float x, float y) override;
 
-    const XocDiaRules::PlayerData& GetRecord() const { return record_; }
+    const CSeatlessPlayer& GetRecord() const { return record_; }
     double GetCash() const { return cash_; }
     const std::string& GetCurrency() const { return currency_; }
     CText& GetNameText() { return nameText_; }
@@ -47,7 +48,7 @@ private:
     CBox shade_;
     CButtonAvatar avatar_;
     CImage currencyIcon_;
-    XocDiaRules::PlayerData record_;
+    CSeatlessPlayer record_;
     double cash_ = 0;
     std::string currency_;
 };

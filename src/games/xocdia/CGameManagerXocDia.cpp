@@ -16,6 +16,7 @@
 #include "platform/sfs2x/Requests/ExtensionRequest.h"
 #include "screens/CGui.h"
 #include "table/CTableScreens.h"
+#include "table/TableValues.h"
 #include "util/CAssets.h"
 #include "util/CFunction.h"
 #include "util/Helpers.h"
@@ -30,21 +31,18 @@ using ObjectPtr = CTableCore::ObjectPtr;
 const CTableView kNoView;
 
 CTableTraits XocDiaTraits() {
-    // The popup names the game "Mavix_XocDia"; the table asks for no snapshot at its start.
+    // The popup names the game "Mavix_XocDia"; every answer applies at once; the table asks for no
+    // snapshot at its start (its "PLAYER_READY" brings one).
     CTableTraits traits{ZONE_XOC_DIA};
     traits.sendsEnterRoom = false;
+    traits.usesQueue = false;
+    traits.keepsSeatless = true;
+    traits.noticeSeconds = 2.5f;
     return traits;
 }
 
-// A number the server may send as a float, a double or an int; 0 when missing.
 float ReadSeconds(const ObjectPtr& params, const char* key) {
-    if (const auto f = params->GetFloat(key)) {
-        return *f;
-    }
-    if (const auto d = params->GetDouble(key)) {
-        return static_cast<float>(*d);
-    }
-    return static_cast<float>(GetValueOfSmartPointer(params->GetInt(key)));
+    return table::ReadSeconds(params, key);
 }
 
 std::vector<int> ReadInts(const ObjectPtr& params, const char* key) {
@@ -124,6 +122,30 @@ bool CGameManagerXocDia::DoTableCommand(const std::string& command, const Object
     return true;
 }
 
+void CGameManagerXocDia::RequestStart() {
+    Gui.windowOtherPlayer.SetCurrencyCode(GetCurrencyCode());
+    Send(PLAYER_READY);
+}
+
+void CGameManagerXocDia::OnCommandFailed(const std::string& command, const ObjectPtr& params) {
+    const std::string message = MessageOf(params);
+    switch (XocDiaRules::FailureChannel(command)) {
+        case XocDiaRules::Failure::Lobby:
+            FailToLobby(message);
+            return;
+        case XocDiaRules::Failure::MessageBox:
+            Gui.ShowMessage(message, 0, "");
+            break;
+        case XocDiaRules::Failure::Toast:
+            PublicMessage(message);
+            break;
+        case XocDiaRules::Failure::Silent:
+            break;
+    }
+    DoCommand(command, params);
+    DoAtOnceCommand(command, params);
+}
+
 void CGameManagerXocDia::OnTableUpdate(float dt) {
     if (!countdownRunning_ || stage_ == nullptr) {
         return;
@@ -137,15 +159,6 @@ void CGameManagerXocDia::OnTableUpdate(float dt) {
 }
 
 // ---- helpers
-
-void CGameManagerXocDia::Send(const char* command, const ObjectPtr& params) {
-    Network.SendRequest(
-        boost::make_shared<Sfs2X::Requests::ExtensionRequest>(command, params, Network.LastJoinedRoom()), true);
-}
-
-void CGameManagerXocDia::Send(const char* command) {
-    Send(command, boost::make_shared<Sfs2X::Entities::Data::SFSObject>());
-}
 
 bool CGameManagerXocDia::Succeeded(const ObjectPtr& params) {
     // Broadcasts carry no status; only an answer that says false is a refusal.
@@ -229,8 +242,7 @@ void CGameManagerXocDia::LoadTableSnapshot(const ObjectPtr& params) {
 
 void CGameManagerXocDia::LoadSnapshotSeats(const ObjectPtr& params) {
     // A visit starts from an empty table: seats the list does not fill are emptied, badges taken off.
-    CWindowOtherPlayer& list = Gui.windowOtherPlayer;
-    list.ResetList();
+    ClearSeatless();
     CPlayerXocDia& own = stage_->seats[0];
     own.SetLamCai(false);
     own.SetPlayerInfo(Network.MySelf(), true);
@@ -253,9 +265,10 @@ void CGameManagerXocDia::LoadSnapshotSeats(const ObjectPtr& params) {
         if (next < CGameStageXocDia::SEAT_COUNT) {
             FillSeat(Seat(next++), entry);
         } else {
-            list.NewPlayer(entry);
+            AddSeatless(SeatlessOfEntry(entry));
         }
     }
+    Gui.windowOtherPlayer.ShowPlayers(GetSeatless());
     if (state_ != STATE_BETTING && state_ != STATE_CHOOSING) {
         return;
     }
@@ -318,8 +331,11 @@ void CGameManagerXocDia::GameStart(const ObjectPtr& params) {
     if (GameUserData.IsVibrateOn()) {
         Function.Vibrate();
     }
-    CWindowOtherPlayer& list = Gui.windowOtherPlayer;
-    list.ResetList();
+    if (!params->ContainsKey(Params::PLAYER_LIST)) {
+        // A start without its list (a refusal) leaves the seats as they are.
+        return;
+    }
+    ClearSeatless();
     const ArrayPtr players = params->GetSFSArray(Params::PLAYER_LIST);
     playerCount_ = static_cast<int>(Size(players));
     std::vector<ObjectPtr> entries;
@@ -342,8 +358,9 @@ void CGameManagerXocDia::GameStart(const ObjectPtr& params) {
         FillSeat(Seat(newcomer.first), entries[newcomer.second]);
     }
     for (size_t index : plan.seatless) {
-        list.NewPlayer(entries[index]);
+        AddSeatless(SeatlessOfEntry(entries[index]));
     }
+    Gui.windowOtherPlayer.ShowPlayers(GetSeatless());
     // A banker reseated keeps the badge.
     for (CPlayerXocDia& seat : stage_->seats) {
         seat.SetLamCai(!bankerName_.empty() && seat._GetUserName() == bankerName_);
@@ -480,7 +497,11 @@ void CGameManagerXocDia::ShowCashAffect(CPlayerXocDia* player, double amount) {
         return;
     }
     if (player->IsProxy() && amount > 1) {
-        stage_->ShowGainEffect(player->GetDisplayName(), player->GetUserAvatar(), amount, gainEffectDelay_);
+        // The name and avatar the proxy holds now: by the time the effect shows it stands for another.
+        CGameStageXocDia* stage = stage_;
+        const std::string name = player->GetDisplayName();
+        const std::string avatar = player->GetUserAvatar();
+        Schedule(gainEffectDelay_, [stage, name, avatar, amount] { stage->ShowGainEffect(name, avatar, amount); });
         gainEffectDelay_ += GAIN_EFFECT_GAP;
         return;
     }
@@ -628,7 +649,7 @@ void CGameManagerXocDia::PlayerLamCai() {
         seat.SetLamCai(!bankerName_.empty() && seat._GetUserName() == bankerName_);
     }
     CPlayerXocDia* banker = GetPlayer(bankerName_);
-    if (banker->GetUserId() == XocDiaRules::PlayerData::EMPTY_ID || !banker->IsProxy()) {
+    if (!IsKnown(banker) || !banker->IsProxy()) {
         SetButtonState();
         return;
     }
@@ -639,25 +660,23 @@ void CGameManagerXocDia::PlayerLamCai() {
     }
     CPlayerXocDia* poorest = Seat(XocDiaRules::PoorestSeat(cash));
     if (poorest != nullptr) {
-        XocDiaRules::PlayerData displaced;
+        CSeatlessPlayer displaced;
         if (poorest->IsActive()) {
-            displaced.userId = poorest->GetUserId();
-            displaced.userName = poorest->_GetUserName();
-            displaced.displayName = poorest->GetDisplayName();
-            displaced.cash = poorest->GetUserCash();
-            displaced.avatar = poorest->GetUserAvatar();
-            displaced.sex = poorest->GetUserSex();
-            displaced.vip = poorest->GetUserVip();
-            displaced.ready = true;
+            displaced = {poorest->GetUserId(),   poorest->_GetUserName(), poorest->GetDisplayName(),
+                         poorest->GetUserCash(), poorest->GetUserAvatar(), poorest->GetUserSex(),
+                         poorest->GetUserVip(),  poorest->GetUserStar(),   true};
         }
-        Gui.windowOtherPlayer.ReplacePlayer(bankerName_, displaced);
+        const CSeatlessPlayer taker = *FindSeatless(bankerName_);
+        ReplaceSeatless(bankerName_, displaced);
+        Gui.windowOtherPlayer.ShowPlayers(GetSeatless());
+        poorest->SetLamCai(false);
         poorest->SetActive(true);
-        poorest->SetPlayerInfo(banker->GetUserId(), banker->_GetUserName(), banker->GetDisplayName(),
-                               banker->GetUserCash(), banker->GetUserAvatar(), banker->GetUserSex(),
-                               banker->GetUserVip(), 0, true);
+        poorest->SetPlayerInfo(taker.userId, taker.userName, taker.displayName, taker.cash, taker.avatar, taker.sex,
+                               taker.vip, taker.star, true);
+        poorest->SetProxy(false);
         poorest->SetLamCai(true);
         stage_->proxy.SetPlayerInfo(displaced.userId, displaced.userName, displaced.displayName, displaced.cash,
-                                    displaced.avatar, displaced.sex, displaced.vip, 0, true);
+                                    displaced.avatar, displaced.sex, displaced.vip, displaced.star, true);
     }
     SetButtonState();
 }
@@ -778,7 +797,7 @@ void CGameManagerXocDia::ToastDeal(const ObjectPtr& params, const char* own, con
         return;
     }
     CPlayerXocDia* buyer = GetPlayer(name);
-    if (buyer->GetUserId() != XocDiaRules::PlayerData::EMPTY_ID) {
+    if (IsKnown(buyer)) {
         PublicMessage(buyer->GetDisplayName() + other + amount);
     }
 }
@@ -931,12 +950,18 @@ CPlayerXocDia* CGameManagerXocDia::GetPlayer(const std::string& userName) {
     if (index >= 0) {
         return Seat(index);
     }
-    const XocDiaRules::PlayerData record = Gui.windowOtherPlayer.FindPlayer(userName);
     CPlayerXocDia& proxy = stage_->proxy;
-    proxy.SetPlayerInfo(record.userId, record.userName, record.displayName, record.cash, record.avatar, record.sex,
-                        record.vip, record.star, record.ready);
+    const CSeatlessPlayer* listed = FindSeatless(userName);
+    CSeatlessPlayer unknown;
+    unknown.userId = UNKNOWN_ID;
+    const CSeatlessPlayer& p = listed != nullptr ? *listed : unknown;
+    proxy.SetPlayerInfo(p.userId, p.userName, p.displayName, p.cash, p.avatar, p.sex, p.vip, p.star, p.ready);
     proxy.SetVisible(false);
     return &proxy;
+}
+
+bool CGameManagerXocDia::IsKnown(const CPlayerXocDia* player) {
+    return player != nullptr && player->GetUserId() != UNKNOWN_ID;
 }
 
 void CGameManagerXocDia::PlayerChangeCash(const ObjectPtr& params) {
@@ -946,7 +971,7 @@ void CGameManagerXocDia::PlayerChangeCash(const ObjectPtr& params) {
     CPlayerXocDia* player = GetPlayer(GetValueOfSmartPointer(params->GetUtfString(Params::USER_NAME)));
     const double affect = GetValueOfSmartPointer(params->GetDouble(Params::USER_CASH_AFFECT));
     const std::string message = GetValueOfSmartPointer(params->GetUtfString(Params::USER_MESSAGE_AFFECT));
-    if (player->GetUserId() == XocDiaRules::PlayerData::EMPTY_ID) {
+    if (!IsKnown(player)) {
         const std::string shown = GetValueOfSmartPointer(params->GetUtfString(Params::USER_DISPLAY_NAME));
         player->SetUserName(shown);
         player->SetDisplayName(shown);
@@ -960,12 +985,9 @@ void CGameManagerXocDia::PlayerChangeCash(const ObjectPtr& params) {
     }
 }
 
-void CGameManagerXocDia::UserEntered(const UserPtr& user) {
-    if (!user || IsLocalUser(user) || stage_ == nullptr) {
-        return;
-    }
-    if (GetPlayer(user->Name())->GetUserId() != XocDiaRules::PlayerData::EMPTY_ID) {
-        return;
+int CGameManagerXocDia::SeatNewcomer(const UserPtr& user) {
+    if (!user || IsLocalUser(user) || stage_ == nullptr || IsKnown(GetPlayer(user->Name()))) {
+        return -1;
     }
     std::vector<int> free;
     for (int seat = 1; seat < CGameStageXocDia::SEAT_COUNT; ++seat) {
@@ -973,12 +995,19 @@ void CGameManagerXocDia::UserEntered(const UserPtr& user) {
             free.push_back(seat);
         }
     }
+    int index = -1;
     if (free.empty()) {
-        Gui.windowOtherPlayer.NewPlayer(user);
+        CSeatlessPlayer player = SeatlessOf(user);
+        player.ready = true;
+        if (GetCurrencyCode() == CURRENCY_QXP) {
+            player.cash = table::DoubleVar(user, Vars::USER_CASH_S);
+        }
+        NewSeatless(player);
     } else {
         const int count = static_cast<int>(free.size());
         const int pick = std::clamp(seatDraw_ ? seatDraw_(count) : e::Random(0, count - 1), 0, count - 1);
-        CPlayerXocDia* seat = Seat(free[static_cast<size_t>(pick)]);
+        index = free[static_cast<size_t>(pick)];
+        CPlayerXocDia* seat = Seat(index);
         seat->SetLamCai(false);
         seat->SetActive(true);
         seat->SetPlayerInfo(user, true);
@@ -986,26 +1015,20 @@ void CGameManagerXocDia::UserEntered(const UserPtr& user) {
     }
     ++playerCount_;
     SetButtonState();
+    return index;
 }
 
-void CGameManagerXocDia::UserLeft(const UserPtr& user) {
-    if (!user || stage_ == nullptr) {
-        return;
-    }
-    if (IsLocalUser(user)) {
-        ForceLeaveRoom();
-        return;
-    }
+void CGameManagerXocDia::SeatLeaver(const UserPtr& user) {
     // During a round nothing changes: the next round start seats everybody again.
-    if (state_ != STATE_WAITING) {
+    if (!user || stage_ == nullptr || state_ != STATE_WAITING) {
         return;
     }
     const std::string name = user->Name();
     const int index = GetMainPlayerIndex(name);
     if (index >= 1) {
         MainPlayerLeave(Seat(index));
-    } else if (!Gui.windowOtherPlayer.FindPlayer(name).IsEmpty()) {
-        Gui.windowOtherPlayer.PlayerLeave(name);
+    } else if (FindSeatless(name) != nullptr) {
+        SeatlessLeave(name);
     } else {
         return;
     }
@@ -1018,15 +1041,53 @@ void CGameManagerXocDia::MainPlayerLeave(CPlayerXocDia* seat) {
         return;
     }
     seat->Leave();
-    const XocDiaRules::PlayerData first = Gui.windowOtherPlayer.MoveToMain();
-    if (first.IsEmpty()) {
+    if (GetSeatless().empty()) {
         return;
     }
+    const CSeatlessPlayer first = GetSeatless().front();
     seat->SetActive(true);
     seat->SetPlayerInfo(first.userId, first.userName, first.displayName, first.cash, first.avatar, first.sex,
                         first.vip, first.star, true);
     seat->SetProxy(false);
-    Gui.windowOtherPlayer.PlayerLeave(first.userName);
+    SeatlessLeave(first.userName);
+}
+
+void CGameManagerXocDia::RoutePublicMessage(const UserPtr& sender, const std::string& message, bool isIcon) {
+    const int seat = sender ? GetMainPlayerIndex(sender->Name()) : -1;
+    if (seat >= 0) {
+        Seat(seat)->ShowChatMessage(message, isIcon);
+    }
+}
+
+void CGameManagerXocDia::NewSeatless(const CSeatlessPlayer& player) {
+    AddSeatless(player);
+    Gui.windowOtherPlayer.ShowPlayers(GetSeatless());
+}
+
+void CGameManagerXocDia::SeatlessLeave(const std::string& userName) {
+    const CSeatlessPlayer* listed = FindSeatless(userName);
+    if (listed == nullptr) {
+        return;
+    }
+    const size_t index = static_cast<size_t>(listed - GetSeatless().data());
+    RemoveSeatless(userName);
+    Gui.windowOtherPlayer.ShowPlayers(GetSeatless(), index);
+}
+
+CSeatlessPlayer CGameManagerXocDia::SeatlessOfEntry(const ObjectPtr& entry) {
+    CSeatlessPlayer p;
+    if (!entry) {
+        return p;
+    }
+    p.userId = GetValueOfSmartPointer(entry->GetUtfString(Params::USER_ID));
+    p.userName = GetValueOfSmartPointer(entry->GetUtfString(Params::USER_NAME));
+    p.displayName = GetValueOfSmartPointer(entry->GetUtfString(Params::USER_DISPLAY_NAME));
+    p.cash = GetValueOfSmartPointer(entry->GetDouble(Params::USER_CASH));
+    p.avatar = GetValueOfSmartPointer(entry->GetUtfString(Params::USER_AVATAR));
+    p.sex = GetValueOfSmartPointer(entry->GetInt(Params::USER_SEX));
+    p.vip = GetValueOfSmartPointer(entry->GetInt(Params::VIP_ID));
+    p.ready = true;
+    return p;
 }
 
 void CGameManagerXocDia::ResetPlayer() {
@@ -1036,6 +1097,7 @@ void CGameManagerXocDia::ResetPlayer() {
         }
     }
     StopTimeCountDown();
+    ClearSeatless();
     Gui.windowOtherPlayer.ResetList();
 }
 

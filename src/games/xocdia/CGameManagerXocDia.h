@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "games/xocdia/rules/ConstantXocDia.h"
-#include "games/xocdia/rules/SeatlessList.h"
 #include "games/xocdia/rules/XocDiaRules.h"
 #include "screens/CGui.h"
 #include "table/CTableManager.h"
@@ -42,7 +41,7 @@ public:
     static constexpr int STATE_FINISHED = 4;
     static constexpr float GAIN_EFFECT_GAP = 0.5f;
     static constexpr const char* GAME_NAME = "Mavix_XocDia";
-    static constexpr const char* COUNTDOWN_KEY = "loop";
+    static constexpr const char* GAIN_EFFECT_KEY = "gain";
 
     static constexpr const char* TEXT_WAITING = "Chờ chơi";
     static constexpr const char* TEXT_BETTING = "Bắt đầu đặt cược";
@@ -63,16 +62,34 @@ public:
     void OnTableUpdate(float dt);
     bool OnTableButton(CButton* button);
     void ClearBoard() { ResetPlayer(); }
+    // "PLAYER_READY" without parameters; the server answers with the snapshot.
+    void RequestStart();
+    // A refused answer: its message where the command shows it, then its handler all the same (which
+    // applies only the keys the answer carries); a refused snapshot goes back to the lobby.
+    void OnCommandFailed(const std::string& command, const ObjectPtr& params);
+    // Players who enter take a random free seat or join the list without a seat; players who leave
+    // outside a round leave their seat (to the first of the list) or the list.
+    int SeatNewcomer(const UserPtr& user);
+    void SeatLeaver(const UserPtr& user);
+    // A chat line shows at the sender's seat; a player without a seat shows none.
+    void RoutePublicMessage(const UserPtr& sender, const std::string& message, bool isIcon);
 
     // ---- players
+    // The user id of a player found nowhere.
+    static constexpr const char* UNKNOWN_ID = "null";
     // The seat of that user, or the proxy seat filled from the list of players without a seat (user id
     // "null" when the name is in neither); never null once the stage is attached.
     CPlayerXocDia* GetPlayer(const std::string& userName);
+    static bool IsKnown(const CPlayerXocDia* player);
     // The seat index 0 to 6 of that user, or -1.
     int GetMainPlayerIndex(const std::string& userName) const;
-    void UserEntered(const UserPtr& user);
-    void UserLeft(const UserPtr& user);
+    // The seat is emptied; the first player without a seat takes it.
     void MainPlayerLeave(CPlayerXocDia* seat);
+    // The list of players without a seat, shown in its window after every change.
+    void NewSeatless(const CSeatlessPlayer& player);
+    void SeatlessLeave(const std::string& userName);
+    // A player of a "playerList" object.
+    static CSeatlessPlayer SeatlessOfEntry(const ObjectPtr& entry);
     // Every seat emptied and unbadged, the list of players without a seat emptied.
     void ResetPlayer();
     // How the round start picks a free seat: a number from 0 to n - 1 (e::Random by default).
@@ -148,8 +165,7 @@ public:
     float GetGainEffectDelay() const { return gainEffectDelay_; }
 
 private:
-    static void Send(const char* command, const ObjectPtr& params);
-    static void Send(const char* command);
+    static void Send(const char* command, const ObjectPtr& params = nullptr) { SendTableRequest(command, params); }
     static bool Succeeded(const ObjectPtr& params);
     std::string LocalName() const;
     CPlayerXocDia* Seat(int index) const;

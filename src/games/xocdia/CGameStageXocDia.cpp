@@ -18,6 +18,8 @@
 namespace {
 
 constexpr float kSeatScale = 0.7f;
+// The engine tag of the nodes of a floating gain effect.
+constexpr int GAIN_EFFECT_TAG = 7401;
 constexpr int kBarSize = 30;
 
 const char* const kChipPictures[CGameStageXocDia::CHIP_COUNT] = {asset::XD_CHIP_0, asset::XD_CHIP_1,
@@ -277,8 +279,17 @@ void CGameStageXocDia::FillTableView() {
 // ---- showing and the frame
 
 void CGameStageXocDia::SetVisible(bool visible) {
+    if (!IsCreated()) {
+        return;
+    }
+    const bool wasVisible = GetVisible();
     CNode::SetVisible(visible);
     if (!visible) {
+        // Leaving, a lost connection or another stage: nobody stays seated for the next visit.
+        if (wasVisible) {
+            ResetView();
+            Gui.windowOtherPlayer.ResetList();
+        }
         return;
     }
     ResetView();
@@ -426,8 +437,7 @@ void CGameStageXocDia::SelectPhinh(CButton* chip) {
     imgChipMarker.SetVisible(true);
 }
 
-void CGameStageXocDia::ShowGainEffect(const std::string& displayName, const std::string& avatar, double amount,
-                                      float delay) {
+void CGameStageXocDia::ShowGainEffect(const std::string& displayName, const std::string& avatar, double amount) {
     const float g = c::GUI_SCALE;
     const int x = static_cast<int>(c::WINDOW_WIDTH - 400 * g);
     const int y = static_cast<int>(300 * g);
@@ -446,13 +456,23 @@ void CGameStageXocDia::ShowGainEffect(const std::string& displayName, const std:
     gain.SetText(e::GetFrendlyNumber(amount));
     gain.Move(x, y + static_cast<int>(15 * g) + face.GetHeight() / 2);
     for (CNode* node : std::initializer_list<CNode*>{&face, &name, &gain}) {
-        node->SetVisible(false);
         node->SetZOrder(20);
+        node->GetEngineNode()->SetTag(GAIN_EFFECT_TAG);
         CNode::AddChild(node);
         node->RunAction(engine::Sequence::Create(
-            {engine::DelayTime::Create(std::max(delay, 0.0f)), engine::Show::Create(),
-             engine::MoveBy::Create(1.5f, engine::Vec2(0, -300 * g)), engine::RemoveSelf::Create()}));
+            {engine::MoveBy::Create(1.5f, engine::Vec2(0, -300 * g)), engine::RemoveSelf::Create()}));
     }
+}
+
+int CGameStageXocDia::GetGainEffectCount() const {
+    int count = 0;
+    if (IsCreated()) {
+        for (const auto& child : GetEngineNode()->GetChildren()) {
+            count += child->GetTag() == GAIN_EFFECT_TAG ? 1 : 0;
+        }
+    }
+    // Each effect is an avatar, a name and an amount.
+    return count / 3;
 }
 
 // ---- the history and the result

@@ -63,8 +63,10 @@ public:
     // Lights a door: the parity glow for doors 0 and 1, the pattern glow for the others.
     void ShowResultEffect(int door);
     void SelectPhinh(CButton* chip);
-    // The floating gain of a player without a seat, with the name and avatar given, after `delay`.
-    void ShowGainEffect(const std::string& displayName, const std::string& avatar, double amount, float delay);
+    // The floating gain of a player without a seat, with the name and avatar given.
+    void ShowGainEffect(const std::string& displayName, const std::string& avatar, double amount);
+    // Gain effects on the table now.
+    int GetGainEffectCount() const;
 
     // ---- the history and the result
     // The counts and one coin per entry, at most 32.

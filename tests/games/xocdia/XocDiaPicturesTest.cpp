@@ -38,7 +38,7 @@ protected:
 
 TEST_F(XocDiaPicturesTest, ABettingRoundWithChipsOnTheDoorsAndTheListOpen) {
     Betting();
-    ASSERT_EQ(CGlobal::Gui.windowOtherPlayer.GetList().Size(), 3u);
+    ASSERT_EQ(CGlobal::Gui.windowOtherPlayer.GetPlayerCount(), 3u);
     const auto table = Capture("xocdia-betting.png");
     const int w = kWidth;
     const int h = kHeight;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "games/xocdia/rules/SeatlessList.h"
 
 namespace {
 
@@ -273,45 +272,6 @@ TEST(XocDiaBanker, ASeatlessBankerTakesThePoorestSeat) {
     EXPECT_EQ(PoorestSeat({1e9, 500, 600, 700, 800, 900, 100}), 6) << "seat 0 never counts";
     EXPECT_EQ(PoorestSeat({100}), -1);
     EXPECT_EQ(PoorestSeat({}), -1);
-}
-
-PlayerData Record(const std::string& name, const std::string& avatar = "1") {
-    PlayerData r;
-    r.userId = "id-" + name;
-    r.userName = name;
-    r.displayName = "The " + name;
-    r.avatar = avatar;
-    return r;
-}
-
-TEST(XocDiaSeatlessList, AddRemoveShiftAndFind) {
-    SeatlessList list;
-    EXPECT_TRUE(list.First().IsEmpty());
-    EXPECT_TRUE(list.Add(Record("an")));
-    EXPECT_TRUE(list.Add(Record("binh")));
-    EXPECT_TRUE(list.Add(Record("chi")));
-    EXPECT_FALSE(list.Add(Record("binh"))) << "a name is listed once";
-    EXPECT_FALSE(list.Add(Record(""))) << "an empty name is no key";
-    ASSERT_EQ(list.Size(), 3u);
-
-    EXPECT_EQ(list.Find("chi").displayName, "The chi");
-    EXPECT_TRUE(list.Find("dung").IsEmpty());
-    EXPECT_EQ(list.Find("dung").userId, "null");
-    EXPECT_TRUE(list.Find("").IsEmpty());
-    EXPECT_EQ(list.First().userName, "an");
-    EXPECT_EQ(list.Size(), 3u) << "the first record stays listed";
-
-    // Removing the second shifts the third up.
-    EXPECT_EQ(list.Remove("binh"), 1);
-    ASSERT_EQ(list.Size(), 2u);
-    EXPECT_EQ(list.Records()[1].userName, "chi");
-    EXPECT_EQ(list.Remove("binh"), -1);
-    EXPECT_EQ(list.Remove(""), -1);
-    list.SetCurrency("QXV");
-    EXPECT_EQ(list.Records()[0].currencyCode, "QXV");
-    EXPECT_EQ(list.Remove("an"), 0);
-    EXPECT_EQ(list.Remove("chi"), 0);
-    EXPECT_EQ(list.Size(), 0u);
 }
 
 }  // namespace
