@@ -63,6 +63,7 @@ void CFrameSinglePlayer::Show(const CSeatlessPlayer& record, const std::string& 
     // The seats' rule for avatar values: a link is downloaded, a plain name is a picture, anything else
     // the default face.
     const std::string picture = CBasePlayer::AvatarPicture(record.avatar);
+    avatarPath_ = picture;
     if (picture.empty()) {
         CGlobal::Function.DownloadAvatar(record.avatar, CFunction::TAG_GET_AVATAR, &avatar_.GetNormalImage(), this);
     } else {

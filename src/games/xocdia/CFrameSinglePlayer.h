@@ -36,6 +36,8 @@ public:
     CText& GetCashText() { return cashText_; }
     CBox& GetShade() { return shade_; }
     CButtonAvatar& GetAvatar() { return avatar_; }
+    // The picture the avatar shows (empty while a link downloads).
+    const std::string& GetAvatarPath() const { return avatarPath_; }
     CImage& GetCurrencyIcon() { return currencyIcon_; }
 
 private:
@@ -51,4 +53,5 @@ private:
     CSeatlessPlayer record_;
     double cash_ = 0;
     std::string currency_;
+    std::string avatarPath_;
 };
