@@ -312,8 +312,8 @@ void CGameManagerXocDia::ApplyBetList(const std::string& userName, const ObjectP
 
 void CGameManagerXocDia::GameWaiting() {
     state_ = STATE_WAITING;
-    if (IsLeaveRegistered()) {
-        PlayerLeaveRoom();
+    OnWaitingState();
+    if (IsVisitOver()) {
         return;
     }
     SetButtonState();
