@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "devserver/SheddingGame.h"
+#include "devserver/XocDiaGame.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
 #include "platform/sfs2x/Util/PasswordUtil.h"
@@ -55,7 +56,7 @@ const Zone kZones[] = {
     {"Mavix_Chan", "Chắn", "icon_chan", 4, nullptr},
     {"Mavix_CoTuong", "Cờ tướng", "icon_cotuong", 2, nullptr},
     {"Mavix_CoUp", "Cờ úp", "icon_coup", 2, nullptr},
-    {"Mavix_XocDiaNew", "Xóc đĩa", "icon_xocdia", 8, nullptr},
+    {"Mavix_XocDiaNew", "Xóc đĩa", "icon_xocdia", 8, &MakeXocDia},
 };
 
 struct RoomType {

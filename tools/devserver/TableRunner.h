@@ -31,7 +31,8 @@
 //   - `watchers`: people the room takes beyond the seats; they hold seat 0, receive the room's messages
 //     and the snapshot, and send commands like anyone (spectators of a chess table, the many seatless
 //     players of Xoc Dia); `watchersPlay` puts them into each hand (`playing` set) so they can bet;
-//   - `readyPhase`: false when a round starts by itself after the result pause (Xoc Dia).
+//   - `readyPhase`: false when a round starts by itself after the result pause (Xoc Dia): the first
+//     person starts the first round, and a person's "PLAYER_READY" asks for the snapshot.
 //
 // What the runner sends (the game writes none of it):
 //   - the ready phase: "GAME_WAITING" to each person {noPlayer, noPlayerList: the seated members, each
@@ -57,7 +58,8 @@
 //                       side's clock is a turn of that side's remaining seconds;
 //   StartPhase(s)       a clock for everyone (a declaration, bets): each playing computer player's
 //                       ComputerTurn comes once after botDelay, Clock() when it runs out;
-//   Settle(debts)       what members owe one another, each paid up to the cash the payer holds:
+//   Settle(debts)       what members owe one another (or the house, kHouse, which always pays),
+//                       each paid up to the cash the payer holds:
 //                       one transaction through the payer, the members' cash updated; the changes
 //                       by member id (all zero when the payer refused);
 //   Finish()            the hand is over: the result pause, then the next ready phase or round.
@@ -168,8 +170,10 @@ public:
     static constexpr int kWaitingForPlayers = 0;
     static constexpr int kReadyPhase = 1;
 
+    // The member id of the house: the bank of a table where the server banks (Xoc Dia).
+    static constexpr int kHouse = 0;
     struct Debt {
-        int from = 0;  // member ids
+        int from = 0;  // member ids, or kHouse
         int to = 0;
         double amount = 0;
     };
