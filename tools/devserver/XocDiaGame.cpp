@@ -19,7 +19,7 @@ using Sfs2X::Entities::Data::SFSObject;
 namespace {
 
 constexpr double kWaitSeconds = 3;
-constexpr int kComputerBankRounds = 3;
+constexpr int kComputerBankRounds = 2;
 
 int IntOf(const ObjectPtr& params, const char* key) {
     const auto value = params->GetInt(key);
@@ -342,6 +342,22 @@ void XocDiaGame::Trade(TableRunner& table, TableMember& member, const std::strin
 void XocDiaGame::Clock(TableRunner& table) {
     switch (state_) {
         case kWaiting:
+            // A free bank goes to a computer player now and then, after the people had the waiting
+            // time to take it.
+            if (bankerName_.empty() && computersBank_ && std::uniform_int_distribution<int>(0, 3)(table.Random()) == 0) {
+                std::vector<const TableMember*> computers;
+                for (const TableMember& member : table.Members()) {
+                    if (member.seat != 0 && member.IsComputer() && member.present) {
+                        computers.push_back(&member);
+                    }
+                }
+                if (!computers.empty()) {
+                    BankerAnnounced(
+                        table,
+                        computers[std::uniform_int_distribution<size_t>(0, computers.size() - 1)(table.Random())]
+                            ->person.userName);
+                }
+            }
             return StartRound(table);
         case kShaking:
             return OpenBetting(table);
@@ -354,10 +370,7 @@ void XocDiaGame::Clock(TableRunner& table) {
 
 void XocDiaGame::ComputerTurn(TableRunner& table, TableMember& member) {
     std::mt19937& random = table.Random();
-    if (state_ == kWaiting && bankerName_.empty() && computersBank_ &&
-        std::uniform_int_distribution<int>(0, 7)(random) == 0) {
-        BankerAnnounced(table, member.person.userName);
-    } else if (state_ == kBetting && !IsBanker(member)) {
+    if (state_ == kBetting && !IsBanker(member)) {
         const int count = std::uniform_int_distribution<int>(1, 3)(random);
         const int lastDoor = bankerName_.empty() ? 1 : ConstantXocDia::CUA_COUNT - 1;
         for (int i = 0; i < count; ++i) {
