@@ -116,37 +116,13 @@ private:
 
 void BM_TienLenFullTableUpdate(benchmark::State& state) {
     FullTable table(false);
-    int frame = 0;
-    for (auto _ : state) {
-        if (++frame % kFramesPerRestart == 0) {
-            // The result's settings-store write (the games-played count) lands in the next frame;
-            // that frame belongs to the restart.
-            state.PauseTiming();
-            table.Restart();
-            table.Update();
-            state.ResumeTiming();
-        }
-        table.Update();
-    }
+    test_support::MeasureUpdate(state, table, kFramesPerRestart);
 }
 BENCHMARK(BM_TienLenFullTableUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_TienLenFullTableDraw(benchmark::State& state) {
     FullTable table(true);
-    // The first frames load the pictures and render the texts, as early in a run.
-    table.Update();
-    table.Draw();
-    table.Draw();
-    int frame = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (++frame % kFramesPerRestart == 0) {
-            table.Restart();
-        }
-        table.Update();
-        state.ResumeTiming();
-        table.Draw();
-    }
+    test_support::MeasureDraw(state, table, kFramesPerRestart);
 }
 BENCHMARK(BM_TienLenFullTableDraw)->Unit(benchmark::kMillisecond);
 

@@ -52,34 +52,13 @@ private:
 
 void BM_XocDiaRoundEndUpdate(benchmark::State& state) {
     RoundEnd table(false);
-    int frame = 0;
-    for (auto _ : state) {
-        if (++frame % kFramesPerRestart == 0) {
-            state.PauseTiming();
-            table.Restart();
-            state.ResumeTiming();
-        }
-        table.Update();
-    }
+    test_support::MeasureUpdate(state, table, kFramesPerRestart);
 }
 BENCHMARK(BM_XocDiaRoundEndUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_XocDiaRoundEndDraw(benchmark::State& state) {
     RoundEnd table(true);
-    // The first frames load the pictures and render the texts, as early in a run.
-    table.Update();
-    table.Draw();
-    table.Draw();
-    int frame = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (++frame % kFramesPerRestart == 0) {
-            table.Restart();
-        }
-        table.Update();
-        state.ResumeTiming();
-        table.Draw();
-    }
+    test_support::MeasureDraw(state, table, kFramesPerRestart);
 }
 BENCHMARK(BM_XocDiaRoundEndDraw)->Unit(benchmark::kMillisecond);
 

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 
+#include "devserver/RunnerFixture.h"
 #include "devserver/SheddingGame.h"
 #include "games/shedding/rules/SamRules.h"
 #include "games/shedding/rules/TienLenRules.h"
@@ -23,46 +24,17 @@ using Kind = devserver::SheddingGame::Kind;
 
 namespace {
 
-struct Message {
-    std::int32_t userId;
-    std::string command;
-    ObjectPtr params;
-};
+using namespace runner_test;
 
 CardList Cards(const ObjectPtr& params, const std::string& key) {
     const auto list = params->GetIntArray(key);
     return list ? CardList(list->begin(), list->end()) : CardList();
 }
 
-int Int(const ObjectPtr& params, const std::string& key) {
-    const auto value = params->GetInt(key);
-    return value ? *value : -1;
-}
-
-TablePerson Person(std::int32_t userId) {
-    TablePerson person;
-    person.userId = userId;
-    person.accountId = 100 + userId;
-    person.userName = "nguoi" + std::to_string(userId);
-    person.displayName = person.userName;
-    person.cash = 1000000;
-    return person;
-}
-
-struct TableFixture {
+struct TableFixture : RunnerFixture {
     explicit TableFixture(Kind kind, std::uint32_t seed = 7)
-        : table(
-              kind == Kind::kSam ? devserver::MakeSam(Setup(kind)) : devserver::MakeTienLen(Setup(kind)),
-              Setup(kind), 5, seed,
-              [this](std::int32_t user, const std::string& command, ObjectPtr params) {
-                  messages.push_back({user, command, params});
-              },
-              [this](const std::vector<std::pair<std::int64_t, double>>& moves) {
-                  for (const auto& move : moves) {
-                      paid[move.first] += move.second;
-                  }
-                  return true;
-              }) {}
+        : RunnerFixture(kind == Kind::kSam ? devserver::MakeSam(Setup(kind)) : devserver::MakeTienLen(Setup(kind)),
+                        Setup(kind), seed) {}
 
     static devserver::TableSetup Setup(Kind kind) {
         devserver::TableSetup setup;
@@ -93,25 +65,6 @@ struct TableFixture {
                       Sfs2X::Entities::Data::SFSObject::NewInstance(), now);
     }
 
-    std::vector<Message> Take() {
-        std::vector<Message> taken;
-        taken.swap(messages);
-        return taken;
-    }
-
-    const Message* Last(const std::string& command) const {
-        for (auto it = messages.rbegin(); it != messages.rend(); ++it) {
-            if (it->command == command) {
-                return &*it;
-            }
-        }
-        return nullptr;
-    }
-
-    TableRunner table;
-    std::vector<Message> messages;
-    std::map<std::int64_t, double> paid;
-    double now = 0;
 };
 
 // Follows the table as a client does and checks every play against the hand that made it.

@@ -11,30 +11,20 @@
 #include <string>
 #include <vector>
 
+#include "devserver/RunnerFixture.h"
 #include "devserver/XocDiaGame.h"
 #include "games/xocdia/rules/XocDiaRules.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
 
-using devserver::ObjectPtr;
-using devserver::TablePerson;
-using devserver::TableRunner;
 using devserver::XocDiaGame;
 
 namespace {
 
 const std::vector<float> kRates = {1, 1, 12, 2.5f, 2.5f, 12};
 
-struct Message {
-    std::int32_t userId;
-    std::string command;
-    ObjectPtr params;
-};
+using namespace runner_test;
 
-int Int(const ObjectPtr& params, const char* key) {
-    const auto value = params->GetInt(key);
-    return value ? *value : -1;
-}
 double Double(const ObjectPtr& params, const char* key) {
     const auto value = params->GetDouble(key);
     return value ? *value : 0;
@@ -44,28 +34,8 @@ std::string Text(const ObjectPtr& params, const char* key) {
     return value ? *value : std::string();
 }
 
-TablePerson Person(std::int32_t userId) {
-    TablePerson person;
-    person.userId = userId;
-    person.accountId = 100 + userId;
-    person.userName = "nguoi" + std::to_string(userId);
-    person.displayName = person.userName;
-    person.cash = 1000000;
-    return person;
-}
-
-struct XocDiaTable {
-    explicit XocDiaTable(std::uint32_t seed = 7)
-        : table(devserver::MakeXocDia(Setup()), Setup(), 5, seed,
-                [this](std::int32_t user, const std::string& command, ObjectPtr params) {
-                    messages.push_back({user, command, params});
-                },
-                [this](const std::vector<std::pair<std::int64_t, double>>& moves) {
-                    for (const auto& move : moves) {
-                        paid[move.first] += move.second;
-                    }
-                    return true;
-                }) {}
+struct XocDiaTable : RunnerFixture {
+    explicit XocDiaTable(std::uint32_t seed = 7) : RunnerFixture(devserver::MakeXocDia(Setup()), Setup(), seed) {}
 
     static devserver::TableSetup Setup() {
         devserver::TableSetup setup;
@@ -91,29 +61,6 @@ struct XocDiaTable {
         }
         return true;
     }
-    void Send(std::int32_t user, const std::string& command, ObjectPtr params = nullptr) {
-        table.Command(user, command, params ? params : Sfs2X::Entities::Data::SFSObject::NewInstance(), now);
-    }
-    size_t Count(const std::string& command) const {
-        size_t n = 0;
-        for (const Message& m : messages) {
-            n += m.command == command ? 1 : 0;
-        }
-        return n;
-    }
-    const Message* Last(const std::string& command) const {
-        for (auto it = messages.rbegin(); it != messages.rend(); ++it) {
-            if (it->command == command) {
-                return &*it;
-            }
-        }
-        return nullptr;
-    }
-
-    TableRunner table;
-    std::vector<Message> messages;
-    std::map<std::int64_t, double> paid;
-    double now = 0;
 };
 
 // Replays the room's messages: every round's bets and its payment, checked against the coins.

@@ -7,6 +7,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
@@ -85,5 +86,41 @@ private:
     std::unique_ptr<desktop::Canvas> canvas_;
     std::unique_ptr<desktop::SdlRenderer> renderer_;
 };
+
+// The update of a table (its Update()) frame by frame. Every `restartEvery` frames the table starts its
+// effects again (its Restart() and the frame after it, which may write the settings store), outside
+// the timing, so every measured frame has them running.
+template <class Table>
+void MeasureUpdate(benchmark::State& state, Table& table, int restartEvery) {
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % restartEvery == 0) {
+            state.PauseTiming();
+            table.Restart();
+            table.Update();
+            state.ResumeTiming();
+        }
+        table.Update();
+    }
+}
+
+// The draw of a table (its Draw()) after an untimed update, restarted the same way; the first frames
+// load the pictures and render the texts, as early in a run, before the timing.
+template <class Table>
+void MeasureDraw(benchmark::State& state, Table& table, int restartEvery) {
+    table.Update();
+    table.Draw();
+    table.Draw();
+    int frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (++frame % restartEvery == 0) {
+            table.Restart();
+        }
+        table.Update();
+        state.ResumeTiming();
+        table.Draw();
+    }
+}
 
 }  // namespace test_support

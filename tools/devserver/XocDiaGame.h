@@ -19,17 +19,18 @@
 #include <vector>
 
 #include "devserver/TableRunner.h"
+#include "games/xocdia/rules/ConstantXocDia.h"
 
 namespace devserver {
 
 class XocDiaGame : public TableGame {
 public:
     // State numbers as the clients read them ("gameState").
-    static constexpr int kWaiting = 0;
-    static constexpr int kShaking = 1;
-    static constexpr int kBetting = 2;
-    static constexpr int kChoosing = 3;
-    static constexpr int kFinished = 4;
+    static constexpr int kWaiting = ConstantXocDia::STATE_WAITING;
+    static constexpr int kShaking = ConstantXocDia::STATE_SHAKING;
+    static constexpr int kBetting = ConstantXocDia::STATE_BETTING;
+    static constexpr int kChoosing = ConstantXocDia::STATE_CHOOSING;
+    static constexpr int kFinished = ConstantXocDia::STATE_FINISHED;
     static constexpr double kShakeSeconds = 4;
 
     explicit XocDiaGame(const TableSetup& setup);

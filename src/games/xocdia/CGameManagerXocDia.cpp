@@ -263,7 +263,7 @@ void CGameManagerXocDia::LoadSnapshotSeats(const ObjectPtr& params) {
             continue;
         }
         if (next < CGameStageXocDia::SEAT_COUNT) {
-            FillSeat(Seat(next++), entry);
+            SeatEntry(next++, entry);
         } else {
             AddSeatless(SeatlessOfEntry(entry));
         }
@@ -280,19 +280,13 @@ void CGameManagerXocDia::LoadSnapshotSeats(const ObjectPtr& params) {
     }
 }
 
-void CGameManagerXocDia::FillSeat(CPlayerXocDia* seat, const ObjectPtr& entry) {
+void CGameManagerXocDia::SeatEntry(int index, const ObjectPtr& entry) {
+    CPlayerXocDia* seat = Seat(index);
     if (seat == nullptr || !entry) {
         return;
     }
     seat->SetLamCai(false);
-    seat->SetActive(true);
-    seat->SetPlayerInfo(GetValueOfSmartPointer(entry->GetUtfString(Params::USER_ID)),
-                        GetValueOfSmartPointer(entry->GetUtfString(Params::USER_NAME)),
-                        GetValueOfSmartPointer(entry->GetUtfString(Params::USER_DISPLAY_NAME)),
-                        GetValueOfSmartPointer(entry->GetDouble(Params::USER_CASH)),
-                        GetValueOfSmartPointer(entry->GetUtfString(Params::USER_AVATAR)),
-                        GetValueOfSmartPointer(entry->GetInt(Params::USER_SEX)),
-                        GetValueOfSmartPointer(entry->GetInt(Params::VIP_ID)), 0, true);
+    FillSeat(index, entry, true);
     seat->SetProxy(false);
 }
 
@@ -355,7 +349,7 @@ void CGameManagerXocDia::GameStart(const ObjectPtr& params) {
         Seat(seat)->Leave();
     }
     for (const auto& newcomer : plan.newcomers) {
-        FillSeat(Seat(newcomer.first), entries[newcomer.second]);
+        SeatEntry(newcomer.first, entries[newcomer.second]);
     }
     for (size_t index : plan.seatless) {
         AddSeatless(SeatlessOfEntry(entries[index]));
@@ -836,35 +830,19 @@ void CGameManagerXocDia::CanCua_OnClick() {
     }
 }
 
-void CGameManagerXocDia::BanCua_OnClick(int door) {
-    if (state_ == STATE_CHOOSING && IsLocalBanker() && XocDiaRules::PickerMaximum(Pick::BanCua, door, amounts_) > 0) {
+void CGameManagerXocDia::Choose(Pick pick, int door) {
+    // The banker sells and gives up; the other players buy and add under a player banker.
+    const bool bankers = pick == Pick::BanCua || pick == Pick::ThuaCua;
+    const bool allowed = bankers ? IsLocalBanker() : !bankerName_.empty() && !IsLocalBanker();
+    if (state_ != STATE_CHOOSING || !allowed || !(XocDiaRules::PickerMaximum(pick, door, amounts_) > 0)) {
+        return;
+    }
+    if (bankers) {
         HideBankerButtons();
-        ShowMucCuoc(Pick::BanCua, door);
-    }
-}
-
-void CGameManagerXocDia::ThuaCua_OnClick(int door) {
-    if (state_ == STATE_CHOOSING && IsLocalBanker() &&
-        XocDiaRules::PickerMaximum(Pick::ThuaCua, door, amounts_) > 0) {
-        HideBankerButtons();
-        ShowMucCuoc(Pick::ThuaCua, door);
-    }
-}
-
-void CGameManagerXocDia::MuaCua_OnClick(int door) {
-    if (state_ == STATE_CHOOSING && !bankerName_.empty() && !IsLocalBanker() &&
-        XocDiaRules::PickerMaximum(Pick::MuaCua, door, amounts_) > 0) {
+    } else {
         HideBuyerButtons();
-        ShowMucCuoc(Pick::MuaCua, door);
     }
-}
-
-void CGameManagerXocDia::ThemCua_OnClick(int door) {
-    if (state_ == STATE_CHOOSING && !bankerName_.empty() && !IsLocalBanker() &&
-        XocDiaRules::PickerMaximum(Pick::ThemCua, door, amounts_) > 0) {
-        HideBuyerButtons();
-        ShowMucCuoc(Pick::ThemCua, door);
-    }
+    ShowMucCuoc(pick, door);
 }
 
 void CGameManagerXocDia::ShowMucCuoc(Pick pick, int door) {

@@ -34,11 +34,11 @@ public:
         double amount = 0;
     };
 
-    static constexpr int STATE_WAITING = 0;
-    static constexpr int STATE_SHAKING = 1;
-    static constexpr int STATE_BETTING = 2;
-    static constexpr int STATE_CHOOSING = 3;
-    static constexpr int STATE_FINISHED = 4;
+    static constexpr int STATE_WAITING = ConstantXocDia::STATE_WAITING;
+    static constexpr int STATE_SHAKING = ConstantXocDia::STATE_SHAKING;
+    static constexpr int STATE_BETTING = ConstantXocDia::STATE_BETTING;
+    static constexpr int STATE_CHOOSING = ConstantXocDia::STATE_CHOOSING;
+    static constexpr int STATE_FINISHED = ConstantXocDia::STATE_FINISHED;
     static constexpr float GAIN_EFFECT_GAP = 0.5f;
     static constexpr const char* GAME_NAME = "Mavix_XocDia";
     static constexpr const char* GAIN_EFFECT_KEY = "gain";
@@ -130,10 +130,13 @@ public:
     void HuyLamCai_OnClick();
     void MoBat_OnClick();
     void CanCua_OnClick();
-    void BanCua_OnClick(int door);
-    void ThuaCua_OnClick(int door);
-    void MuaCua_OnClick(int door);
-    void ThemCua_OnClick(int door);
+    void BanCua_OnClick(int door) { Choose(XocDiaRules::Pick::BanCua, door); }
+    void ThuaCua_OnClick(int door) { Choose(XocDiaRules::Pick::ThuaCua, door); }
+    void MuaCua_OnClick(int door) { Choose(XocDiaRules::Pick::MuaCua, door); }
+    void ThemCua_OnClick(int door) { Choose(XocDiaRules::Pick::ThemCua, door); }
+    // A choice of the phase on a parity door, by the banker or the others: its buttons hidden and the
+    // amount picker opened, when it is theirs to make and something is on offer.
+    void Choose(XocDiaRules::Pick pick, int door);
     // Opens the amount picker for a choice on a parity door; nothing when it offers no amount.
     void ShowMucCuoc(XocDiaRules::Pick pick, int door);
     // The picked amount goes out as the pending choice.
@@ -169,7 +172,8 @@ private:
     static bool Succeeded(const ObjectPtr& params);
     std::string LocalName() const;
     CPlayerXocDia* Seat(int index) const;
-    void FillSeat(CPlayerXocDia* seat, const ObjectPtr& entry);
+    // Seat `index` from a "playerList" entry, ready, without a badge.
+    void SeatEntry(int index, const ObjectPtr& entry);
     void ApplyBetList(const std::string& userName, const ObjectPtr& params);
     void LoadSnapshotSeats(const ObjectPtr& params);
     void ShowResult(const std::vector<int>& faces);

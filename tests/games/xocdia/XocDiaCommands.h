@@ -29,6 +29,15 @@ inline ObjectPtr Object(bool status = true) {
     return o;
 }
 
+// One bet: its door, its "mucCuoc" and its amount.
+inline ObjectPtr BetObject(const Bet& b, bool status = false) {
+    ObjectPtr o = status ? Object() : boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
+    o->PutInt(Params::KIEU_CUOC, b.door);
+    o->PutInt(Params::MUC_CUOC, b.muc);
+    o->PutDouble(Params::BET_CASH, b.cash);
+    return o;
+}
+
 // A player of "playerList", with the bets of this round.
 inline ObjectPtr Player(const std::string& name, double cash = 100000, const std::vector<Bet>& bets = {},
                         const std::string& avatar = "2") {
@@ -43,11 +52,7 @@ inline ObjectPtr Player(const std::string& name, double cash = 100000, const std
     if (!bets.empty()) {
         auto list = boost::make_shared<Sfs2X::Entities::Data::SFSArray>();
         for (const Bet& b : bets) {
-            auto o = boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
-            o->PutInt(Params::KIEU_CUOC, b.door);
-            o->PutInt(Params::MUC_CUOC, b.muc);
-            o->PutDouble(Params::BET_CASH, b.cash);
-            list->AddSFSObject(o);
+            list->AddSFSObject(BetObject(b));
         }
         p->PutSFSArray(Params::PLAYER_BET_LIST, list);
     }
@@ -98,11 +103,8 @@ inline ObjectPtr Seconds(float seconds) {
 }
 
 inline ObjectPtr BetBroadcast(const std::string& name, int door, int muc, double cash) {
-    ObjectPtr b = Object();
+    ObjectPtr b = BetObject({door, muc, cash}, true);
     b->PutUtfString(Params::USER_NAME, name);
-    b->PutInt(Params::KIEU_CUOC, door);
-    b->PutInt(Params::MUC_CUOC, muc);
-    b->PutDouble(Params::BET_CASH, cash);
     return b;
 }
 

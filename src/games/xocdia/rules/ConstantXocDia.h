@@ -15,6 +15,9 @@ enum XocDiaCuocType {
     CUA_COUNT = 6,
 };
 
+// The round's states as the server numbers them ("gameState").
+enum XocDiaState { STATE_WAITING = 0, STATE_SHAKING = 1, STATE_BETTING = 2, STATE_CHOOSING = 3, STATE_FINISHED = 4 };
+
 // The parity of a finished round, as the history keeps it.
 enum XocDiaResult { KET_QUA_CHAN = 0, KET_QUA_LE = 1 };
 
