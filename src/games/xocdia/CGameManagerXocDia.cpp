@@ -749,35 +749,31 @@ void CGameManagerXocDia::CaiThuaCua(const ObjectPtr& params) {
 }
 
 void CGameManagerXocDia::PlayerMuaCua(const ObjectPtr& params) {
-    if (params->ContainsKey(Params::CUA_CAN_BAN)) {
-        const int door = ParityDoor(params, Params::CUA_CAN_BAN);
-        if (door >= 0) {
-            if (params->ContainsKey(Params::CASH_CO_THE_MUA)) {
-                amounts_.onOffer[door] = GetValueOfSmartPointer(params->GetDouble(Params::CASH_CO_THE_MUA));
-            }
-            ShowDoorButton(&stage_->btnMuaChan, &stage_->btnMuaLe, door, true);
-        }
-    } else if (Succeeded(params)) {
-        stage_->btnMuaChan.SetVisible(false);
-        stage_->btnMuaLe.SetVisible(false);
-    }
-    ToastDeal(params, "Bạn đã mua ", " đã mua ");
+    PlayerDeal(params, {Params::CUA_CAN_BAN, Params::CASH_CO_THE_MUA, amounts_.onOffer, &stage_->btnMuaChan,
+                        &stage_->btnMuaLe, "Bạn đã mua ", " đã mua "});
 }
 
 void CGameManagerXocDia::PlayerThemCua(const ObjectPtr& params) {
-    if (params->ContainsKey(Params::CUA_CAN_THUA)) {
-        const int door = ParityDoor(params, Params::CUA_CAN_THUA);
+    PlayerDeal(params, {Params::CUA_CAN_THUA, Params::CASH, amounts_.surplus, &stage_->btnThemChan,
+                        &stage_->btnThemLe, "Bạn đã thêm ", " đã thêm "});
+}
+
+void CGameManagerXocDia::PlayerDeal(const ObjectPtr& params, const DealKeys& keys) {
+    // What is left on the door's offer, for the others to deal further; an answer without the door
+    // closes the offer (a refusal closes nothing).
+    if (params->ContainsKey(keys.door)) {
+        const int door = ParityDoor(params, keys.door);
         if (door >= 0) {
-            if (params->ContainsKey(Params::CASH)) {
-                amounts_.surplus[door] = GetValueOfSmartPointer(params->GetDouble(Params::CASH));
+            if (params->ContainsKey(keys.left)) {
+                keys.amounts[door] = GetValueOfSmartPointer(params->GetDouble(keys.left));
             }
-            ShowDoorButton(&stage_->btnThemChan, &stage_->btnThemLe, door, true);
+            ShowDoorButton(keys.even, keys.odd, door, true);
         }
     } else if (Succeeded(params)) {
-        stage_->btnThemChan.SetVisible(false);
-        stage_->btnThemLe.SetVisible(false);
+        keys.even->SetVisible(false);
+        keys.odd->SetVisible(false);
     }
-    ToastDeal(params, "Bạn đã thêm ", " đã thêm ");
+    ToastDeal(params, keys.own, keys.other);
 }
 
 void CGameManagerXocDia::ToastDeal(const ObjectPtr& params, const char* own, const char* other) {

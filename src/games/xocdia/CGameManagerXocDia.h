@@ -183,6 +183,18 @@ private:
     // The banker's sale or balance broadcast: the door's amount on offer from "cash", and for the banker
     // the surplus of "cuaCanThua" from `surplusKey` with the countdown.
     void BankerOffers(const ObjectPtr& params, const char* toast, const char* surplusKey);
+    // A purchase or an addition: the keys of its door and of what is left, the amounts they change, the
+    // door's two buttons and the toast's words.
+    struct DealKeys {
+        const char* door;
+        const char* left;
+        double* amounts;
+        CButton* even;
+        CButton* odd;
+        const char* own;
+        const char* other;
+    };
+    void PlayerDeal(const ObjectPtr& params, const DealKeys& keys);
     // The toast of a purchase or an addition: the own one, or the buyer's name.
     void ToastDeal(const ObjectPtr& params, const char* own, const char* other);
     void ShowDoorButton(CButton* even, CButton* odd, int door, bool forOthers);
