@@ -369,7 +369,9 @@ void CGameManagerXocDia::GamePlaying(const ObjectPtr& params) {
     Function.StopSound();
     state_ = STATE_BETTING;
     PublicMessage(TEXT_BETTING);
-    secondsLeft_ = ReadSeconds(params, Params::TIME_REMAIN);
+    if (params->ContainsKey(Params::TIME_REMAIN)) {
+        secondsLeft_ = ReadSeconds(params, Params::TIME_REMAIN);
+    }
     SetButtonState();
     StartTimeCountDown();
 }

@@ -345,7 +345,6 @@ void CGameStageXocDia::ResetView() {
 
 void CGameStageXocDia::EffectXocDia() {
     shakeTimeLeft_ = SHAKE_SECONDS;
-    Function.Vibrate();
     HidePlateCoins();
     // Each new shake starts from the home positions, so a shake that is cut short never drifts.
     imgPlate.Move(plateX_, plateY_);

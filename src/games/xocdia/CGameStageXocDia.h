@@ -49,7 +49,8 @@ public:
     void OnClickButton(CButton* button) override;
 
     // ---- effects
-    // Shakes plate and bowl for SHAKE_SECONDS, then puts both back exactly; hides the plate coins.
+    // Shakes plate and bowl for SHAKE_SECONDS, then puts both back exactly; hides the plate coins. (The
+    // round start vibrates the phone once, when vibration is on.)
     void EffectXocDia();
     bool IsShaking() const;
     // Lifts the bowl off the plate.

@@ -295,6 +295,18 @@ TEST_F(XocDiaFlowTest, TheLocalPlayerTakesTheBankChoosesAndQuits) {
         EXPECT_FALSE(b->GetVisible());
     }
 
+    // Balancing and opening the bowl: each goes out and takes the banker's buttons away.
+    for (CButton* choose : {&table.btnCanCua, &table.btnMoBat}) {
+        PushUntil(GAME_CAI_LUA_CHON, choice, [this] { return table.btnMoBat.GetVisible(); });
+        const char* command = choose == &table.btnCanCua ? CAI_CAN_CUA : CAI_MO_BAT;
+        const size_t before = Sent(command);
+        TapOn(*choose);
+        ASSERT_TRUE(WaitSent(command, before)) << command;
+        for (CButton* b : {&table.btnBanChan, &table.btnThuaLe, &table.btnMoBat, &table.btnCanCua}) {
+            EXPECT_FALSE(b->GetVisible()) << command;
+        }
+    }
+
     // Quitting the bank between rounds.
     PushUntil(GAME_WAITING, Object(), [this] { return table.btnHuyLamCai.touchEnabled; });
     TapOn(table.btnHuyLamCai);
