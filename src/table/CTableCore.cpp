@@ -198,8 +198,8 @@ void CTableCore::PublicMessage(const std::string& text) {
     if (holder != nullptr && holder->IsCreated()) {
         holder->SetVisible(true);
         holder->StopAllAction();
-        holder->RunAction(
-            engine::Sequence::Create({engine::DelayTime::Create(traits_.noticeSeconds), engine::Hide::Create()}));
+        holder->RunAction(engine::Sequence::Create(
+            {engine::DelayTime::Create(traits_.noticeSeconds), engine::Hide::Create()}));
     }
 }
 

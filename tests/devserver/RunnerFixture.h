@@ -42,17 +42,19 @@ inline TablePerson Person(std::int32_t userId) {
 }
 
 struct RunnerFixture {
-    RunnerFixture(std::unique_ptr<devserver::TableGame> game, const devserver::TableSetup& setup, std::uint32_t seed)
-        : table(std::move(game), setup, 5, seed,
-                [this](std::int32_t user, const std::string& command, ObjectPtr params) {
-                    messages.push_back({user, command, params});
-                },
-                [this](const std::vector<std::pair<std::int64_t, double>>& moves) {
-                    for (const auto& move : moves) {
-                        paid[move.first] += move.second;
-                    }
-                    return true;
-                }) {}
+    RunnerFixture(std::unique_ptr<devserver::TableGame> game, const devserver::TableSetup& setup,
+                  std::uint32_t seed)
+        : table(
+              std::move(game), setup, 5, seed,
+              [this](std::int32_t user, const std::string& command, ObjectPtr params) {
+                  messages.push_back({user, command, params});
+              },
+              [this](const std::vector<std::pair<std::int64_t, double>>& moves) {
+                  for (const auto& move : moves) {
+                      paid[move.first] += move.second;
+                  }
+                  return true;
+              }) {}
 
     void Send(std::int32_t user, const std::string& command, ObjectPtr params = nullptr) {
         table.Command(user, command, params ? params : Sfs2X::Entities::Data::SFSObject::NewInstance(), now);

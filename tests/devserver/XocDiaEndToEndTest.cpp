@@ -68,7 +68,8 @@ TEST_F(XocDiaEndToEnd, APlayerBetsOnARoundThenBanksOneAndQuitsTheBank) {
     ASSERT_TRUE(WaitState(Manager::STATE_BETTING));
     TapOn(table.chips[0]);
     TapOn(table.doors[0]);
-    ASSERT_TRUE(RunUntil([this] { return manager().GetOwnBets().size() == 1; })) << CGlobal::Gui.GetLastMessage();
+    ASSERT_TRUE(RunUntil([this] { return manager().GetOwnBets().size() == 1; }))
+        << CGlobal::Gui.GetLastMessage();
     EXPECT_GT(manager().GetDoorTotals()[0], 0);
     ASSERT_TRUE(WaitState(Manager::STATE_FINISHED));
     EXPECT_EQ(manager().GetResult().size(), 4u);
@@ -96,7 +97,8 @@ TEST_F(XocDiaEndToEnd, APlayerBetsOnARoundThenBanksOneAndQuitsTheBank) {
     ASSERT_TRUE(RunUntil([this] { return table.btnMoBat.GetVisible(); }));
     if (table.btnCanCua.GetVisible()) {
         TapOn(table.btnCanCua);
-        ASSERT_TRUE(RunUntil([this] { return manager().HasBankerChosen(); })) << CGlobal::Gui.GetLastMessage();
+        ASSERT_TRUE(RunUntil([this] { return manager().HasBankerChosen(); }))
+            << CGlobal::Gui.GetLastMessage();
     } else {
         TapOn(table.btnMoBat);
     }
@@ -107,7 +109,8 @@ TEST_F(XocDiaEndToEnd, APlayerBetsOnARoundThenBanksOneAndQuitsTheBank) {
     ASSERT_TRUE(WaitState(Manager::STATE_WAITING));
     ASSERT_TRUE(RunUntil([this] { return table.btnHuyLamCai.touchEnabled; }));
     TapOn(table.btnHuyLamCai);
-    ASSERT_TRUE(RunUntil([this] { return manager().GetBankerName().empty(); })) << CGlobal::Gui.GetLastMessage();
+    ASSERT_TRUE(RunUntil([this] { return manager().GetBankerName().empty(); }))
+        << CGlobal::Gui.GetLastMessage();
     EXPECT_FALSE(table.seats[0].IsLamCai());
     if (manager().GetState() != Manager::STATE_WAITING) {
         ASSERT_TRUE(WaitState(Manager::STATE_WAITING));

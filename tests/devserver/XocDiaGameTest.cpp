@@ -35,7 +35,8 @@ std::string Text(const ObjectPtr& params, const char* key) {
 }
 
 struct XocDiaTable : RunnerFixture {
-    explicit XocDiaTable(std::uint32_t seed = 7) : RunnerFixture(devserver::MakeXocDia(Setup()), Setup(), seed) {}
+    explicit XocDiaTable(std::uint32_t seed = 7)
+        : RunnerFixture(devserver::MakeXocDia(Setup()), Setup(), seed) {}
 
     static devserver::TableSetup Setup() {
         devserver::TableSetup setup;
@@ -79,7 +80,8 @@ void CheckRounds(const std::vector<Message>& messages, int& rounds) {
         } else if (m.command == "GAME_WAITING") {
             expected.clear();
             states.push_back("waiting");
-        } else if (m.command == "GAME_START" || m.command == "GAME_PLAYING" || m.command == "GAME_CAI_LUA_CHON") {
+        } else if (m.command == "GAME_START" || m.command == "GAME_PLAYING" ||
+                   m.command == "GAME_CAI_LUA_CHON") {
             states.push_back(m.command);
         } else if (m.command == "PLAYER_DAT_CUOC") {
             const int door = Int(m.params, "kieuCuoc");
@@ -89,11 +91,13 @@ void CheckRounds(const std::vector<Message>& messages, int& rounds) {
             }
             EXPECT_NE(Text(m.params, "userName"), banker) << "the banker does not bet";
             // Stored as the bet, judged at the payment.
-            expected["bet:" + Text(m.params, "userName") + ":" + std::to_string(door)] += Double(m.params, "betCash");
+            expected["bet:" + Text(m.params, "userName") + ":" + std::to_string(door)] +=
+                Double(m.params, "betCash");
         } else if (m.command == "GAME_FINISH") {
             const auto faces = m.params->GetIntArray("result");
             ASSERT_TRUE(faces && faces->size() == 4u);
-            const XocDiaRules::RoundResult result = XocDiaRules::ReadResult(std::vector<int>(faces->begin(), faces->end()));
+            const XocDiaRules::RoundResult result =
+                XocDiaRules::ReadResult(std::vector<int>(faces->begin(), faces->end()));
             std::map<std::string, double> affect;
             double bankerAffect = 0;
             for (const auto& entry : expected) {
@@ -111,7 +115,8 @@ void CheckRounds(const std::vector<Message>& messages, int& rounds) {
             const auto lines = m.params->GetSFSArray("playerFinishCash");
             std::map<std::string, double> reported;
             for (size_t i = 0; lines && i < lines->Size(); ++i) {
-                reported[Text(lines->GetSFSObject(i), "userName")] = Double(lines->GetSFSObject(i), "userCashAffect");
+                reported[Text(lines->GetSFSObject(i), "userName")] =
+                    Double(lines->GetSFSObject(i), "userCashAffect");
             }
             for (const auto& entry : affect) {
                 EXPECT_DOUBLE_EQ(reported[entry.first], entry.second) << entry.first;

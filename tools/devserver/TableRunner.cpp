@@ -535,8 +535,9 @@ std::map<int, double> TableRunner::Settle(const std::vector<Debt>& debts) {
             continue;
         }
         // Nobody pays more than the cash they hold; the house pays in full.
-        const double paid =
-            houseFrom ? debt.amount : std::max(0.0, std::min(debt.amount, from->person.cash + change[debt.from]));
+        const double paid = houseFrom
+                                ? debt.amount
+                                : std::max(0.0, std::min(debt.amount, from->person.cash + change[debt.from]));
         if (!houseFrom) {
             change[debt.from] -= paid;
         }

@@ -37,7 +37,8 @@ std::unique_ptr<TableGame> MakeXocDia(const TableSetup& setup) {
     return std::make_unique<XocDiaGame>(setup);
 }
 
-XocDiaGame::XocDiaGame(const TableSetup& setup) : setup_(setup), bankerMinimum_(std::max(setup.stake, 1.0) * 100) {}
+XocDiaGame::XocDiaGame(const TableSetup& setup)
+    : setup_(setup), bankerMinimum_(std::max(setup.stake, 1.0) * 100) {}
 
 double XocDiaGame::Bets::Staked() const {
     double total = 0;
@@ -143,8 +144,8 @@ bool XocDiaGame::Command(TableRunner& table, TableMember& member, const std::str
     return true;
 }
 
-std::string XocDiaGame::PlaceBet(TableRunner& table, TableMember& member, int door, int mucCuoc, double amount,
-                                 bool broadcast) {
+std::string XocDiaGame::PlaceBet(TableRunner& table, TableMember& member, int door, int mucCuoc,
+                                 double amount, bool broadcast) {
     if (state_ != kBetting) {
         return "Chưa đến lúc đặt cược";
     }
@@ -182,7 +183,8 @@ void XocDiaGame::Bet(TableRunner& table, TableMember& member, const ObjectPtr& p
     if (std::find(chips_.begin(), chips_.end(), muc) == chips_.end()) {
         return table.Refuse(member.person.userId, "PLAYER_DAT_CUOC", "Mức cược không hợp lệ");
     }
-    const std::string refusal = PlaceBet(table, member, IntOf(params, "kieuCuoc"), muc, muc * setup_.stake, true);
+    const std::string refusal =
+        PlaceBet(table, member, IntOf(params, "kieuCuoc"), muc, muc * setup_.stake, true);
     if (!refusal.empty()) {
         table.Refuse(member.person.userId, "PLAYER_DAT_CUOC", refusal);
     }
@@ -230,7 +232,8 @@ void XocDiaGame::TakeBank(TableRunner& table, TableMember& member) {
 
 void XocDiaGame::QuitBank(TableRunner& table, TableMember& member) {
     if (!IsBanker(member) || state_ != kWaiting) {
-        return table.Refuse(member.person.userId, "PLAYER_HUY_LAM_CAI", "Chỉ được hủy làm cái khi chờ ván mới");
+        return table.Refuse(member.person.userId, "PLAYER_HUY_LAM_CAI",
+                            "Chỉ được hủy làm cái khi chờ ván mới");
     }
     BankerQuit(table);
 }
@@ -319,7 +322,8 @@ void XocDiaGame::Trade(TableRunner& table, TableMember& member, const std::strin
     Bets& bets = bets_[member.id];
     if (state_ != kChoosing || IsBanker(member) || door < 0 || !(cash > 0) || cash > amounts[door] ||
         cash > member.person.cash - bets.Staked()) {
-        return table.Refuse(member.person.userId, command, buying ? "Không thể mua cửa" : "Không thể thêm cửa");
+        return table.Refuse(member.person.userId, command,
+                            buying ? "Không thể mua cửa" : "Không thể thêm cửa");
     }
     // A buyer takes the banker's side of the sold door; an addition is a bet on the surplus's door.
     bets.placed.emplace_back(buying ? 1 - door : door, cash);
@@ -344,7 +348,8 @@ void XocDiaGame::Clock(TableRunner& table) {
         case kWaiting:
             // A free bank goes to a computer player now and then, after the people had the waiting
             // time to take it.
-            if (bankerName_.empty() && computersBank_ && std::uniform_int_distribution<int>(0, 3)(table.Random()) == 0) {
+            if (bankerName_.empty() && computersBank_ &&
+                std::uniform_int_distribution<int>(0, 3)(table.Random()) == 0) {
                 std::vector<const TableMember*> computers;
                 for (const TableMember& member : table.Members()) {
                     if (member.seat != 0 && member.IsComputer() && member.present) {
@@ -352,10 +357,9 @@ void XocDiaGame::Clock(TableRunner& table) {
                     }
                 }
                 if (!computers.empty()) {
-                    BankerAnnounced(
-                        table,
-                        computers[std::uniform_int_distribution<size_t>(0, computers.size() - 1)(table.Random())]
-                            ->person.userName);
+                    BankerAnnounced(table, computers[std::uniform_int_distribution<size_t>(
+                                                         0, computers.size() - 1)(table.Random())]
+                                               ->person.userName);
                 }
             }
             return StartRound(table);

@@ -54,9 +54,9 @@ public:
 
 private:
     struct Bets {
-        std::vector<std::pair<int, double>> placed;      // door, amount of this round
-        std::vector<std::pair<int, int>> chips;          // door, mucCuoc of this round
-        std::vector<std::pair<int, int>> lastChips;      // door, mucCuoc of the last round
+        std::vector<std::pair<int, double>> placed;  // door, amount of this round
+        std::vector<std::pair<int, int>> chips;      // door, mucCuoc of this round
+        std::vector<std::pair<int, int>> lastChips;  // door, mucCuoc of the last round
         double Staked() const;
     };
 
@@ -75,7 +75,8 @@ private:
     void QuitBank(TableRunner& table, TableMember& member);
     void BankerAnnounced(TableRunner& table, const std::string& name);
     void BankerQuit(TableRunner& table);
-    bool BankerChoice(TableRunner& table, TableMember& member, const std::string& command, const ObjectPtr& params);
+    bool BankerChoice(TableRunner& table, TableMember& member, const std::string& command,
+                      const ObjectPtr& params);
     void Offer(TableRunner& table, const char* command, int door, double cash, double surplus);
     void Trade(TableRunner& table, TableMember& member, const std::string& command, double cash);
 

@@ -1,10 +1,10 @@
 #include "games/xocdia/CFrameSinglePlayer.h"
 
+#include "app/CGlobal.h"
 #include "games/xocdia/XocDiaAssets.h"
 #include "net/ConstantCommon.h"
 #include "table/CBasePlayer.h"
 #include "table/TableAssets.h"
-#include "app/CGlobal.h"
 #include "util/CFunction.h"
 #include "util/Helpers.h"
 #include "util/Layout.h"
@@ -65,7 +65,8 @@ void CFrameSinglePlayer::Show(const CSeatlessPlayer& record, const std::string& 
     const std::string picture = CBasePlayer::AvatarPicture(record.avatar);
     avatarPath_ = picture;
     if (picture.empty()) {
-        CGlobal::Function.DownloadAvatar(record.avatar, CFunction::TAG_GET_AVATAR, &avatar_.GetNormalImage(), this);
+        CGlobal::Function.DownloadAvatar(record.avatar, CFunction::TAG_GET_AVATAR, &avatar_.GetNormalImage(),
+                                         this);
     } else {
         SetAvatar(picture);
     }

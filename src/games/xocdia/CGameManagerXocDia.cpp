@@ -72,7 +72,8 @@ void Play(const char* sound) {
 
 CGameManagerXocDia::CGameManagerXocDia() : CTableManager(XocDiaTraits()) {}
 
-CGameManagerXocDia::CGameManagerXocDia(CGameStageXocDia* stage) : CTableManager(XocDiaTraits()), stage_(stage) {}
+CGameManagerXocDia::CGameManagerXocDia(CGameStageXocDia* stage)
+    : CTableManager(XocDiaTraits()), stage_(stage) {}
 
 // ---- the table pattern's hooks
 
@@ -226,7 +227,8 @@ void CGameManagerXocDia::LoadTableSnapshot(const ObjectPtr& params) {
     LoadSnapshotSeats(params);
     for (int j = 0; j < CGameStageXocDia::CHIP_COUNT; ++j) {
         const int multiplier = XocDiaRules::ChipMultiplier(chipMultipliers_, j);
-        stage_->chips[j].SetText(multiplier > 0 ? e::GetFrendlyNumber(multiplier * stake_) : std::string("- -"));
+        stage_->chips[j].SetText(multiplier > 0 ? e::GetFrendlyNumber(multiplier * stake_)
+                                                : std::string("- -"));
     }
     if (state_ == STATE_BETTING || state_ == STATE_CHOOSING) {
         StartTimeCountDown();
@@ -497,7 +499,8 @@ void CGameManagerXocDia::ShowCashAffect(CPlayerXocDia* player, double amount) {
         CGameStageXocDia* stage = stage_;
         const std::string name = player->GetDisplayName();
         const std::string avatar = player->GetUserAvatar();
-        Schedule(gainEffectDelay_, [stage, name, avatar, amount] { stage->ShowGainEffect(name, avatar, amount); });
+        Schedule(gainEffectDelay_,
+                 [stage, name, avatar, amount] { stage->ShowGainEffect(name, avatar, amount); });
         gainEffectDelay_ += GAIN_EFFECT_GAP;
         return;
     }
@@ -658,7 +661,7 @@ void CGameManagerXocDia::PlayerLamCai() {
     if (poorest != nullptr) {
         CSeatlessPlayer displaced;
         if (poorest->IsActive()) {
-            displaced = {poorest->GetUserId(),   poorest->_GetUserName(), poorest->GetDisplayName(),
+            displaced = {poorest->GetUserId(),   poorest->_GetUserName(),  poorest->GetDisplayName(),
                          poorest->GetUserCash(), poorest->GetUserAvatar(), poorest->GetUserSex(),
                          poorest->GetUserVip(),  poorest->GetUserStar(),   true};
         }
@@ -667,12 +670,13 @@ void CGameManagerXocDia::PlayerLamCai() {
         Gui.windowOtherPlayer.ShowPlayers(GetSeatless());
         poorest->SetLamCai(false);
         poorest->SetActive(true);
-        poorest->SetPlayerInfo(taker.userId, taker.userName, taker.displayName, taker.cash, taker.avatar, taker.sex,
-                               taker.vip, taker.star, true);
+        poorest->SetPlayerInfo(taker.userId, taker.userName, taker.displayName, taker.cash, taker.avatar,
+                               taker.sex, taker.vip, taker.star, true);
         poorest->SetProxy(false);
         poorest->SetLamCai(true);
-        stage_->proxy.SetPlayerInfo(displaced.userId, displaced.userName, displaced.displayName, displaced.cash,
-                                    displaced.avatar, displaced.sex, displaced.vip, displaced.star, true);
+        stage_->proxy.SetPlayerInfo(displaced.userId, displaced.userName, displaced.displayName,
+                                    displaced.cash, displaced.avatar, displaced.sex, displaced.vip,
+                                    displaced.star, true);
     }
     SetButtonState();
 }
@@ -693,7 +697,9 @@ void CGameManagerXocDia::ShowDoorButton(CButton* even, CButton* odd, int door, b
     if (forOthers && IsLocalBanker()) {
         return;
     }
-    CButton* button = door == ConstantXocDia::CUA_CHAN ? even : door == ConstantXocDia::CUA_LE ? odd : nullptr;
+    CButton* button = door == ConstantXocDia::CUA_CHAN ? even
+                      : door == ConstantXocDia::CUA_LE ? odd
+                                                       : nullptr;
     if (button != nullptr) {
         button->SetVisible(true);
     }

@@ -168,7 +168,9 @@ public:
     float GetGainEffectDelay() const { return gainEffectDelay_; }
 
 private:
-    static void Send(const char* command, const ObjectPtr& params = nullptr) { SendTableRequest(command, params); }
+    static void Send(const char* command, const ObjectPtr& params = nullptr) {
+        SendTableRequest(command, params);
+    }
     static bool Succeeded(const ObjectPtr& params);
     std::string LocalName() const;
     CPlayerXocDia* Seat(int index) const;

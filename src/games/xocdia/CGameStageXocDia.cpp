@@ -22,9 +22,8 @@ constexpr float kSeatScale = 0.7f;
 constexpr int GAIN_EFFECT_TAG = 7401;
 constexpr int kBarSize = 30;
 
-const char* const kChipPictures[CGameStageXocDia::CHIP_COUNT] = {asset::XD_CHIP_0, asset::XD_CHIP_1,
-                                                                  asset::XD_CHIP_2, asset::XD_CHIP_3,
-                                                                  asset::XD_CHIP_4};
+const char* const kChipPictures[CGameStageXocDia::CHIP_COUNT] = {
+    asset::XD_CHIP_0, asset::XD_CHIP_1, asset::XD_CHIP_2, asset::XD_CHIP_3, asset::XD_CHIP_4};
 
 struct SeatPlace {
     int x, y, style;
@@ -114,7 +113,7 @@ void CGameStageXocDia::BuildTable() {
 void CGameStageXocDia::BuildSeats() {
     const float g = c::GUI_SCALE;
     const int seatZeroY = imgHistory.GetY() + S(60);
-    const SeatPlace places[SEAT_COUNT] = {{S(570), seatZeroY, 0}, {S(590), S(160), 2}, {S(860), S(160), 2},
+    const SeatPlace places[SEAT_COUNT] = {{S(570), seatZeroY, 0}, {S(590), S(160), 2},  {S(860), S(160), 2},
                                           {S(1130), S(160), 2},   {S(1400), S(160), 2}, {S(210), S(350), 2},
                                           {S(210), S(700), 2}};
     for (int i = 0; i < SEAT_COUNT; ++i) {
@@ -194,7 +193,8 @@ void CGameStageXocDia::BuildTopBarAndToast() {
     btnOnlineGift.Load(asset::BTN_FREE_CASH, 25, g);
     btnOnlineGift.Move(btnChat.GetX() - S(130), y);
     AddChild(&btnOnlineGift);
-    boxToast.Create(S(900), S(80), asset::BOX_USER, 120, 40, static_cast<float>(c::WINDOW_WIDTH / c::DESIGN_WIDTH));
+    boxToast.Create(S(900), S(80), asset::BOX_USER, 120, 40,
+                    static_cast<float>(c::WINDOW_WIDTH / c::DESIGN_WIDTH));
     boxToast.Move(c::WINDOW_WIDTH / 2 - boxToast.GetWidth() / 2, S(250));
     boxToast.SetVisible(false);
     boxToast.SetZOrder(1000);
@@ -238,10 +238,11 @@ void CGameStageXocDia::BuildButtons() {
         const char* picture;
         int door;
     };
-    const Choice choices[] = {{&btnBanChan, asset::XD_BTN_RED_SMALL, 0},  {&btnThuaChan, asset::XD_BTN_RED_SMALL, 0},
-                              {&btnMuaChan, asset::XD_BTN_BLUE_SMALL, 0}, {&btnThemChan, asset::XD_BTN_BLUE_SMALL, 0},
-                              {&btnBanLe, asset::XD_BTN_RED_SMALL, 1},    {&btnThuaLe, asset::XD_BTN_RED_SMALL, 1},
-                              {&btnMuaLe, asset::XD_BTN_BLUE_SMALL, 1},   {&btnThemLe, asset::XD_BTN_BLUE_SMALL, 1}};
+    const Choice choices[] = {
+        {&btnBanChan, asset::XD_BTN_RED_SMALL, 0},  {&btnThuaChan, asset::XD_BTN_RED_SMALL, 0},
+        {&btnMuaChan, asset::XD_BTN_BLUE_SMALL, 0}, {&btnThemChan, asset::XD_BTN_BLUE_SMALL, 0},
+        {&btnBanLe, asset::XD_BTN_RED_SMALL, 1},    {&btnThuaLe, asset::XD_BTN_RED_SMALL, 1},
+        {&btnMuaLe, asset::XD_BTN_BLUE_SMALL, 1},   {&btnThemLe, asset::XD_BTN_BLUE_SMALL, 1}};
     for (const Choice& choice : choices) {
         Button(*this, *choice.button, choice.picture, 30, g, DoorX(choice.door), DoorY(choice.door));
         choice.button->SetVisible(false);
@@ -251,11 +252,11 @@ void CGameStageXocDia::BuildButtons() {
 
 void CGameStageXocDia::InitLang() {
     const std::pair<CButton*, const char*> captions[] = {
-        {&btnMoiChoi, "MỜI CHƠI"},   {&btnLamCai, "LÀM CÁI"},     {&btnHuyLamCai, "HỦY LÀM CÁI"},
-        {&btnNguoiChoi, "0"},        {&btnDatLai, "ĐẶT LẠI"},     {&btnDatX2, "ĐẶT X2"},
-        {&btnMoBat, "MỞ BÁT"},       {&btnBanChan, "BÁN CHẴN"},   {&btnBanLe, "BÁN LẺ"},
-        {&btnCanCua, "CÂN CỬA"},     {&btnMuaChan, "MUA CHẴN"},   {&btnMuaLe, "MUA LẺ"},
-        {&btnThemChan, "THÊM CHẴN"}, {&btnThemLe, "THÊM LẺ"},     {&btnThuaChan, "THUA CHẴN"},
+        {&btnMoiChoi, "MỜI CHƠI"},   {&btnLamCai, "LÀM CÁI"},   {&btnHuyLamCai, "HỦY LÀM CÁI"},
+        {&btnNguoiChoi, "0"},        {&btnDatLai, "ĐẶT LẠI"},   {&btnDatX2, "ĐẶT X2"},
+        {&btnMoBat, "MỞ BÁT"},       {&btnBanChan, "BÁN CHẴN"}, {&btnBanLe, "BÁN LẺ"},
+        {&btnCanCua, "CÂN CỬA"},     {&btnMuaChan, "MUA CHẴN"}, {&btnMuaLe, "MUA LẺ"},
+        {&btnThemChan, "THÊM CHẴN"}, {&btnThemLe, "THÊM LẺ"},   {&btnThuaChan, "THUA CHẴN"},
         {&btnThuaLe, "THUA LẺ"}};
     for (const auto& caption : captions) {
         caption.first->SetText(std::string(caption.second));
@@ -436,7 +437,8 @@ void CGameStageXocDia::SelectPhinh(CButton* chip) {
     imgChipMarker.SetVisible(true);
 }
 
-void CGameStageXocDia::ShowGainEffect(const std::string& displayName, const std::string& avatar, double amount) {
+void CGameStageXocDia::ShowGainEffect(const std::string& displayName, const std::string& avatar,
+                                      double amount) {
     const float g = c::GUI_SCALE;
     const int x = static_cast<int>(c::WINDOW_WIDTH - 400 * g);
     const int y = static_cast<int>(300 * g);

@@ -68,8 +68,9 @@ inline ArrayPtr List(const std::vector<ObjectPtr>& objects) {
 }
 
 // "GAME_STATE" with a stake of 1000, chips 1, 2, 5, 10 and 50, rates 1, 1, 12, 2.5, 2.5, 12.
-inline ObjectPtr Snapshot(int state, const std::vector<ObjectPtr>& players, const std::vector<int>& history = {},
-                          const std::string& banker = "", float seconds = 12) {
+inline ObjectPtr Snapshot(int state, const std::vector<ObjectPtr>& players,
+                          const std::vector<int>& history = {}, const std::string& banker = "",
+                          float seconds = 12) {
     ObjectPtr s = Object();
     s->PutInt(Params::GAME_STATE, state);
     s->PutFloat(Params::TIME_REMAIN, seconds);

@@ -35,7 +35,8 @@ protected:
         server.SetReconnectionSeconds(3);
         StageFlowTest::SetUp();
         // The player's "PLAYER_READY" is answered with the snapshot the test holds.
-        server.OnExtension(PLAYER_READY, [this](const sfstest::ExtensionCall& call) { call.Reply(GAME_STATE, snapshot); });
+        server.OnExtension(PLAYER_READY,
+                           [this](const sfstest::ExtensionCall& call) { call.Reply(GAME_STATE, snapshot); });
         // Bets go on the table as the server broadcasts them.
         server.OnExtension(PLAYER_DAT_CUOC, [](const sfstest::ExtensionCall& call) {
             const int door = e::GetValueOfSmartPointer(call.params->GetInt(Params::KIEU_CUOC));
@@ -140,7 +141,8 @@ TEST_F(XocDiaFlowTest, ARoundOfBetsFromTheSnapshotToThePayoutAndTheNextStart) {
     EXPECT_EQ(table.seats[0].GetUserCash(), 3000);
     // A refused bet is silent and stakes nothing.
     Push(PLAYER_DAT_CUOC, Refusal("Không được đặt"));
-    PushUntil(PLAYER_DAT_CUOC, BetBroadcast("an", 1, 1, 1000), [this] { return manager().GetDoorTotals()[1] == 19000; });
+    PushUntil(PLAYER_DAT_CUOC, BetBroadcast("an", 1, 1, 1000),
+              [this] { return manager().GetDoorTotals()[1] == 19000; });
     EXPECT_NE(Toast(), "Không được đặt");
     EXPECT_EQ(manager().GetOwnBets().size(), 2u);
     // Up to ten own bets; the eleventh tap only toasts.
@@ -156,8 +158,8 @@ TEST_F(XocDiaFlowTest, ARoundOfBetsFromTheSnapshotToThePayoutAndTheNextStart) {
     // The round end: four xấp coins light the even door and the four-xấp door, the history grows, and
     // the payouts reach the seats and, 0.5 s apart, the players without a seat.
     PushUntil(GAME_FINISH,
-              Finish({0, 0, 0, 0}, {{kMe, 9000, 2000}, {"an", 40000, -2000}, {"hoa", 60000, 3000},
-                                    {"lan", 55000, 4000}}),
+              Finish({0, 0, 0, 0},
+                     {{kMe, 9000, 2000}, {"an", 40000, -2000}, {"hoa", 60000, 3000}, {"lan", 55000, 4000}}),
               [this] { return manager().GetState() == Manager::STATE_FINISHED; });
     EXPECT_TRUE(table.glowParity.GetVisible());
     EXPECT_EQ(table.glowParity.GetX(), table.DoorX(0));
@@ -185,8 +187,8 @@ TEST_F(XocDiaFlowTest, ARoundOfBetsFromTheSnapshotToThePayoutAndTheNextStart) {
     PushUntil(GAME_WAITING, Object(), [this] { return manager().GetState() == Manager::STATE_WAITING; });
     EXPECT_EQ(Toast(), "Chờ chơi");
     PushUntil(GAME_START,
-              Start({Player(kMe), Player("binh"), Player("chi"), Player("dung"), Player("em"), Player("giang"),
-                     Player("moi"), Player("hoa"), Player("lan")}),
+              Start({Player(kMe), Player("binh"), Player("chi"), Player("dung"), Player("em"),
+                     Player("giang"), Player("moi"), Player("hoa"), Player("lan")}),
               [this] { return manager().GetState() == Manager::STATE_SHAKING; });
     EXPECT_EQ(SeatOf("an"), -1);
     EXPECT_EQ(SeatOf("binh"), 2);
@@ -211,8 +213,8 @@ TEST_F(XocDiaFlowTest, ARoundOfBetsFromTheSnapshotToThePayoutAndTheNextStart) {
     EXPECT_FALSE(table.btnDatLai.GetVisible() || table.btnDatX2.GetVisible());
     ObjectPtr doubled = Named(Object(), Params::USER_NAME, kMe);
     doubled->PutSFSArray(Params::PLAYER_BET_LIST, List({Player("x", 0, {{0, 2, 2000}, {1, 2, 2000}})})
-                                                        ->GetSFSObject(0)
-                                                        ->GetSFSArray(Params::PLAYER_BET_LIST));
+                                                      ->GetSFSObject(0)
+                                                      ->GetSFSArray(Params::PLAYER_BET_LIST));
     PushUntil(PLAYER_DAT_GAP_DOI, doubled, [this] { return manager().GetOwnBets().size() == 2; });
     EXPECT_EQ(manager().GetOwnDoorTotals()[1], 2000);
     // The countdown runs down to 0 and stops there.
@@ -320,7 +322,8 @@ TEST_F(XocDiaFlowTest, TheLocalPlayerTakesTheBankChoosesAndQuits) {
 TEST_F(XocDiaFlowTest, OthersBuyAndAddInTheChoicePhaseOfAnotherBanker) {
     Enter(Snapshot(2, {Player(kMe, 5000), Player("an"), Player("binh")}, {}, "an"));
     EXPECT_TRUE(table.seats[1].IsLamCai());
-    PushUntil(GAME_CAI_LUA_CHON, Seconds(8), [this] { return manager().GetState() == Manager::STATE_CHOOSING; });
+    PushUntil(GAME_CAI_LUA_CHON, Seconds(8),
+              [this] { return manager().GetState() == Manager::STATE_CHOOSING; });
     EXPECT_FALSE(table.btnMoBat.GetVisible());
 
     ObjectPtr balance = Seconds(8);
@@ -370,10 +373,10 @@ TEST_F(XocDiaFlowTest, PlayersComeAndGoWithAndWithoutSeatsAndASeatlessBankerTake
     Enter(Snapshot(0, players));
     ASSERT_EQ(Seatless(), (std::vector<std::string>{"hoa"}));
     const auto Variables = [](const std::string& name) {
-        return std::vector<sfstest::VariableSpec>{sfstest::StringVar(Vars::USER_ID, "id-" + name),
-                                                  sfstest::StringVar(Vars::USER_DISPLAY_NAME, "Người " + name),
-                                                  sfstest::DoubleVar(Vars::USER_CASH, 20000),
-                                                  sfstest::StringVar(Vars::USER_AVATAR, "boy_01")};
+        return std::vector<sfstest::VariableSpec>{
+            sfstest::StringVar(Vars::USER_ID, "id-" + name),
+            sfstest::StringVar(Vars::USER_DISPLAY_NAME, "Người " + name),
+            sfstest::DoubleVar(Vars::USER_CASH, 20000), sfstest::StringVar(Vars::USER_AVATAR, "boy_01")};
     };
     // A newcomer with every seat taken joins the list; its row shows the avatar by the seats' rule.
     server.UserEnter(kRoom, sfstest::UserSpec(201, "moi", 1, 1, Variables("moi")));
@@ -433,7 +436,8 @@ TEST_F(XocDiaFlowTest, ALeaveRegisteredInARoundHappensAtWaitingAndALostConnectio
     // The connection drops in the middle of the round and comes back: the table asks for the round
     // again and draws it from nothing, the own bet restored once.
     server.OnExtension(GAME_STATE, [](const sfstest::ExtensionCall& call) {
-        call.Reply(Snapshot(2, {Player(kLocal, 4000, {{0, 1, 1000}}), Player("an"), Player("binh"), Player("chi")}));
+        call.Reply(
+            Snapshot(2, {Player(kLocal, 4000, {{0, 1, 1000}}), Player("an"), Player("binh"), Player("chi")}));
     });
     const size_t asked = Sent(GAME_STATE);
     server.DropConnection(myId);

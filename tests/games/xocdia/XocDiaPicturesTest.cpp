@@ -52,8 +52,8 @@ TEST_F(XocDiaPicturesTest, ABettingRoundWithChipsOnTheDoorsAndTheListOpen) {
     // The plate and bowl in the middle.
     EXPECT_GT(table->Covered(w / 2 - 40, stage.GetPlateY() - 40, w / 2 + 40, stage.GetPlateY() + 40), 90);
     // The right column's buttons.
-    EXPECT_GT(table->Covered(w - static_cast<int>(160 * g), static_cast<int>(290 * g), w - static_cast<int>(120 * g),
-                             static_cast<int>(330 * g)),
+    EXPECT_GT(table->Covered(w - static_cast<int>(160 * g), static_cast<int>(290 * g),
+                             w - static_cast<int>(120 * g), static_cast<int>(330 * g)),
               80);
 
     CGlobal::Gui.windowOtherPlayer.Show();

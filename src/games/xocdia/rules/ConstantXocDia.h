@@ -6,17 +6,23 @@ namespace ConstantXocDia {
 // The doors a bet goes on: the two parity doors, then the four coin patterns by the number of ngửa
 // faces (none, one, three, four).
 enum XocDiaCuocType {
-    CUA_CHAN = 0,      // "CHẴN": an even number of xấp faces
-    CUA_LE = 1,        // "LẺ": an odd number of xấp faces
-    CUA_4_XAP = 2,     // no ngửa face
-    CUA_3_XAP = 3,     // one ngửa face
-    CUA_3_NGUA = 4,    // three ngửa faces
-    CUA_4_NGUA = 5,    // four ngửa faces
+    CUA_CHAN = 0,    // "CHẴN": an even number of xấp faces
+    CUA_LE = 1,      // "LẺ": an odd number of xấp faces
+    CUA_4_XAP = 2,   // no ngửa face
+    CUA_3_XAP = 3,   // one ngửa face
+    CUA_3_NGUA = 4,  // three ngửa faces
+    CUA_4_NGUA = 5,  // four ngửa faces
     CUA_COUNT = 6,
 };
 
 // The round's states as the server numbers them ("gameState").
-enum XocDiaState { STATE_WAITING = 0, STATE_SHAKING = 1, STATE_BETTING = 2, STATE_CHOOSING = 3, STATE_FINISHED = 4 };
+enum XocDiaState {
+    STATE_WAITING = 0,
+    STATE_SHAKING = 1,
+    STATE_BETTING = 2,
+    STATE_CHOOSING = 3,
+    STATE_FINISHED = 4
+};
 
 // The parity of a finished round, as the history keeps it.
 enum XocDiaResult { KET_QUA_CHAN = 0, KET_QUA_LE = 1 };
@@ -33,7 +39,11 @@ inline constexpr int HISTORY_SIZE = 32;
 // Seats of the table: the local player's and six others.
 inline constexpr int SEAT_COUNT = 7;
 
-constexpr bool IsDoor(int door) { return door >= 0 && door < CUA_COUNT; }
-constexpr bool IsParityDoor(int door) { return door == CUA_CHAN || door == CUA_LE; }
+constexpr bool IsDoor(int door) {
+    return door >= 0 && door < CUA_COUNT;
+}
+constexpr bool IsParityDoor(int door) {
+    return door == CUA_CHAN || door == CUA_LE;
+}
 
 }  // namespace ConstantXocDia

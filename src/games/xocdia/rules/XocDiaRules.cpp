@@ -218,9 +218,8 @@ SeatingPlan PlanRoundStart(const std::vector<std::string>& seatNames, const std:
             continue;
         }
         seen.push_back(name);
-        const auto kept = std::find_if(free.begin(), free.end(), [&](int seat) {
-            return seatNames[static_cast<size_t>(seat)] == name;
-        });
+        const auto kept = std::find_if(
+            free.begin(), free.end(), [&](int seat) { return seatNames[static_cast<size_t>(seat)] == name; });
         if (kept != free.end()) {
             free.erase(kept);
         } else {

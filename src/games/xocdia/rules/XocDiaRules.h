@@ -36,7 +36,9 @@ struct RoundResult {
 RoundResult ReadResult(const std::vector<int>& faces);
 // The pattern door of a number of ngửa faces: 0 → 2, 1 → 3, 3 → 4, 4 → 5; -1 for any other count.
 int PatternDoor(int nguaCount);
-constexpr bool IsNgua(int face) { return face == ConstantXocDia::FACE_NGUA; }
+constexpr bool IsNgua(int face) {
+    return face == ConstantXocDia::FACE_NGUA;
+}
 
 // ---- history
 // Appends a round's parity, dropping the oldest entries so that at most HISTORY_SIZE remain.
@@ -94,7 +96,7 @@ const char* PickCommand(Pick pick);
 // ---- action buttons
 struct ButtonInput {
     int state = 0;
-    bool localBanker = false;  // the banker's name is the local player's
+    bool localBanker = false;   // the banker's name is the local player's
     bool playerBanker = false;  // a player (not the system) is banker
     bool bankerHasChosen = false;
     bool balanceAllowed = false;
@@ -140,9 +142,9 @@ Failure FailureChannel(const std::string& command);
 // local player is never seated here (seat 0 is his) nor listed. Entries with an empty name or a name
 // already placed are dropped.
 struct SeatingPlan {
-    std::vector<int> cleared;                        // seats emptied
-    std::vector<std::pair<int, size_t>> newcomers;   // seat, entry index
-    std::vector<size_t> seatless;                    // entry indices, in order
+    std::vector<int> cleared;                       // seats emptied
+    std::vector<std::pair<int, size_t>> newcomers;  // seat, entry index
+    std::vector<size_t> seatless;                   // entry indices, in order
     bool finished = false;  // entries remained after the kept seats (the buttons and the sound follow)
 };
 // `seatNames` holds the user names of seats 0 to 6 (empty for a free seat); `draw(n)` returns a

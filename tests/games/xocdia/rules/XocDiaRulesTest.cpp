@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-
 namespace {
 
 using namespace XocDiaRules;
@@ -160,31 +159,44 @@ TEST(XocDiaButtons, WhatEachStateShows) {
     //                      state  local  player chosen balance own prev count
     //                      doors repeat lamCai lamCaiTouch huy huyTouch moBat canCua
     const Case cases[] = {
-        {"waiting, two players", {0, false, false, false, false, 0, 0, 2},
+        {"waiting, two players",
+         {0, false, false, false, false, 0, 0, 2},
          {false, false, true, true, false, false, false, false}},
-        {"waiting alone", {0, false, false, false, false, 0, 0, 1},
+        {"waiting alone",
+         {0, false, false, false, false, 0, 0, 1},
          {false, false, true, false, false, false, false, false}},
-        {"waiting under a player banker", {0, false, true, false, false, 0, 0, 5},
+        {"waiting under a player banker",
+         {0, false, true, false, false, 0, 0, 5},
          {false, false, true, false, false, false, false, false}},
-        {"betting after a round with bets", {2, false, false, false, false, 0, 3, 3},
+        {"betting after a round with bets",
+         {2, false, false, false, false, 0, 3, 3},
          {true, true, true, false, false, false, false, false}},
-        {"betting after the first bet", {2, false, false, false, false, 1, 3, 3},
+        {"betting after the first bet",
+         {2, false, false, false, false, 1, 3, 3},
          {true, false, true, false, false, false, false, false}},
-        {"betting without a last round", {2, false, false, false, false, 0, 0, 3},
+        {"betting without a last round",
+         {2, false, false, false, false, 0, 0, 3},
          {true, false, true, false, false, false, false, false}},
-        {"shaking", {1, false, false, false, false, 0, 3, 3},
+        {"shaking",
+         {1, false, false, false, false, 0, 3, 3},
          {false, false, true, false, false, false, false, false}},
-        {"banker waiting", {0, true, true, false, false, 0, 0, 3},
+        {"banker waiting",
+         {0, true, true, false, false, 0, 0, 3},
          {false, false, false, false, true, true, false, false}},
-        {"banker while betting", {2, true, true, false, false, 0, 3, 3},
+        {"banker while betting",
+         {2, true, true, false, false, 0, 3, 3},
          {false, false, false, false, true, false, false, false}},
-        {"banker chooses, balance allowed", {3, true, true, false, true, 0, 0, 3},
+        {"banker chooses, balance allowed",
+         {3, true, true, false, true, 0, 0, 3},
          {false, false, false, false, true, false, true, true}},
-        {"banker chooses, no balance", {3, true, true, false, false, 0, 0, 3},
+        {"banker chooses, no balance",
+         {3, true, true, false, false, 0, 0, 3},
          {false, false, false, false, true, false, true, false}},
-        {"banker has chosen", {3, true, true, true, true, 0, 0, 3},
+        {"banker has chosen",
+         {3, true, true, true, true, 0, 0, 3},
          {false, false, false, false, true, false, false, false}},
-        {"round end", {4, false, true, false, false, 2, 0, 3},
+        {"round end",
+         {4, false, true, false, false, 2, 0, 3},
          {false, false, true, false, false, false, false, false}},
     };
     for (const Case& c : cases) {
@@ -216,10 +228,10 @@ TEST(XocDiaDoorLabels, PatternDoorsShowTheirRates) {
 
 TEST(XocDiaFailures, EachCommandsRefusalGoesToItsChannel) {
     const std::pair<const char*, Failure> cases[] = {
-        {"PLAYER_DAT_CUOC", Failure::Silent},     {"PLAYER_THEM_CUA", Failure::MessageBox},
-        {"PLAYER_LAM_CAI", Failure::Toast},       {"PLAYER_MUA_CUA", Failure::Toast},
-        {"CAI_BAN_CUA", Failure::Toast},          {"PLAYER_DAT_GAP_DOI", Failure::Toast},
-        {"GAME_STATE", Failure::Lobby},           {"", Failure::Toast},
+        {"PLAYER_DAT_CUOC", Failure::Silent}, {"PLAYER_THEM_CUA", Failure::MessageBox},
+        {"PLAYER_LAM_CAI", Failure::Toast},   {"PLAYER_MUA_CUA", Failure::Toast},
+        {"CAI_BAN_CUA", Failure::Toast},      {"PLAYER_DAT_GAP_DOI", Failure::Toast},
+        {"GAME_STATE", Failure::Lobby},       {"", Failure::Toast},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FailureChannel(c.first), c.second) << c.first;
@@ -241,15 +253,24 @@ TEST(XocDiaRoundStart, KeepsSeatsSeatsNewcomersAndListsTheRest) {
     const Case cases[] = {
         {"everybody stays, the local player unlisted", {"an", "binh", "chi"}, {2, 4, 5}, {}, {}, false},
         {"a missing player's seat is cleared", {"an", "me"}, {2, 3, 4, 5, 6}, {}, {}, true},
-        {"newcomers take free seats", {"me", "an", "dung", "em"}, {2, 3, 4, 5, 6}, {{6, 2}, {5, 3}}, {}, true},
+        {"newcomers take free seats",
+         {"me", "an", "dung", "em"},
+         {2, 3, 4, 5, 6},
+         {{6, 2}, {5, 3}},
+         {},
+         true},
         {"beyond the seats into the list",
          {"an", "binh", "chi", "d1", "d2", "d3", "me", "d4"},
          {2, 4, 5},
          {{5, 3}, {4, 4}, {2, 5}},
          {7},
          true},
-        {"names listed twice and empty names are placed once", {"an", "an", "", "d1", "d1"}, {2, 3, 4, 5, 6},
-         {{6, 3}}, {}, true},
+        {"names listed twice and empty names are placed once",
+         {"an", "an", "", "d1", "d1"},
+         {2, 3, 4, 5, 6},
+         {{6, 3}},
+         {},
+         true},
     };
     for (const Case& c : cases) {
         const SeatingPlan plan = PlanRoundStart(seats, c.entries, "me", last);
