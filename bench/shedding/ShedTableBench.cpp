@@ -10,21 +10,21 @@
 
 #include <boost/make_shared.hpp>
 
-#include "app/AppAssets.h"
+#include <memory>
+
 #include "games/shedding/CGameStageTLMN.h"
 #include "net/ConstantCommon.h"
-#include "platform/engine/SpriteFrameCache.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
-#include "support/BenchScene.h"
-#include "util/CAssets.h"
+#include "support/IsolatedStorage.h"
+#include "support/OffscreenScene.h"
 
 namespace {
 
 using ObjectPtr = boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>;
 using Codes = std::vector<std::int32_t>;
 
-constexpr float kFrame = test_support::BenchScene::kFrame;
+constexpr float kFrame = support::OffscreenScene::kFrame;
 constexpr int kFramesPerRestart = 60;
 
 ObjectPtr NewObject() {
@@ -45,12 +45,9 @@ Codes Range(int first) {
 // the game revealing every other hand.
 class FullTable {
 public:
-    explicit FullTable(bool drawing)
-        : scene_(drawing, [] {
-              engine::SpriteFrameCache::Instance().AddSpriteFramesWithFile(
-                  asset::SHEET_CARDS, assets::SheetPicture(asset::SHEET_CARDS));
-          }) {
-        scene_.Place(stage_);
+    explicit FullTable(bool drawing) : scene_(drawing) {
+        stage_.Init();
+        scene_.Add(stage_);
         stage_.manager = CGameManagerTLMN(&stage_.view);
         stage_.manager.LoadCurrentGame(Snapshot());
         Finish();
@@ -58,7 +55,7 @@ public:
 
     void Update() {
         stage_.OnUpdate(kFrame);
-        test_support::BenchScene::Tick();
+        scene_.Tick();
     }
     void Draw() { scene_.Draw(); }
     // The effects of a result and a level-up, and the hand laid out again (its slides).
@@ -110,19 +107,44 @@ private:
         stage_.manager.DoCommand(GAME_FINISH, finish);
     }
 
-    test_support::BenchScene scene_;
+    support::IsolatedStorage storage_;
+    support::OffscreenScene scene_;
     CGameStageTLMN& stage_ = CGlobal::GameStageTLMN;
 };
 
 void BM_TienLenFullTableUpdate(benchmark::State& state) {
     FullTable table(false);
-    test_support::MeasureUpdate(state, table, kFramesPerRestart);
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % kFramesPerRestart == 0) {
+            // The result's settings-store write (the games-played count) lands in the next frame;
+            // that frame belongs to the restart.
+            state.PauseTiming();
+            table.Restart();
+            table.Update();
+            state.ResumeTiming();
+        }
+        table.Update();
+    }
 }
 BENCHMARK(BM_TienLenFullTableUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_TienLenFullTableDraw(benchmark::State& state) {
     FullTable table(true);
-    test_support::MeasureDraw(state, table, kFramesPerRestart);
+    // The first frames load the pictures and render the texts, as early in a run.
+    table.Update();
+    table.Draw();
+    table.Draw();
+    int frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (++frame % kFramesPerRestart == 0) {
+            table.Restart();
+        }
+        table.Update();
+        state.ResumeTiming();
+        table.Draw();
+    }
 }
 BENCHMARK(BM_TienLenFullTableDraw)->Unit(benchmark::kMillisecond);
 

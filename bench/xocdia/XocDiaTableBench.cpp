@@ -12,7 +12,8 @@
 
 #include "games/xocdia/CGameStageXocDia.h"
 #include "games/xocdia/XocDiaCommands.h"
-#include "support/BenchScene.h"
+#include "support/IsolatedStorage.h"
+#include "support/OffscreenScene.h"
 
 namespace {
 
@@ -24,13 +25,14 @@ const char* const kNames[] = {"toi", "an", "binh", "chi", "dung", "em", "giang",
 class RoundEnd {
 public:
     explicit RoundEnd(bool drawing) : scene_(drawing) {
-        scene_.Place(stage_);
+        stage_.Init();
+        scene_.Add(stage_);
         stage_.manager = CGameManagerXocDia(&stage_);
         Restart();
     }
     void Update() {
-        stage_.OnUpdate(test_support::BenchScene::kFrame);
-        test_support::BenchScene::Tick();
+        stage_.OnUpdate(support::OffscreenScene::kFrame);
+        scene_.Tick();
     }
     void Draw() { scene_.Draw(); }
     // A betting round with bets of everybody, then its end paying everybody.
@@ -46,19 +48,41 @@ public:
     }
 
 private:
-    test_support::BenchScene scene_;
+    support::IsolatedStorage storage_;
+    support::OffscreenScene scene_;
     CGameStageXocDia& stage_ = CGlobal::GameStageXocDia;
 };
 
 void BM_XocDiaRoundEndUpdate(benchmark::State& state) {
     RoundEnd table(false);
-    test_support::MeasureUpdate(state, table, kFramesPerRestart);
+    int frame = 0;
+    for (auto _ : state) {
+        if (++frame % kFramesPerRestart == 0) {
+            state.PauseTiming();
+            table.Restart();
+            state.ResumeTiming();
+        }
+        table.Update();
+    }
 }
 BENCHMARK(BM_XocDiaRoundEndUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_XocDiaRoundEndDraw(benchmark::State& state) {
     RoundEnd table(true);
-    test_support::MeasureDraw(state, table, kFramesPerRestart);
+    // The first frames load the pictures and render the texts, as early in a run.
+    table.Update();
+    table.Draw();
+    table.Draw();
+    int frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (++frame % kFramesPerRestart == 0) {
+            table.Restart();
+        }
+        table.Update();
+        state.ResumeTiming();
+        table.Draw();
+    }
 }
 BENCHMARK(BM_XocDiaRoundEndDraw)->Unit(benchmark::kMillisecond);
 

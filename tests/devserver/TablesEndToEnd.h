@@ -1,8 +1,7 @@
 #pragma once
 // Fixture of the end-to-end table runs: the application in this process against the development
-// server over TCP (quick computer players, its own data folder and web answers), the player's own
-// touches on the screens, registration, the way into a zone's first table and back to the main menu,
-// and the shedding tables' turns.
+// server over TCP, with quick computer players; the player's own touches on the screens, the lobby's
+// tables and the table's buttons, and the account store's money.
 
 #include <gtest/gtest.h>
 
@@ -35,8 +34,8 @@
 
 namespace e2e {
 
-constexpr const char* kName = "nguoichoi1";
-constexpr const char* kPassword = "matkhau1";
+inline constexpr const char* kName = "nguoichoi1";
+inline constexpr const char* kPassword = "matkhau1";
 
 // The web answers of every test of this process (the client reads the social service's address
 // once), and their base address.

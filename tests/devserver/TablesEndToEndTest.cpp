@@ -2,13 +2,14 @@
 // form through a Tien Len hand and a Sam hand to a new login: the player's own touches on the screens,
 // the lobby's tables, the cards and the table's buttons, and the account store's money after each hand.
 
-#include <gtest/gtest.h>
-
 #include "devserver/TablesEndToEnd.h"
 
 namespace {
 
-using namespace e2e;
+using e2e::kName;
+using e2e::TapOn;
+using e2e::FastTables;
+using e2e::TablesEndToEnd;
 
 TEST_F(TablesEndToEnd, ATienLenHandAndASamHandMoveTheAccountsMoneyThenTheAccountLogsInAgain) {
     Register();

@@ -81,6 +81,9 @@ protected:
     static constexpr const char* BACK = "card_back.png";
     static constexpr const char* FRONT = "card_front.png";
 
+    // The pictures of `code` on this card: the shedding tables' suits; a table with its own suit
+    // pictures replaces it.
+    virtual Pictures FacePictures(int code) const { return PicturesOf(code); }
     void LoadPictures(int code);
     void PressFeedback(bool pressed);
 

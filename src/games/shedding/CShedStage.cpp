@@ -1,5 +1,6 @@
 #include "games/shedding/CShedStage.h"
 
+#include "table/CTableStage.h"
 #include "table/TableAssets.h"
 #include "util/Layout.h"
 
@@ -7,34 +8,11 @@ namespace shedstage {
 namespace {
 
 constexpr float kSeatScale = 0.7f;
-constexpr int kBarSize = 30;
-
-void BarButton(CFrame& stage, CButton& button, const char* picture, int x, int y) {
-    button.Load(picture, kBarSize, c::GUI_SCALE);
-    button.Move(x, y);
-    stage.AddChild(&button);
-}
 
 }  // namespace
 
 void BuildTopBar(CFrame& stage, const CShedTopBar& bar, CShedView& view) {
-    const float g = c::GUI_SCALE;
-    const int y = static_cast<int>(70 * g);
-    const int backX = static_cast<int>(90 * g);
-    const int buyX = static_cast<int>(c::WINDOW_WIDTH - 90 * g);
-    BarButton(stage, *bar.back, asset::BTN_TABLE_BACK, backX, y);
-    BarButton(stage, *bar.setting, asset::BTN_TABLE_SETTING, static_cast<int>(backX + 130 * g), y);
-    BarButton(stage, *bar.buy, asset::BTN_BUY, buyX, y);
-    const int chatX = static_cast<int>(buyX - 130 * g);
-    BarButton(stage, *bar.chat, asset::BTN_TABLE_CHAT, chatX, y);
-    bar.gift->Load(asset::BTN_FREE_CASH, 25, g);
-    bar.gift->Move(static_cast<int>(chatX - 130 * g), y);
-    stage.AddChild(bar.gift);
-    view.table.backButton = bar.back;
-    view.table.settingButton = bar.setting;
-    view.table.buyButton = bar.buy;
-    view.table.chatButton = bar.chat;
-    view.table.gift = bar.gift;
+    tablestage::BuildTopBar(stage, CTableTopBar{bar.back, bar.setting, bar.buy, bar.chat, bar.gift}, view.table);
 }
 
 void BuildGameButton(CFrame& stage, CButton& button, const char* picture, int textSize, int x, int y,
@@ -105,18 +83,7 @@ void BuildCards(CFrame& stage, const std::vector<CCardTLMN*>& cards, CShedView& 
 }
 
 void BuildNotice(CFrame& stage, const CShedTexts& texts, CShedView& view) {
-    const float g = c::GUI_SCALE;
-    CBox& box = *texts.noticeBox;
-    box.Create(static_cast<int>(900 * g), static_cast<int>(80 * g), asset::BOX_USER, 120, 40,
-               static_cast<float>(c::WINDOW_WIDTH / c::DESIGN_WIDTH));
-    box.Move(c::WINDOW_WIDTH / 2 - box.GetWidth() / 2, static_cast<int>(250 * g));
-    box.SetVisible(false);
-    stage.AddChild(&box);
-    texts.notice->Create(static_cast<int>(40 * g), 0, 0, 0, 2, 0xFFFFFF);
-    texts.notice->Move(box.GetWidth() / 2, static_cast<int>(box.GetHeight() / 2 - 5 * g));
-    box.AddChild(texts.notice);
-    view.table.noticeText = texts.notice;
-    view.table.noticeHolder = &box;
+    tablestage::BuildNotice(stage, *texts.noticeBox, *texts.notice, view.table);
 }
 
 void ResetView(const CShedView& view) {

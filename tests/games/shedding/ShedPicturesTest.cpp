@@ -7,15 +7,17 @@
 
 #include <boost/make_shared.hpp>
 
+#include <memory>
 #include <string>
 
 #include "app/AppAssets.h"
 #include "games/shedding/CGameStageSam.h"
 #include "games/shedding/CGameStageTLMN.h"
-#include "platform/engine/SpriteFrameCache.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
-#include "support/OffscreenTable.h"
+#include "screens/CGui.h"
+#include "support/EngineDriver.h"
+#include "support/TablePictures.h"
 #include "util/CAssets.h"
 #include "util/Layout.h"
 
@@ -23,13 +25,11 @@ namespace {
 
 using ObjectPtr = boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>;
 using Codes = std::vector<std::int32_t>;
+using table_pictures::kHeight;
+using table_pictures::kWidth;
 
-class ShedPicturesTest : public test_support::OffscreenTableTest {
+class ShedPicturesTest : public table_pictures::TablePicturesTest {
 protected:
-    void BeforeGui() override {
-        ASSERT_TRUE(engine::SpriteFrameCache::Instance().AddSpriteFramesWithFile(
-            asset::SHEET_CARDS, assets::SheetPicture(asset::SHEET_CARDS)));
-    }
     static ObjectPtr Snapshot(int state, const Codes& hand) {
         auto s = boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
         s->PutBool(Params::STATUS, true);

@@ -11,15 +11,30 @@
 #include "games/xocdia/CWindowOtherPlayer.h"
 #include "games/xocdia/XocDiaCommands.h"
 #include "screens/CGui.h"
-#include "support/OffscreenTable.h"
+#include "support/TablePictures.h"
 #include "util/Layout.h"
 
 namespace {
 
 using namespace xocdia_test;
 
-class XocDiaPicturesTest : public test_support::OffscreenTableTest {
+class XocDiaPicturesTest : public table_pictures::TablePicturesTest {
 protected:
+    static constexpr int kWidth = table_pictures::kWidth;
+    static constexpr int kHeight = table_pictures::kHeight;
+
+    // Draws one of the screen manager's windows over the stage (the screen manager itself, with its
+    // screens, stays off the scene).
+    void PlaceWindow(CNode& window) {
+        holder_.Create();
+        holder_.Move(0, -c::WINDOW_HEIGHT);
+        holder_.SetZOrder(100);
+        GetScene().AddChild(holder_.GetEngineNode());
+        engine::RefPtr<engine::Node> node(window.GetEngineNode());
+        node->RemoveFromParent(false);
+        holder_.GetEngineNode()->AddChild(node.get());
+    }
+    CNode holder_;
     CGameStageXocDia& stage = CGlobal::GameStageXocDia;
 
     // Nine others at the table (six seated, three in the list), bets on the parity doors.
@@ -67,7 +82,7 @@ TEST_F(XocDiaPicturesTest, ARoundEndWithCoinsGlowsAndHistory) {
     Betting();
     stage.manager.DoCommand(GAME_FINISH, Finish({1, 1, 1, 0}, {{"an", 30000, 2000}, {"lan", 70000, 4000}}));
     ASSERT_EQ(stage.manager.GetHistory().size(), 6u);
-    const auto shot = Capture("xocdia-round-end.png", 1.1f);
+    const auto shot = Capture("xocdia-round-end.png");
     // The odd door and the three-ngửa door are lit while the glows turn.
     for (int door : {1, 4}) {
         const int x = stage.DoorX(door);
