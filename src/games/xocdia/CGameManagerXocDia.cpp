@@ -73,7 +73,10 @@ void Play(const char* sound) {
 CGameManagerXocDia::CGameManagerXocDia() : CTableManager(XocDiaTraits()) {}
 
 CGameManagerXocDia::CGameManagerXocDia(CGameStageXocDia* stage)
-    : CTableManager(XocDiaTraits()), stage_(stage) {}
+    : CTableManager(XocDiaTraits()), stage_(stage) {
+    // The table core sees the stage's seats from the start, before Start runs.
+    BeginStart(&TableView());
+}
 
 // ---- the table pattern's hooks
 

@@ -54,6 +54,9 @@ protected:
 TEST_F(XocDiaPicturesTest, ABettingRoundWithChipsOnTheDoorsAndTheListOpen) {
     Betting();
     ASSERT_EQ(CGlobal::Gui.windowOtherPlayer.GetPlayerCount(), 3u);
+    for (int seat = 1; seat < CGameStageXocDia::SEAT_COUNT; ++seat) {
+        ASSERT_TRUE(stage.seats[seat].GetNameBox().GetVisible()) << seat;
+    }
     const auto table = Capture("xocdia-betting.png");
     const int w = kWidth;
     const int h = kHeight;
