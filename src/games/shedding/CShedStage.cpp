@@ -1,66 +1,21 @@
 #include "games/shedding/CShedStage.h"
 
-#include "table/TableAssets.h"
+#include "table/CTableStage.h"
 #include "util/Layout.h"
 
 namespace shedstage {
-namespace {
-
-constexpr float kSeatScale = 0.7f;
-constexpr int kBarSize = 30;
-
-void BarButton(CFrame& stage, CButton& button, const char* picture, int x, int y) {
-    button.Load(picture, kBarSize, c::GUI_SCALE);
-    button.Move(x, y);
-    stage.AddChild(&button);
-}
-
-}  // namespace
 
 void BuildTopBar(CFrame& stage, const CShedTopBar& bar, CShedView& view) {
-    const float g = c::GUI_SCALE;
-    const int y = static_cast<int>(70 * g);
-    const int backX = static_cast<int>(90 * g);
-    const int buyX = static_cast<int>(c::WINDOW_WIDTH - 90 * g);
-    BarButton(stage, *bar.back, asset::BTN_TABLE_BACK, backX, y);
-    BarButton(stage, *bar.setting, asset::BTN_TABLE_SETTING, static_cast<int>(backX + 130 * g), y);
-    BarButton(stage, *bar.buy, asset::BTN_BUY, buyX, y);
-    const int chatX = static_cast<int>(buyX - 130 * g);
-    BarButton(stage, *bar.chat, asset::BTN_TABLE_CHAT, chatX, y);
-    bar.gift->Load(asset::BTN_FREE_CASH, 25, g);
-    bar.gift->Move(static_cast<int>(chatX - 130 * g), y);
-    stage.AddChild(bar.gift);
-    view.table.backButton = bar.back;
-    view.table.settingButton = bar.setting;
-    view.table.buyButton = bar.buy;
-    view.table.chatButton = bar.chat;
-    view.table.gift = bar.gift;
+    tablestage::BuildTopBar(stage, bar, view.table);
 }
 
 void BuildGameButton(CFrame& stage, CButton& button, const char* picture, int textSize, int x, int y,
                      const char* caption) {
-    button.Load(picture, textSize, c::GUI_SCALE);
-    button.Move(x, y);
-    button.SetText(std::string(caption));
-    button.SetVisible(false);
-    stage.AddChild(&button);
+    tablestage::BuildGameButton(stage, button, picture, textSize, x, y, caption);
 }
 
 void BuildTexts(CFrame& stage, const CShedTexts& texts, CShedView& view) {
-    const float g = c::GUI_SCALE;
-    const int w = c::WINDOW_WIDTH;
-    const int h = c::WINDOW_HEIGHT;
-    texts.title->Create(static_cast<int>(50 * g), 0, 0, 0, 2, 0xFFFFFF);
-    texts.title->SetOpacity(190);
-    texts.title->Move(w / 2, static_cast<int>(h / 2 + 100 * g));
-    stage.AddChild(texts.title);
-    texts.waiting->Create(static_cast<int>(60 * g), 0, 0, 0, 2, 0xFFFFFF);
-    texts.waiting->Move(w / 2, h / 2);
-    stage.AddChild(texts.waiting);
-    texts.effect->CreateWithBMFont(static_cast<int>(60 * g), 0, 2);
-    texts.effect->SetOpacity(0);
-    texts.effect->Move(w / 2, h / 2);
-    stage.AddChild(texts.effect);
+    tablestage::BuildTexts(stage, *texts.title, *texts.waiting, *texts.effect);
     view.title = texts.title;
     view.waiting = texts.waiting;
     view.effect = texts.effect;
@@ -68,6 +23,7 @@ void BuildTexts(CFrame& stage, const CShedTexts& texts, CShedView& view) {
 
 void BuildSeats(CFrame& stage, const std::vector<CPlayerShed*>& seats, shedding::Table table,
                 CShedView& view) {
+    constexpr float kSeatScale = 0.7f;
     const float g = c::GUI_SCALE;
     const shedding::CScreen screen{c::WINDOW_WIDTH, c::WINDOW_HEIGHT, g};
     for (size_t i = 0; i < seats.size(); ++i) {
@@ -103,18 +59,7 @@ void BuildCards(CFrame& stage, const std::vector<CCardTLMN*>& cards, CShedView& 
 }
 
 void BuildNotice(CFrame& stage, const CShedTexts& texts, CShedView& view) {
-    const float g = c::GUI_SCALE;
-    CBox& box = *texts.noticeBox;
-    box.Create(static_cast<int>(900 * g), static_cast<int>(80 * g), asset::BOX_USER, 120, 40,
-               static_cast<float>(c::WINDOW_WIDTH / c::DESIGN_WIDTH));
-    box.Move(c::WINDOW_WIDTH / 2 - box.GetWidth() / 2, static_cast<int>(250 * g));
-    box.SetVisible(false);
-    stage.AddChild(&box);
-    texts.notice->Create(static_cast<int>(40 * g), 0, 0, 0, 2, 0xFFFFFF);
-    texts.notice->Move(box.GetWidth() / 2, static_cast<int>(box.GetHeight() / 2 - 5 * g));
-    box.AddChild(texts.notice);
-    view.table.noticeText = texts.notice;
-    view.table.noticeHolder = &box;
+    tablestage::BuildNotice(stage, *texts.noticeBox, *texts.notice, view.table);
 }
 
 void ResetView(const CShedView& view) {

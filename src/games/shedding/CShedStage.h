@@ -13,18 +13,13 @@
 #include "games/shedding/CShedBoard.h"
 #include "net/CNetwork.h"
 #include "table/CButtonOnlineGift.h"
+#include "table/CTableStage.h"
 #include "ui/CBox.h"
 #include "ui/CButton.h"
 #include "ui/CFrame.h"
 #include "ui/CText.h"
 
-struct CShedTopBar {
-    CButton* back = nullptr;
-    CButton* setting = nullptr;
-    CButton* buy = nullptr;
-    CButton* chat = nullptr;
-    CButtonOnlineGift* gift = nullptr;
-};
+using CShedTopBar = CTableTopBar;
 
 struct CShedTexts {
     CText* title = nullptr;

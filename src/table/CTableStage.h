@@ -1,0 +1,36 @@
+#pragma once
+// The widgets every card table's stage builds the same way: the top bar (back, settings, buy, chat,
+// gift), the hidden game buttons, the title, waiting and effect texts and the notice line's box. A
+// stage declares them as its own members and hands them here once in its Init; the builders list the
+// shared ones in the stage's CTableView for the table core.
+
+#include "table/CTableCore.h"
+
+class CBox;
+class CButton;
+class CButtonOnlineGift;
+class CFrame;
+class CText;
+
+struct CTableTopBar {
+    CButton* back = nullptr;
+    CButton* setting = nullptr;
+    CButton* buy = nullptr;
+    CButton* chat = nullptr;
+    CButtonOnlineGift* gift = nullptr;
+};
+
+namespace tablestage {
+
+// The bar along the top: back and settings at the left, buy, chat and the gift from the right.
+void BuildTopBar(CFrame& stage, const CTableTopBar& bar, CTableView& view);
+// A hidden game button centred at (x, y) with the caption.
+void BuildGameButton(CFrame& stage, CButton& button, const char* picture, int textSize, int x, int y,
+                     const char* caption);
+// The title below the centre, the waiting text at the centre and the effect text (transparent until
+// an effect runs).
+void BuildTexts(CFrame& stage, CText& title, CText& waiting, CText& effect);
+// The notice line's box, hidden, above everything built before it, with its text.
+void BuildNotice(CFrame& stage, CBox& box, CText& notice, CTableView& view);
+
+}  // namespace tablestage
