@@ -212,6 +212,7 @@ void CFunction::Init() {
 
 void CFunction::PlaySound(const std::string& file, bool loop) {
     if (soundOn) {
+        lastSound_ = file;
         engine::Audio::Instance().PlayEffect(file, loop, 1.0f, 0.0f, 1.0f);
     }
 }

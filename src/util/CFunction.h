@@ -75,6 +75,8 @@ public:
 
     // ---- sound and vibration (each does nothing while switched off)
     void PlaySound(const std::string& file, bool loop = false);
+    // The file of the last sound played (empty before the first), for the tables' checks.
+    const std::string& GetLastSound() const { return lastSound_; }
     void PauseSound();
     void StopSound();
     void Vibrate();
@@ -132,6 +134,7 @@ public:
     static bool IsSafeFileName(const std::string& name);
 
 private:
+    std::string lastSound_;
     struct Route {
         TextRoute onSuccess;
         FailureRoute onFailure;

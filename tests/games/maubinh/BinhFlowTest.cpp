@@ -1,0 +1,201 @@
+// A Mau Binh hand against the scripted server: the snapshot, the deal, the arranging by drags and
+// buttons, the confirmation, the comparison row by row with whole hands revealed, the result; a leave
+// registered during the hand, lost and resumed connections, and the seats found by user name.
+
+#include "games/maubinh/BinhFlowTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "net/CGameUserData.h"
+#include "screens/CGui.h"
+#include "util/Helpers.h"
+#include "util/Layout.h"
+
+namespace {
+
+using Codes = std::vector<std::int32_t>;
+
+TEST_F(BinhFlowTest, AWholeHandFromTheDealToTheResult) {
+    SitReady();
+    EXPECT_EQ(table.textTitle.GetText(), "Mậu Binh - B5 - CƯỢC 1000000");
+    EXPECT_EQ(table.seats[1].GetDisplayName(), "An");
+    EXPECT_EQ(table.seats[3]._GetUserName(), "chi");
+
+    // The deal: the hand as dealt, its rows named, the buttons and the countdown; opponents' backs.
+    Deal(30);
+    EXPECT_EQ(Hand(), std::vector<long>(kDeal.begin(), kDeal.end()));
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"Chi 1: Đôi", "Chi 2: Thú", "Chi 3: Sám cô", ""}));
+    EXPECT_EQ(manager().GetSuggestedHand().size(), 13u);
+    EXPECT_NE(manager().GetSuggestedHand(), Hand()) << "the suggestion is not applied by the deal";
+    EXPECT_TRUE(table.btnXepBai.GetVisible() && table.btnDoiChi.GetVisible() && table.btnSoBai.GetVisible());
+    EXPECT_FALSE(table.btnXepLai.GetVisible() || table.btnReady.GetVisible());
+    EXPECT_GT(manager().GetTimeRemaining(), 29.0f);
+    EXPECT_EQ(table.textTimer.GetText(), std::to_string(std::lround(manager().GetTimeRemaining())));
+    EXPECT_EQ(CGlobal::Function.GetLastSound(), "sound/chia_bai.ogg");
+    for (int seat = 1; seat < 4; ++seat) {
+        EXPECT_TRUE(table.seats[seat].GetCardBadge().GetVisible()) << seat;
+    }
+    for (long code : Hand()) {
+        EXPECT_TRUE(Card(code).GetVisible() && Card(code).IsFaceUp() && Card(code).draggable) << code;
+    }
+
+    // A drag of the 3 of Chi 1 onto the jack of Chi 3 exchanges the two.
+    DragTo(Card(9), Card(41).GetX(), Card(41).GetY());
+    LetAnimationsEnd();
+    EXPECT_EQ(Hand(), (std::vector<long>{41, 10, 33, 13, 14, 17, 18, 49, 25, 26, 27, 5, 9}));
+    EXPECT_EQ(RowNames()[0], "Chi 1: Mậu thầu");
+    // A drop on the edge the 4s of Chi 2 share, inside the margin of both: three codes in a cycle.
+    CButton::BOUNDARY = 6;
+    DragTo(Card(9), (Card(13).GetX() + Card(14).GetX()) / 2, Card(13).GetY());
+    CButton::BOUNDARY = 0;
+    LetAnimationsEnd();
+    EXPECT_EQ(Hand(), (std::vector<long>{41, 10, 33, 9, 13, 17, 18, 49, 25, 26, 27, 5, 14}));
+    // A tap without a drag changes nothing; a drop on empty table sends the card home.
+    TapOn(Card(10));
+    DragTo(Card(10), 40, 300);
+    LetAnimationsEnd();
+    EXPECT_EQ(Hand(), (std::vector<long>{41, 10, 33, 9, 13, 17, 18, 49, 25, 26, 27, 5, 14}));
+    EXPECT_EQ(Card(10).GetY(), Card(41).GetY());
+
+    // "Xếp Bài" applies the suggestion; "Đổi Chi" turns it into "Binh lủng" and back.
+    TapOn(table.btnXepBai);
+    EXPECT_EQ(Hand(), manager().GetSuggestedHand());
+    const std::vector<std::string> arranged = RowNames();
+    EXPECT_EQ(arranged[3], "");
+    EXPECT_EQ(arranged[2], "Chi 3: Cù lũ");
+    TapOn(table.btnDoiChi);
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"", "", "", "Binh lủng"}));
+    TapOn(table.btnDoiChi);
+    EXPECT_EQ(RowNames(), arranged);
+
+    // Opponents confirm and one takes it back: thirteen face-down cards replace the card back.
+    Push(PLAYER_CONFIRM, Named("an"));
+    Push(PLAYER_CONFIRM, Named("binh"));
+    Push(PLAYER_UNCONFIRM, Named("binh"));
+    Push(PLAYER_CONFIRM, Named("nobody"));
+    Push(PLAYER_CONFIRM, Named("chi"));
+    ASSERT_TRUE(Until([this] { return table.seats[3].GetConfirm(); }));
+    EXPECT_TRUE(BacksShown(1) && BacksShown(3));
+    EXPECT_FALSE(table.seats[1].GetCardBadge().GetVisible());
+    EXPECT_FALSE(AnyBackShown(2));
+    EXPECT_TRUE(table.seats[2].GetCardBadge().GetVisible() && !table.seats[2].GetConfirm());
+
+    // "So Bài": the rows in comparison order, the cards held still, the hand sent 0.3 s later.
+    const size_t confirms = Sent(PLAYER_CONFIRM);
+    TapOn(table.btnSoBai);
+    EXPECT_EQ(Sent(PLAYER_CONFIRM), confirms);
+    EXPECT_TRUE(table.btnSoBai.GetVisible()) << "the buttons go when the hand is sent";
+    for (long code : Hand()) {
+        EXPECT_FALSE(Card(code).draggable) << code;
+    }
+    ASSERT_TRUE(WaitSent(PLAYER_CONFIRM, confirms));
+    const auto sent = LastSent(PLAYER_CONFIRM)->GetIntArray(Params::CARD_IN_HAND);
+    ASSERT_TRUE(sent);
+    EXPECT_EQ(std::vector<long>(sent->begin(), sent->end()), Hand());
+    EXPECT_FALSE(table.btnSoBai.GetVisible() || table.btnXepBai.GetVisible() || table.btnDoiChi.GetVisible());
+    ASSERT_TRUE(Until([this] { return table.seats[0].GetConfirm(); }));
+    EXPECT_TRUE(table.btnXepLai.GetVisible());
+    EXPECT_TRUE(BacksShown(1)) << "an's hand stays face down";
+
+    // "Xếp Lại" and the server's answer: the cards move again.
+    const size_t unconfirms = Sent(PLAYER_UNCONFIRM);
+    TapOn(table.btnXepLai);
+    EXPECT_FALSE(table.btnXepLai.GetVisible());
+    ASSERT_TRUE(WaitSent(PLAYER_UNCONFIRM, unconfirms));
+    ASSERT_TRUE(Until([this] { return !table.seats[0].GetConfirm(); }));
+    EXPECT_TRUE(table.btnXepBai.GetVisible() && table.btnSoBai.GetVisible() && !table.btnXepLai.GetVisible());
+    for (long code : Hand()) {
+        EXPECT_TRUE(Card(code).draggable) << code;
+    }
+
+    // The countdown runs out: the timer empties and nothing is sent; the server ends the phase.
+    const size_t requests = server.Requests().size();
+    test_support::RunFrames(1, 40.0f);
+    EXPECT_FALSE(manager().IsCountdownRunning());
+    EXPECT_EQ(table.textTimer.GetText(), "");
+    test_support::RunFrames(5);
+    EXPECT_EQ(server.Requests().size(), requests);
+
+    // The comparison: the own cards go, the confirmed opponents' face-down hands stay.
+    const std::vector<long> hand = Hand();
+    StartComparing();
+    for (long code : hand) {
+        EXPECT_FALSE(Card(code).GetVisible()) << code;
+    }
+    EXPECT_FALSE(table.btnXepBai.GetVisible() || table.btnSoBai.GetVisible() || table.btnDoiChi.GetVisible());
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"", "", "", ""}));
+    EXPECT_TRUE(BacksShown(1) && BacksShown(3));
+    EXPECT_FALSE(table.seats[2].GetCardBadge().GetVisible());
+
+    // One row of every player, with its name and amount.
+    const Codes chi1(hand.begin(), hand.begin() + 3);
+    Push(PLAYER_COMPARE, Compare({{kMe, chi1, "Đôi", 2000},
+                                  {"an", {6, 7, 8}, "Binh lủng", -1000},
+                                  {"binh", {}, "", 1},
+                                  {"chi", {50, 51, 99}, "Mậu thầu", 0}}));
+    ASSERT_TRUE(Until([this] { return manager().GetCompareLabelCount() == 3; }));
+    EXPECT_EQ(CGlobal::Function.GetLastSound(), "sound/ha_bai.ogg");
+    const auto& labels = manager().GetCompareLabels();
+    EXPECT_EQ(labels[0].name->GetText(), "Đôi");
+    EXPECT_EQ(labels[0].amount->GetText(), "+" + e::GetFrendlyNumber(2000));
+    EXPECT_EQ(labels[1].name->GetText(), "");
+    EXPECT_EQ(labels[1].lung->GetText(), "Binh lủng");
+    EXPECT_EQ(labels[1].amount->GetText(), e::GetFrendlyNumber(-1000));
+    EXPECT_EQ(labels[2].amount->GetText(), "");
+    for (int code : chi1) {
+        EXPECT_TRUE(Card(code).GetVisible() && Card(code).IsFaceUp()) << code;
+        EXPECT_EQ(Card(code).GetY(), static_cast<int>(CGlobal::GameStageBinh.GetHeight() - 280 * c::GUI_SCALE));
+    }
+    EXPECT_TRUE(Card(50).GetVisible() && Card(51).GetVisible());
+    EXPECT_FALSE(AnyBackShown(1) || AnyBackShown(3)) << "a revealed row ends the face-down hand";
+    test_support::RunFor(5.1f);
+    EXPECT_FALSE(Card(chi1[0]).GetVisible() || Card(6).GetVisible()) << "the row shows for 5 s";
+    EXPECT_FALSE(labels[0].name->GetVisible() || labels[1].lung->GetVisible() || labels[0].amount->GetVisible());
+
+    // A "Binh lủng" hand and a special hand in the same comparison; codes that are no card are left out.
+    Push(PLAYER_BINH_LUNG, WholeHand("an", {6, 7, 8, 11, 12, 15, 16, 19, 20, 21, 22, 23, 24}));
+    Push(PLAYER_MAU_BINH, WholeHand("chi", {28, 29, 30, 31, 32, 0, 34, 35, 36, 37, 38, 39, 40, 42, 28}, "Sảnh rồng"));
+    ASSERT_TRUE(Until([this] { return manager().GetSpecialReveals().size() == 1; }));
+    ASSERT_EQ(manager().GetLungReveals().size(), 1u);
+    EXPECT_EQ(manager().GetLungReveals()[0].label->GetText(), "Binh lủng");
+    EXPECT_EQ(manager().GetSpecialReveals()[0].label->GetText(), "Sảnh rồng");
+    EXPECT_EQ(manager().GetSpecialReveals()[0].cards,
+              (std::vector<long>{28, 29, 30, 31, 32, 34, 35, 36, 37, 38, 39, 40, 42}));
+    EXPECT_TRUE(Card(6).GetVisible() && Card(42).GetVisible());
+    EXPECT_GT(Card(42).GetY(), Card(28).GetY()) << "Chi 3 below Chi 1";
+
+    // The result: money, sounds, the result window for 5 s; both whole hands go at the next frame.
+    auto affects = boost::make_shared<Sfs2X::Entities::Data::SFSArray>();
+    affects->AddSFSObject(Affect(kMe, 15000, 5000, "Thắng"));
+    affects->AddSFSObject(Affect("an", 7000, -3000, "Binh lủng"));
+    affects->AddSFSObject(Affect("binh", 10000, 0, ""));
+    affects->AddSFSObject(Affect("chi", 8000, -2000, ""));
+    ObjectPtr finish = Params();
+    finish->PutSFSArray(Params::USER_AFFECT, affects);
+    const int games = CGlobal::GameUserData.GetInt(ZONE_MAU_BINH);
+    Push(GAME_FINISH, finish);
+    ASSERT_TRUE(Until([this] { return manager().GetState() == CGameMannagerBinh::STATE_FINISHED; }));
+    EXPECT_EQ(CGlobal::GameUserData.GetInt(ZONE_MAU_BINH), games + 1);
+    EXPECT_EQ(CGlobal::Function.GetLastSound(), "sound/winer.ogg");
+    EXPECT_DOUBLE_EQ(table.seats[0].GetUserCash(), 15000);
+    EXPECT_DOUBLE_EQ(table.seats[1].GetUserCash(), 7000);
+    EXPECT_EQ(table.seats[0].GetCashEffectText().GetText(), "+" + e::GetFrendlyNumber(5000));
+    CWindowGameResult& result = CGlobal::Gui.windowGameResult;
+    ASSERT_TRUE(result.GetVisible());
+    ASSERT_EQ(result.GetRowCount(), 4);
+    EXPECT_EQ(result.GetRow(0).name.GetText(), "Toi");
+    EXPECT_EQ(result.GetRow(1).name.GetText(), "An");
+    EXPECT_EQ(result.GetRow(1).amount.GetText(), e::GetFrendlyNumber(-3000));
+    EXPECT_EQ(result.GetRow(1).note.GetText(), "Binh lủng");
+    test_support::RunFrames(2);
+    EXPECT_TRUE(manager().GetLungReveals().empty() && manager().GetSpecialReveals().empty());
+    EXPECT_FALSE(Card(6).GetVisible() || Card(42).GetVisible());
+    test_support::RunFor(4.0f);
+    EXPECT_TRUE(result.GetVisible());
+    test_support::RunFor(1.2f);
+    EXPECT_FALSE(result.GetVisible());
+}
+
+}  // namespace
