@@ -198,4 +198,194 @@ TEST_F(BinhFlowTest, AWholeHandFromTheDealToTheResult) {
     EXPECT_FALSE(result.GetVisible());
 }
 
+TEST_F(BinhFlowTest, ALeaveRegisteredInTheHandAndLostConnectionsWhileArrangingAndComparing) {
+    constexpr std::int16_t kLeaveRoomAction = 14;
+    SitReady();
+    Deal();
+    // The back button in the hand asks; the answer registers the leave, and nothing is sent yet.
+    const size_t leaves = RequestCount(kLeaveRoomAction);
+    TapOn(table.btnBack);
+    test_support::RunFrames(2);
+    ASSERT_TRUE(CGlobal::Gui.windowConfirm.GetVisible());
+    EXPECT_EQ(CGlobal::Gui.windowConfirm.GetText().GetText(), "Bạn đăng ký rời bàn khi hết ván?");
+    CGlobal::Gui.windowConfirm.OnClickButton(&CGlobal::Gui.windowConfirm.GetOkButton());
+    ASSERT_TRUE(manager().IsLeaveRegistered());
+    EXPECT_EQ(table.textNotice.GetText(), "Đăng ký rời bàn thành công");
+
+    // A drop while arranging, "So Bài" pressed just before it: the resumed connection restores the
+    // hand and the buttons from the server, without row names, and the old confirmation never goes.
+    server.OnExtension(GAME_STATE, [](const sfstest::ExtensionCall& call) {
+        ObjectPtr snapshot = Snapshot(2, true);
+        snapshot->GetSFSArray(Params::PLAYER_IN_GAME)->GetSFSObject(1)->PutBool(Params::IS_CONFIRM, true);
+        snapshot->PutIntArray(Params::CARD_IN_HAND, kDeal);
+        snapshot->PutFloat(Params::TIME_REMAIN, 20);
+        call.Reply(snapshot);
+    });
+    const size_t confirms = Sent(PLAYER_CONFIRM);
+    TapOn(table.btnSoBai);
+    const size_t asked = Sent(GAME_STATE);
+    server.DropConnection(myId);
+    ASSERT_TRUE(WaitSent(GAME_STATE, asked)) << "the resumed connection asks for the hand";
+    ASSERT_TRUE(Until([this] { return Hand().size() == 13 && !CGlobal::Gui.IsLoading(); }));
+    test_support::RunFor(0.5f);
+    EXPECT_EQ(Sent(PLAYER_CONFIRM), confirms);
+    EXPECT_EQ(CGlobal::Client.GetStage(), StageType::MauBinh);
+    EXPECT_EQ(Hand(), std::vector<long>(kDeal.begin(), kDeal.end()));
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"", "", "", ""}));
+    EXPECT_TRUE(table.btnXepBai.GetVisible() && table.btnSoBai.GetVisible() && !table.btnXepLai.GetVisible());
+    EXPECT_TRUE(Card(kDeal[0]).draggable);
+    EXPECT_TRUE(BacksShown(1)) << "a confirmed opponent's hand face down";
+    EXPECT_TRUE(table.seats[2].GetCardBadge().GetVisible());
+    EXPECT_TRUE(manager().IsCountdownRunning());
+    EXPECT_TRUE(manager().IsLeaveRegistered()) << "the registration outlives the drop";
+
+    // A drop while comparing: the whole hands come back with the snapshot, without a sound.
+    StartComparing();
+    server.OnExtension(GAME_STATE, [](const sfstest::ExtensionCall& call) {
+        ObjectPtr snapshot = Snapshot(3, true);
+        auto players = snapshot->GetSFSArray(Params::PLAYER_IN_GAME);
+        players->GetSFSObject(1)->PutIntArray(Params::CARD_IN_HAND, {6, 7, 8, 11, 12, 15, 16, 19, 20, 21, 22, 23, 24});
+        players->GetSFSObject(3)->PutIntArray(Params::CARD_IN_HAND,
+                                              {28, 29, 30, 31, 32, 34, 35, 36, 37, 38, 39, 40, 42});
+        players->GetSFSObject(3)->PutUtfString(Params::TEN_MAU_BINH, "Lục phé bôn");
+        call.Reply(snapshot);
+    });
+    const std::string sound = CGlobal::Function.GetLastSound();
+    const size_t askedAgain = Sent(GAME_STATE);
+    server.DropConnection(myId);
+    ASSERT_TRUE(WaitSent(GAME_STATE, askedAgain));
+    ASSERT_TRUE(Until([this] { return manager().GetSpecialReveals().size() == 1 && !CGlobal::Gui.IsLoading(); }));
+    EXPECT_EQ(manager().GetLungReveals().size(), 1u);
+    EXPECT_EQ(manager().GetSpecialReveals()[0].label->GetText(), "Lục phé bôn");
+    EXPECT_EQ(CGlobal::Function.GetLastSound(), sound);
+    for (long code : kDeal) {
+        EXPECT_FALSE(Card(code).GetVisible()) << code;
+    }
+
+    // The end of the hand with nothing won or lost plays no sound; the next ready phase carries out the
+    // registered leave, and nothing of the hand stays on the stage.
+    auto affects = boost::make_shared<Sfs2X::Entities::Data::SFSArray>();
+    affects->AddSFSObject(Affect(kMe, 10000, 0, ""));
+    ObjectPtr finish = Params();
+    finish->PutSFSArray(Params::USER_AFFECT, affects);
+    Push(GAME_FINISH, finish);
+    ASSERT_TRUE(Until([this] { return manager().GetState() == CGameMannagerBinh::STATE_FINISHED; }));
+    EXPECT_EQ(CGlobal::Function.GetLastSound(), sound);
+    EXPECT_EQ(RequestCount(kLeaveRoomAction), leaves);
+    Push(GAME_WAITING, Params());
+    ASSERT_TRUE(Until([] { return CGlobal::Client.GetStage() == StageType::Lobby; }));
+    EXPECT_TRUE(WaitForMore(kLeaveRoomAction, leaves));
+    for (const CCardBinh& card : table.cards) {
+        EXPECT_FALSE(card.GetVisible()) << card.GetCardNumber();
+    }
+    for (const CImage& back : table.backs) {
+        EXPECT_FALSE(back.GetVisible());
+    }
+    for (const CPlayerBinh& seat : table.seats) {
+        EXPECT_FALSE(seat.IsActive());
+    }
+    EXPECT_TRUE(manager().GetLungReveals().empty() && manager().GetSpecialReveals().empty());
+    EXPECT_EQ(manager().GetCompareLabelCount(), 0u);
+}
+
+TEST_F(BinhFlowTest, SeatsFollowTheUserNames) {
+    SitReady();
+    // Where a name would sit: its own seat from 1, else the first free seat from 1, else where it is.
+    struct Case {
+        const char* name;
+        int seat;
+    };
+    for (const Case& c : {Case{"an", 1}, Case{"chi", 3}, Case{kMe, 0}, Case{"dung", -1}, Case{"", -1}}) {
+        EXPECT_EQ(manager().SetPlayerIndex(c.name), c.seat) << "all seats taken: " << c.name;
+    }
+    // In the ready phase a leaver's seat empties at once and a newcomer takes it.
+    server.UserExit(kRoom, 202);
+    ASSERT_TRUE(Until([this] { return !table.seats[2].IsActive(); }));
+    for (const Case& c : {Case{"binh", 2}, Case{"dung", 2}, Case{"an", 1}}) {
+        EXPECT_EQ(manager().SetPlayerIndex(c.name), c.seat) << "seat 2 free: " << c.name;
+    }
+    server.UserEnter(kRoom, sfstest::UserSpec(204, "dung"));
+    ASSERT_TRUE(Until([this] { return table.seats[2]._GetUserName() == "dung"; }));
+    // A fifth player finds no seat.
+    server.UserEnter(kRoom, sfstest::UserSpec(205, "em"));
+    ASSERT_TRUE(PumpUntil([] { return CGlobal::Network.LastJoinedRoom()->GetUserByName("em") != nullptr; }));
+    test_support::RunFrames(3);
+    EXPECT_EQ(manager().GetPlayerIndex("em"), -1);
+
+    // During the hand a ready player who leaves keeps the seat with the leave mark; coming back clears it.
+    Deal();
+    EXPECT_FALSE(table.seats[2].GetCardBadge().GetVisible()) << "dung came after the ready phase";
+    EXPECT_TRUE(table.seats[1].GetCardBadge().GetVisible());
+    server.UserExit(kRoom, 203);
+    server.UserExit(kRoom, 201);
+    ASSERT_TRUE(Until([this] { return table.seats[1].GetLeaveMark(); }));
+    EXPECT_TRUE(table.seats[3].GetLeaveMark() && table.seats[3].IsActive());
+    server.UserEnter(kRoom, sfstest::UserSpec(203, "chi"));
+    ASSERT_TRUE(Until([this] { return !table.seats[3].GetLeaveMark(); }));
+    EXPECT_EQ(manager().GetPlayerIndex("chi"), 3) << "the returning player keeps the seat";
+    // A player who was not in the hand leaves at once.
+    server.UserExit(kRoom, 204);
+    ASSERT_TRUE(Until([this] { return !table.seats[2].IsActive(); }));
+
+    // The next ready phase empties the marked seat and clears the others' game marks.
+    Push(GAME_WAITING, Params());
+    ASSERT_TRUE(Until([this] { return manager().GetState() == CGameMannagerBinh::STATE_READY_PHASE; }));
+    EXPECT_FALSE(table.seats[1].IsActive());
+    EXPECT_TRUE(table.seats[3].IsActive() && !table.seats[3].IsReady());
+    EXPECT_TRUE(table.btnReady.GetVisible());
+    EXPECT_EQ(table.btnReady.GetText(), "SẴN SÀNG");
+}
+
+TEST_F(BinhFlowTest, TheReadyButtonsCaptionsAndABadDeal) {
+    // A snapshot of the ready phase for a player who is ready offers to cancel it.
+    server.OnExtension(PLAYER_ENTER_ROOM, [](const sfstest::ExtensionCall& call) {
+        call.Reply(GAME_STATE, Snapshot(1, true));
+    });
+    CGlobal::Client.SetStage(StageType::MauBinh);
+    ASSERT_TRUE(Until([this] { return manager().IsGateOpen(); }));
+    EXPECT_TRUE(table.btnReady.GetVisible());
+    EXPECT_EQ(table.btnReady.GetText(), "HỦY SẴN SÀNG");
+    // A deal that is not 13 distinct cards is neither laid out nor arranged; the rest of it runs.
+    ObjectPtr start = Params();
+    start->PutIntArray(Params::CARD_IN_HAND, {5, 5, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 99});
+    start->PutFloat(Params::TIME_REMAIN, 20);
+    Push(GAME_START, start);
+    ASSERT_TRUE(Until([this] { return manager().GetState() == CGameMannagerBinh::STATE_ARRANGING; }));
+    EXPECT_TRUE(Hand().empty());
+    EXPECT_TRUE(manager().GetSuggestedHand().empty());
+    EXPECT_FALSE(Card(5).GetVisible() || Card(9).GetVisible());
+    EXPECT_EQ(RowNames(), (std::vector<std::string>{"", "", "", ""}));
+    EXPECT_TRUE(manager().IsCountdownRunning());
+    TapOn(table.btnXepBai);
+    TapOn(table.btnDoiChi);
+    const size_t confirms = Sent(PLAYER_CONFIRM);
+    TapOn(table.btnSoBai);
+    test_support::RunFor(0.5f);
+    EXPECT_EQ(Sent(PLAYER_CONFIRM), confirms) << "no hand, nothing to send";
+
+    // After a finished hand the first own ready answer clears the table and hides the button; a
+    // further one leaves it shown.
+    ObjectPtr finish = Params();
+    finish->PutSFSArray(Params::USER_AFFECT, boost::make_shared<Sfs2X::Entities::Data::SFSArray>());
+    Push(GAME_FINISH, finish);
+    Push(GAME_WAITING, Params());
+    ASSERT_TRUE(Until([this] { return manager().GetState() == CGameMannagerBinh::STATE_READY_PHASE; }));
+    ASSERT_TRUE(CGlobal::Gui.windowGameResult.GetVisible()) << "an empty result still shows";
+    EXPECT_EQ(CGlobal::Gui.windowGameResult.GetRowCount(), 0);
+    EXPECT_FALSE(manager().IsBoardCleared());
+    ObjectPtr ready = Named(kMe);
+    ready->PutBool(Params::IS_READY, true);
+    Push(PLAYER_READY, ready);
+    ASSERT_TRUE(Until([this] { return manager().IsBoardCleared(); }));
+    EXPECT_FALSE(table.btnReady.GetVisible());
+    ObjectPtr unready = Named(kMe);
+    unready->PutBool(Params::IS_READY, false);
+    Push(PLAYER_READY, unready);
+    ASSERT_TRUE(Until([this] { return !table.seats[0].IsReady(); }));
+    EXPECT_TRUE(table.btnReady.GetVisible());
+    EXPECT_EQ(table.btnReady.GetText(), "SẴN SÀNG");
+    test_support::RunFor(5.1f);
+    EXPECT_FALSE(CGlobal::Gui.windowGameResult.GetVisible());
+}
+
 }  // namespace
