@@ -8,9 +8,25 @@
 #include <limits>
 
 #include "net/CGameUserData.h"
+#include "net/CGameZones.h"
+#include "net/CNetwork.h"
 #include "net/ConstantCommon.h"
 #include "platform/engine/Log.h"
+#include "platform/sfs2x/Entities/Room.h"
+#include "platform/sfs2x/Entities/User.h"
+#include "platform/sfs2x/Util/ConfigData.h"
 #include "util/CFunction.h"
+#include "util/Helpers.h"
+
+// The signed character under a text cursor, the cursor moved past it. A tokenizer's step for a
+// hand-read user object; the JSON reader does that work here, so nothing calls it.
+signed char next_value(const char*& cursor) {
+    const signed char value = static_cast<signed char>(*cursor);
+    if (value != 0) {
+        ++cursor;
+    }
+    return value;
+}
 
 namespace {
 
@@ -180,6 +196,86 @@ void CGameUserFriend::getFriends() {
 
 void CGameUserFriend::CheckInviteFriend(const std::string& userId) {
     Send(CSocialService::UserInfo(ServiceBase(), userId), false);
+}
+
+// ---- invitations
+
+namespace {
+
+template <class Entity>
+std::string VariableText(const boost::shared_ptr<Entity>& entity, const char* name) {
+    const auto variable = entity ? entity->GetVariable(name) : nullptr;
+    return variable ? e::GetValueOfSmartPointer(variable->GetStringValue()) : std::string();
+}
+
+// The room's stake (an INT or DOUBLE variable); 0 when it is missing or not a finite number.
+double RoomStake(const boost::shared_ptr<Sfs2X::Entities::Room>& room) {
+    const auto variable = room ? room->GetVariable("cash") : nullptr;
+    const double value = variable ? e::GetValueOfSmartPointer(variable->GetDoubleValue()) : 0.0;
+    return std::isfinite(value) ? value : 0.0;
+}
+
+}  // namespace
+
+CGameUserFriend::TableInvitation CGameUserFriend::CurrentTableInvitation(const std::string& password) {
+    TableInvitation table;
+    const auto room = Network.LastJoinedRoom();
+    table.displayName = VariableText(Network.MySelf(), "DisplayName");
+    table.zone = Network.CurrentZone();
+    table.gameName = CGameZones::GetGameName(table.zone);
+    table.roomId = room ? room->Id() : 0;
+    table.roomName = VariableText(room, "roomname");
+    table.stake = RoomStake(room);
+    table.currencyCode = VariableText(room, "currencyCode");
+    const auto config = Network.GetConfig();
+    table.host = config ? config->Host : ConstantCommon::DefaultServerHost();
+    table.port = config ? config->Port : DEFAULT_SERVER_PORT;
+    table.gameServerId = GameUserData.GetGameServerId();
+    table.password = password;
+    return table;
+}
+
+SocialInvite CGameUserFriend::InviteContent(const TableInvitation& table) {
+    SocialInvite invite;
+    const char* currency = table.currencyCode == CURRENCY_QXV ? CURRENCY_QXV_NAME : CURRENCY_QXP_NAME;
+    invite.message = e::Format("{%s mời bạn chơi %s tại phòng %lld: [%s], cược %s %s", table.displayName.c_str(),
+                               table.gameName.c_str(), table.roomId, table.roomName.c_str(),
+                               e::Format("%.0f", table.stake).c_str(), currency);
+    invite.gameServerId = table.gameServerId;
+    invite.host = table.host;
+    invite.port = table.port;
+    invite.zoneName = table.zone;
+    invite.gameName = table.gameName;
+    invite.roomId = table.roomId;
+    invite.password = table.password;
+    return invite;
+}
+
+void CGameUserFriend::SendInviteRequest(const std::string& invitedUserId, const std::string& password) {
+    CGameUserData& data = GameUserData;
+    Send(CSocialService::PostUserMessage(ServiceBase(), data.GetUserToken(), data.GetUserID(), invitedUserId,
+                                         InviteContent(CurrentTableInvitation(password))),
+         true);  // nothing routes this answer, so the overlay must not wait for it
+}
+
+bool CGameUserFriend::CanJoinTable(const UserEntity& user, double stake, const std::string& currencyCode) {
+    const double balance = currencyCode == CURRENCY_QXV ? user.balanceQXV : user.balanceQXP;
+    return user.state == 1 && !user.userId.empty() && balance >= stake;
+}
+
+void CGameUserFriend::ValidDataInviteFriends(const std::string& text,
+                                             const std::function<void(const std::string&)>& valid) {
+    rapidjson::Document document;
+    document.Parse<rapidjson::kParseIterativeFlag>(text.data(), text.size());
+    if (document.HasParseError() || !document.IsObject()) {
+        engine::Log("friends: an invitation candidate is not a JSON object");
+        return;
+    }
+    const UserEntity user = UserFrom(document);
+    const TableInvitation table = CurrentTableInvitation();
+    if (valid && CanJoinTable(user, table.stake, table.currencyCode)) {
+        valid(user.userId);
+    }
 }
 
 // ---- the list

@@ -22,6 +22,9 @@
 #include "net/CSocialService.h"
 #include "net/UserEntity.h"
 
+// The signed character under a text cursor, the cursor moved past it (never past the text's end).
+signed char next_value(const char*& cursor);
+
 class CGameUserFriend : public CGlobal {
 public:
     using CountListener = std::function<void(int count)>;
@@ -65,6 +68,37 @@ public:
     std::vector<UserEntity> GetFriendsByRelationTypeAndState(int relationType, int state);
     // Asks the service for a user's information (its answer is not used).
     void CheckInviteFriend(const std::string& userId);
+
+    // What an invitation to the current table says, all from the table the player sits at: its
+    // room, stake and currency, the connection's host and port, the zone, and the table's password
+    // when it has one (never a text another player sent).
+    struct TableInvitation {
+        std::string displayName;  // the inviting player's
+        std::string zone;
+        std::string gameName;
+        long long roomId = 0;
+        std::string roomName;
+        double stake = 0.0;
+        std::string currencyCode;
+        std::string host;
+        int port = 0;
+        std::string gameServerId;
+        std::string password;
+    };
+    // The current table as an invitation: the last joined room, the own user and the connection.
+    TableInvitation CurrentTableInvitation(const std::string& password = std::string());
+    // The invitation's content: the message "{<name> mời bạn chơi <game> tại phòng <id>: [<room>],
+    // cược <stake> <currency>" and the table's address.
+    static SocialInvite InviteContent(const TableInvitation& table);
+    // Posts a game-join invitation for the current table to one user (no caller in this program).
+    void SendInviteRequest(const std::string& invitedUserId, const std::string& password = std::string());
+    // Reads one user object of the service (as in the friend-list answer) and hands its user id to
+    // `valid` when that user is online and holds at least the current table's stake in its currency.
+    void ValidDataInviteFriends(const std::string& text, const std::function<void(const std::string&)>& valid);
+    // The same check against a given table (stake and currency code).
+    static bool CanJoinTable(const UserEntity& user, double stake, const std::string& currencyCode);
+    // The push-notification id of the device: the desktop has none.
+    void GetOneSignalId() {}
 
     size_t Size();
     void SetCountListener(CountListener listener) { countListener_ = std::move(listener); }

@@ -421,6 +421,13 @@ CFramePlayRecord& CWindowUserInfo::AddRecord(const std::string& icon) {
     return row;
 }
 
+CFramePlayRecord& CWindowUserInfo::CreatePlayRecord(const std::string& gameName, const std::string& level,
+                                                     const std::string& games, const std::string& wins) {
+    CFramePlayRecord& row = AddRecord(asset::ICON_GAME_BACAY);
+    row.SetInfo(gameName, level, games, wins);
+    return row;
+}
+
 CScrollView& CWindowUserInfo::HistoryView() {
     const int active = std::max(0, historyTabs_->GetActive());
     return historyTabs_->GetTab(active)->scroll;

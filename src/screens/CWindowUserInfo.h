@@ -98,6 +98,9 @@ public:
     // The records page: emptied, then one row per record.
     void ClearRecords();
     CFramePlayRecord& AddRecord(const std::string& icon);
+    // One more row with the Ba Cay icon, filled with game name, level, games and wins (no caller).
+    CFramePlayRecord& CreatePlayRecord(const std::string& gameName, const std::string& level,
+                                       const std::string& games, const std::string& wins);
     int GetRecordCount() const { return static_cast<int>(records_.size()); }
     CFramePlayRecord& GetRecord(int index) { return *records_[static_cast<size_t>(index)]; }
     // The history page of the active sub-tab: emptied, then one row of texts per transaction.

@@ -213,6 +213,7 @@ void CBasePlayer::StopEffects() {
 }
 
 void CBasePlayer::Leave() {
+    seatNumber_ = -1;
     userId_.clear();
     SetUserName(std::string());
     SetDisplayName(std::string());

@@ -56,8 +56,9 @@ public:
     void SetPlayerInfo(std::string userId, std::string userName, std::string displayName, double cash,
                        std::string avatar, int sex, int vip, double star, bool ready);
     void SetPlayerInfo(const CBasePlayer& other);
-    // Empties the seat.
-    void Leave();
+    // Empties the seat (its server seat number becomes -1). A table's seat class that keeps values
+    // of its own replaces it and calls this one, so every emptying of a seat runs the whole clean-up.
+    virtual void Leave();
 
     // ---- values
     std::string GetUserId() const { return userId_; }
@@ -80,6 +81,9 @@ public:
     void SetReady(bool ready);  // tints the avatar
     bool IsActive() const { return active_; }
     void SetActive(bool active);  // freeing clears the seat's face
+    // The seat number the server gives the player (-1 while the seat is free).
+    int GetSeatNumber() const { return seatNumber_; }
+    void SetSeatNumber(int number) { seatNumber_ = number; }
     int GetStyle() const { return style_; }
     void SetStyle(int style);
 
@@ -156,6 +160,7 @@ private:
 
     // the player's values
     int style_ = 0;
+    int seatNumber_ = -1;
     std::string avatar_ = "1";
     std::string userId_;
     std::string userName_;

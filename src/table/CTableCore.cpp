@@ -17,10 +17,15 @@
 #include "table/CBasePlayer.h"
 #include "table/CButtonOnlineGift.h"
 #include "table/CTableScreens.h"
+#include "table/TableEffects.h"
 #include "table/TableValues.h"
 #include "ui/CText.h"
 #include "util/CFunction.h"
 #include "util/Helpers.h"
+#include "util/Layout.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -40,8 +45,20 @@ void CTableCore::BeginStart(const CTableView* view) {
     leaveRegistered_ = false;
     waitingSnapshot_ = false;
     retrying_ = false;
+    visitOver_ = false;
     snapshotWait_ = 0.0f;
     session_ = std::make_shared<char>(0);
+    timers_.Clear();
+    playerCount_ = 0;
+    waiterCount_ = 0;
+    localSeat_ = 0;
+    seatless_.clear();
+    waitingShown_ = false;
+    dotsTime_ = 0;
+    turnClock_.Stop();
+    turnSeat_ = -1;
+    pendingRequest_.clear();
+    autoActionDue_ = false;
 }
 
 void CTableCore::EndStart() {
@@ -203,18 +220,21 @@ bool CTableCore::IsLocalUser(const UserPtr& user) {
     return user->IsItMe() || (me && me->Name() == user->Name());
 }
 
-int CTableCore::SeatNewcomer(const UserPtr& user) {
-    if (!user || IsLocalUser(user) || GetPlayerIndex(user->Name()) >= 0) {
+int CTableCore::FreeSeat(const std::vector<int>& order) const {
+    if (order.empty()) {
+        for (int index = 1; index < GetSeatCount(); ++index) {
+            if (!SeatAt(index)->IsActive()) {
+                return index;
+            }
+        }
         return -1;
     }
-    for (int index = 1; index < GetSeatCount(); ++index) {
-        CBasePlayer* seat = SeatAt(index);
-        if (!seat->IsActive()) {
-            seat->SetPlayerInfo(user, false);
+    for (int index : order) {
+        const CBasePlayer* seat = SeatAt(index);
+        if (seat != nullptr && index != 0 && !seat->IsActive()) {
             return index;
         }
     }
-    engine::Log("CTableCore::SeatNewcomer no free seat for a newcomer");
     return -1;
 }
 
@@ -263,6 +283,283 @@ int CTableCore::SetPlayerIndex(int serverSeat, int ownSeat, int count) const {
     return static_cast<int>(index);
 }
 
+int CTableCore::GetPlayerIndex(int seatNumber) const {
+    for (int index = 0; index < GetSeatCount(); ++index) {
+        if (View().seats[static_cast<size_t>(index)]->GetSeatNumber() == seatNumber) {
+            return index;
+        }
+    }
+    return -1;
+}
+
+// ---- seats from the server's lists
+
+void CTableCore::FillSeat(int index, const ObjectPtr& player, bool ready) {
+    using e::GetValueOfSmartPointer;
+    CBasePlayer* seat = SeatAt(index);
+    if (seat == nullptr || !player) {
+        return;
+    }
+    seat->SetActive(true);
+    seat->SetPlayerInfo(GetValueOfSmartPointer(player->GetUtfString(Params::USER_ID)),
+                        GetValueOfSmartPointer(player->GetUtfString(Params::USER_NAME)),
+                        GetValueOfSmartPointer(player->GetUtfString(Params::USER_DISPLAY_NAME)),
+                        GetValueOfSmartPointer(player->GetDouble(Params::USER_CASH)),
+                        GetValueOfSmartPointer(player->GetUtfString(Params::USER_AVATAR)),
+                        GetValueOfSmartPointer(player->GetInt(Params::USER_SEX)),
+                        GetValueOfSmartPointer(player->GetInt(Params::VIP_ID)),
+                        GetValueOfSmartPointer(player->GetDouble(Params::USER_STAR)), ready);
+}
+
+int CTableCore::SeatOfListed(int seatNumber, int count, const std::vector<bool>& filled) const {
+    int index = SetPlayerIndex(seatNumber, localSeat_, count);
+    // Seat 0 is the local player's whatever the list says: another number landing on it (a local
+    // player who is not in the list) takes the first free seat instead.
+    const bool local = seatNumber == localSeat_;
+    const bool taken =
+        index >= 0 && static_cast<size_t>(index) < filled.size() && filled[static_cast<size_t>(index)];
+    if (index < 0 || (index == 0) != local || taken) {
+        if (local) {
+            return 0;
+        }
+        index = -1;
+        for (int i = 1; i < static_cast<int>(filled.size()); ++i) {
+            if (!filled[static_cast<size_t>(i)]) {
+                index = i;
+                break;
+            }
+        }
+        engine::Log("CTableCore seat number %d (local %d, %d in the list) placed at seat %d", seatNumber,
+                    localSeat_, count, index);
+    }
+    return index;
+}
+
+void CTableCore::EmptyUnfilled(const std::vector<bool>& filled) {
+    for (int i = 0; i < GetSeatCount(); ++i) {
+        if (static_cast<size_t>(i) >= filled.size() || !filled[static_cast<size_t>(i)]) {
+            SeatAt(i)->Leave();
+        }
+    }
+}
+
+int CTableCore::NewcomerNumber() const {
+    int number = playerCount_ + 1;
+    while (GetPlayerIndex(number) >= 0) {
+        ++number;
+    }
+    return number;
+}
+
+int CTableCore::ClampCount(int count) const {
+    return std::clamp(count, 0, GetSeatCount());
+}
+
+// ---- players without a seat
+
+void CTableCore::AddSeatless(const CSeatlessPlayer& player) {
+    if (player.userName.empty()) {
+        return;
+    }
+    RemoveSeatless(player.userName);
+    seatless_.push_back(player);
+}
+
+CSeatlessPlayer CTableCore::SeatlessOf(const UserPtr& user) {
+    CSeatlessPlayer player;
+    if (!user) {
+        return player;
+    }
+    player.userId = table::StringVar(user, Vars::USER_ID);
+    player.userName = user->Name();
+    player.displayName = table::StringVar(user, Vars::USER_DISPLAY_NAME);
+    player.cash = table::DoubleVar(user, Vars::USER_CASH);
+    player.avatar = table::StringVar(user, Vars::USER_AVATAR);
+    player.sex = table::IntVar(user, Vars::USER_SEX);
+    player.vip = table::IntVar(user, Vars::USER_VIP_ID);
+    player.star = table::DoubleVar(user, Vars::USER_STAR);
+    return player;
+}
+
+bool CTableCore::RemoveSeatless(const std::string& userName) {
+    const auto it = std::find_if(seatless_.begin(), seatless_.end(),
+                                 [&userName](const CSeatlessPlayer& p) { return p.userName == userName; });
+    if (userName.empty() || it == seatless_.end()) {
+        return false;
+    }
+    seatless_.erase(it);
+    return true;
+}
+
+bool CTableCore::SeatFirstSeatless(int index) {
+    CBasePlayer* seat = SeatAt(index);
+    if (seat == nullptr || seatless_.empty()) {
+        return false;
+    }
+    const CSeatlessPlayer p = seatless_.front();
+    seatless_.erase(seatless_.begin());
+    seat->SetActive(true);
+    seat->SetPlayerInfo(p.userId, p.userName, p.displayName, p.cash, p.avatar, p.sex, p.vip, p.star, p.ready);
+    return true;
+}
+
+bool CTableCore::CopySeat(int from, int to) {
+    CBasePlayer* source = SeatAt(from);
+    CBasePlayer* target = SeatAt(to);
+    if (source == nullptr || target == nullptr || from == to) {
+        return false;
+    }
+    target->Leave();
+    target->SetActive(true);
+    target->SetPlayerInfo(*source);
+    target->SetSeatNumber(source->GetSeatNumber());
+    return true;
+}
+
+// ---- the ready phase and the waiting text
+
+void CTableCore::ShowReadyButton(bool fresh) {
+    CButton* ready = View().readyButton;
+    const CBasePlayer* seat = SeatAt(0);
+    if (ready != nullptr && ready->IsCreated()) {
+        const bool isReady = !fresh && seat != nullptr && seat->IsReady();
+        ready->SetText(std::string(isReady ? TEXT_UNREADY : TEXT_READY));
+        ready->SetVisible(true);
+    }
+}
+
+void CTableCore::HideReadyButton() {
+    CButton* ready = View().readyButton;
+    if (ready != nullptr && ready->IsCreated()) {
+        ready->SetVisible(false);
+    }
+}
+
+void CTableCore::Ready_OnClick() {
+    HideReadyButton();
+    ObjectPtr params = boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
+    const CBasePlayer* seat = SeatAt(0);
+    params->PutBool(Params::IS_READY, !(seat != nullptr && seat->IsReady()));
+    SendTableRequest(PLAYER_READY, params);
+}
+
+void CTableCore::UpdateWaitingText(bool waiting, float dt) {
+    CText* text = View().waitingText;
+    if (!waitingShown_ || text == nullptr) {
+        return;
+    }
+    if (!waiting) {
+        text->SetText(std::string());
+        return;
+    }
+    dotsTime_ += dt;
+    const table::CDots dots = table::WaitingDots(dotsTime_);
+    if (dots.restart) {
+        dotsTime_ = 0;
+    }
+    text->SetText(std::string(TEXT_WAITING) + dots.tail);
+}
+
+// ---- money and experience
+
+void CTableCore::ShowTextEffect(CText* label, const std::string& text) {
+    if (label == nullptr || !label->IsCreated()) {
+        return;
+    }
+    const float scale = c::GUI_SCALE;
+    label->SetText(text);
+    const float fit = table::TextEffectScale(c::WINDOW_WIDTH, label->GetWidth());
+    if (fit > 0) {
+        label->SetScale(fit);
+    }
+    label->SetZOrder(100);
+    label->StopAllAction();
+    CText target = *label;
+    const float endScale = 1.5f * scale;
+    label->RunAction(engine::Sequence::Create(
+        {engine::Spawn::Create({engine::FadeIn::Create(1.0f), engine::ScaleTo::Create(1.0f, 3 * scale)}),
+         engine::FadeOut::Create(0.3f),
+         engine::CallFunc::Create([target, endScale]() mutable { target.SetScale(endScale); })}));
+}
+
+void CTableCore::PlayerEarnExp(const ObjectPtr& params) {
+    using e::GetValueOfSmartPointer;
+    const double exp = GetValueOfSmartPointer(params->GetDouble(Params::EXP_EARN));
+    CBasePlayer* local = SeatAt(0);
+    if (exp > 0 && local != nullptr) {
+        local->SetEarnExp("+" + e::GetFrendlyNumber(exp) + "Exp");
+    }
+    if (GetValueOfSmartPointer(params->GetBool(Params::IS_LEVEL_UP))) {
+        ShowTextEffect(View().effectText, TEXT_LEVEL_UP);
+    }
+    if (params->ContainsKey(Params::LEVEL)) {
+        PublicMessage(e::Format("Chúc mừng bạn đã lên level %d",
+                                GetValueOfSmartPointer(params->GetInt(Params::LEVEL))));
+    }
+}
+
+void CTableCore::CountFinishedHand() {
+    const std::string& zone = traits_.zone;
+    const int played = GameUserData.GetInt(zone);
+    GameUserData.SetInt(zone, played < std::numeric_limits<int>::max() ? played + 1 : played);
+}
+
+// ---- the turn clock
+
+void CTableCore::StartTurnClock(int seat, const ObjectPtr& params) {
+    const float remain = table::ReadSeconds(params, Params::TIME_REMAIN);
+    StartTurnClock(seat, std::max(static_cast<float>(turnLength_), remain), remain);
+}
+
+void CTableCore::StartTurnClock(int seat, float length, float remaining) {
+    if (CBasePlayer* before = SeatAt(turnSeat_)) {
+        before->SetTurnPercent(0);
+    }
+    turnSeat_ = SeatAt(seat) != nullptr ? seat : -1;
+    turnClock_.Start(length, remaining);
+    pendingRequest_.clear();
+    autoActionDue_ = false;
+}
+
+void CTableCore::StopTurnClock() {
+    if (CBasePlayer* seat = SeatAt(turnSeat_)) {
+        seat->SetTurnPercent(0);
+    }
+    turnClock_.Stop();
+    turnSeat_ = -1;
+    autoActionDue_ = false;
+}
+
+bool CTableCore::TickTurnClock(float dt) {
+    const bool ranOut = turnClock_.Tick(dt);
+    if (CBasePlayer* seat = SeatAt(turnSeat_)) {
+        seat->SetTurnPercent(turnClock_.GetPercent());
+    }
+    if (!ranOut) {
+        return false;
+    }
+    if (IsOwnRequestPending()) {
+        autoActionDue_ = true;
+        return false;
+    }
+    return true;
+}
+
+void CTableCore::SendOwnRequest(const char* command, const ObjectPtr& params) {
+    pendingRequest_ = command;
+    SendTableRequest(command, params);
+}
+
+bool CTableCore::AnswerOwnRequest(const std::string& command, bool refused) {
+    if (pendingRequest_.empty() || command != pendingRequest_) {
+        return false;
+    }
+    pendingRequest_.clear();
+    const bool due = refused && autoActionDue_;
+    autoActionDue_ = false;
+    return due;
+}
+
 // ---- leaving
 
 void CTableCore::RegLeaveOk_OnClick() {
@@ -277,6 +574,13 @@ void CTableCore::ClearSeats() {
     if (View().noticeText != nullptr) {
         View().noticeText->SetText(std::string());
     }
+}
+
+void CTableCore::SendTableRequest(const char* command, const ObjectPtr& params) {
+    Network.SendRequest(boost::make_shared<Sfs2X::Requests::ExtensionRequest>(
+                            command, params ? params : boost::make_shared<Sfs2X::Entities::Data::SFSObject>(),
+                            Network.LastJoinedRoom()),
+                        true);
 }
 
 void CTableCore::SendLeaveRequest() {

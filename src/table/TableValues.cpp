@@ -1,5 +1,8 @@
 #include "table/TableValues.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/sfs2x/Entities/Variables/Variable.h"
 #include "util/Helpers.h"
 
@@ -51,6 +54,31 @@ int IntVar(const UserPtr& user, const std::string& name) {
 bool BoolVar(const UserPtr& user, const std::string& name) {
     const auto variable = user ? user->GetVariable(name) : nullptr;
     return variable ? e::GetValueOfSmartPointer(variable->GetBoolValue()) : false;
+}
+
+float ReadSeconds(const boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>& params, const char* key) {
+    if (!params) {
+        return 0;
+    }
+    double seconds = 0;
+    if (const auto f = params->GetFloat(key)) {
+        seconds = *f;
+    } else if (const auto d = params->GetDouble(key)) {
+        seconds = *d;
+    } else if (const auto i = params->GetInt(key)) {
+        seconds = *i;
+    }
+    // Far beyond any turn: kept inside what a float holds.
+    constexpr double kLongest = 1e9;
+    return std::isfinite(seconds) ? static_cast<float>(std::clamp(seconds, -kLongest, kLongest)) : 0.0f;
+}
+
+std::string StakeText(double amount) {
+    if (!std::isfinite(amount)) {
+        return "0";
+    }
+    const double whole = std::trunc(amount);
+    return e::Format("%.0f", whole == 0 ? 0.0 : whole);
 }
 
 }  // namespace table

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/sfs2x/Entities/Data/ISFSObject.h"
 #include "platform/sfs2x/Entities/Room.h"
 #include "platform/sfs2x/Entities/User.h"
 
@@ -22,5 +23,13 @@ std::string StringVar(const RoomPtr& room, const std::string& name);
 double DoubleVar(const UserPtr& user, const std::string& name);
 int IntVar(const UserPtr& user, const std::string& name);
 bool BoolVar(const UserPtr& user, const std::string& name);
+
+// A time the server sends as a float, a double or an int ("timeRemain" and the like); 0 when missing
+// or not a finite number.
+float ReadSeconds(const boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>& params, const char* key);
+
+// A stake or amount written in full from the double: the whole part in plain digits ("1000000",
+// never "1e+06" nor a 32-bit cast), "0" for what is no finite number.
+std::string StakeText(double amount);
 
 }  // namespace table

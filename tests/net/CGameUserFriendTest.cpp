@@ -269,3 +269,104 @@ TEST_F(GameUserFriendTest, AnswersThatAreNotObjectsAddNothingButSetTheCounter) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GameUserFriendInvite, ContentNamesTheTableInFull) {
+    CGameUserFriend::TableInvitation table;
+    table.displayName = "Bình";
+    table.zone = "Mavix_TLMN";
+    table.gameName = "Tiến Lên";
+    table.roomId = 1234;
+    table.roomName = "Bàn %s vui";  // server text stays text, never a format
+    table.stake = 1000000;
+    table.currencyCode = "QXV";
+    table.host = "127.0.0.1";
+    table.port = 9933;
+    table.gameServerId = "s1";
+    table.password = "abc";
+    const SocialInvite invite = CGameUserFriend::InviteContent(table);
+    EXPECT_EQ(invite.message, "{Bình mời bạn chơi Tiến Lên tại phòng 1234: [Bàn %s vui], cược 1000000 Vessa");
+    EXPECT_EQ(invite.zoneName, "Mavix_TLMN");
+    EXPECT_EQ(invite.gameName, "Tiến Lên");
+    EXPECT_EQ(invite.roomId, 1234);
+    EXPECT_EQ(invite.host, "127.0.0.1");
+    EXPECT_EQ(invite.port, 9933);
+    EXPECT_EQ(invite.password, "abc");
+    table.currencyCode = "QXP";
+    EXPECT_NE(CGameUserFriend::InviteContent(table).message.find("Purel"), std::string::npos);
+}
+
+TEST(GameUserFriendInvite, OnlyAnOnlineUserWhoCanPayTheStakeIsInvited) {
+    struct Case {
+        const char* name;
+        int state;
+        double qxv;
+        double qxp;
+        const char* currency;
+        bool valid;
+    };
+    const Case cases[] = {
+        {"offline", 0, 5000, 5000, "QXV", false},
+        {"too poor in the table's currency", 1, 999, 5000, "QXV", false},
+        {"exactly the stake", 1, 1000, 0, "QXV", true},
+        {"affordable in the second currency", 1, 0, 2000, "QXP", true},
+        {"poor in the second currency", 1, 5000, 10, "QXP", false},
+    };
+    for (const Case& c : cases) {
+        UserEntity user;
+        user.userId = "77";
+        user.state = c.state;
+        user.balanceQXV = c.qxv;
+        user.balanceQXP = c.qxp;
+        EXPECT_EQ(CGameUserFriend::CanJoinTable(user, 1000, c.currency), c.valid) << c.name;
+    }
+    UserEntity nobody;
+    nobody.state = 1;
+    nobody.balanceQXV = 1e9;
+    EXPECT_FALSE(CGameUserFriend::CanJoinTable(nobody, 0, "QXV")) << "a user without an id";
+}
+
+TEST(GameUserFriendInvite, NextValueStopsAtTheEnd) {
+    const char* text = "a\xC3";
+    const char* cursor = text;
+    EXPECT_EQ(next_value(cursor), 'a');
+    EXPECT_EQ(next_value(cursor), static_cast<signed char>('\xC3'));
+    EXPECT_EQ(next_value(cursor), 0);
+    EXPECT_EQ(next_value(cursor), 0);
+    EXPECT_EQ(cursor, text + 2);
+}
+
+}  // namespace
+
+TEST_F(GameUserFriendTest, ValidityCheckReadsTheServiceUserObject) {
+    std::vector<std::string> valid;
+    const auto collect = [&valid](const std::string& id) { valid.push_back(id); };
+    // Outside a table the stake is 0: any online user with an id can come.
+    friends.ValidDataInviteFriends(R"({"userId":"77","state":1,"balances":{"QXV":0,"QXP":0}})", collect);
+    friends.ValidDataInviteFriends(R"({"userId":"78","state":0})", collect);
+    friends.ValidDataInviteFriends("not json", collect);
+    friends.ValidDataInviteFriends(R"([1,2])", collect);
+    EXPECT_EQ(valid, std::vector<std::string>{"77"});
+}
+
+TEST_F(GameUserFriendTest, InvitationIsPostedWithTheTokenAndHidesTheOverlay) {
+    test_support::LogCapture log;
+    friends.SendInviteRequest("77", "pw");
+    EXPECT_FALSE(busy);
+    ASSERT_TRUE(server.WaitForRequests(1));
+    Settle();
+    const std::vector<support::RecordedRequest> requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    const support::RecordedRequest& r = requests[0];
+    EXPECT_EQ(r.method, "POST");
+    EXPECT_EQ(r.path, "/api/post-user-message");
+    EXPECT_EQ(r.Header("Authorization"), "Bearer secret-token");
+    EXPECT_NE(r.body.find(R"("kind":"GameJoinInvite","fromUser":"42","toUsers":["77"])"), std::string::npos)
+        << r.body;
+    EXPECT_NE(r.body.find(R"("password":"pw")"), std::string::npos) << r.body;
+    EXPECT_NE(r.body.find(R"("port":)"), std::string::npos) << r.body;
+    for (const std::string& line : log.Lines()) {
+        EXPECT_EQ(line.find("secret-token"), std::string::npos) << line;
+    }
+}

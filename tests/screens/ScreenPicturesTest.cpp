@@ -14,6 +14,8 @@
 #include "platform/desktop/DesktopHost.h"
 #include "platform/engine/Director.h"
 #include "screens/CGui.h"
+#include "screens/CWindowUpdatePhoneNumber.h"
+#include "screens/CWindowUserInfo.h"
 #include "screens/ScreenFlow.h"
 #include "support/EngineDriver.h"
 
@@ -114,6 +116,58 @@ TEST_F(ScreenPicturesTest, LoginRegistrationMenuAndMessage) {
                  {around(*menu.GetTiles()[0], "the first tile"),
                   around(*menu.GetTiles()[1], "the second tile"), around(menu.btnChangeGift, "the footer"),
                   around(gui.btnSetting, "the header's settings"), around(gui.textCash, "the cash")});
+}
+
+// The phone-number window and an extra records row, which the screens never open: built here, drawn
+// and used as the player would.
+TEST_F(ScreenPicturesTest, PhoneNumberWindowAndRecordRow) {
+    Launch();
+    CGui& gui = CGlobal::Gui;
+    ReachMainMenu();
+    CWindowUpdatePhoneNumber phone;
+    phone.Create();
+    phone.InitLang();
+    phone.SetInformation("Nhập mã đăng ký nhận được qua tin nhắn để cập nhật số điện thoại.");
+    gui.AddChild(&phone);
+    phone.Show();
+    Settle(0.5f);
+    const auto around = [](CNode& node, const char* what) {
+        const CVec2 p = node.ConvertToWorldPos(0, 0);
+        return Region{what, static_cast<int>(p.x) - 30, static_cast<int>(p.y) - 15, 60, 30};
+    };
+    DrawAndCheck("screens-phone-number.png",
+                 {around(phone.GetCodeBox(), "the code box"), around(phone.GetSkipButton(), "Bỏ qua"),
+                  around(phone.GetRegisterButton(), "Đăng ký"), around(phone.GetMessageButton(), "Nhắn tin")});
+    EXPECT_EQ(phone.GetRegisterButton().GetText(), "Đăng ký");
+
+    TapButton(phone.GetRegisterButton());
+    ASSERT_TRUE(RunUntil([&gui] { return gui.windowMessage.GetVisible(); }));
+    EXPECT_EQ(gui.windowMessage.GetText().GetText(), CWindowUpdatePhoneNumber::NO_CODE_TEXT);
+    EXPECT_TRUE(Sent("ACITVE_MOBILE").empty());
+    gui.HideAllPopup();
+    phone.Show();
+    phone.GetCodeBox().SetText(" 12345 ");
+    TapButton(phone.GetRegisterButton());
+    ASSERT_TRUE(RunUntil([this] { return !Sent("ACITVE_MOBILE").empty(); }));
+    const std::vector<sfstest::Request> sent = Sent("ACITVE_MOBILE");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].RoomId(), -1) << "a zone-level command";
+    EXPECT_EQ(*sent[0].ExtensionParams()->GetUtfString("giftCode"), "12345");
+    TapButton(phone.GetMessageButton());
+    EXPECT_TRUE(phone.GetVisible()) << "\"Nhắn tin\" does nothing";
+    TapButton(phone.GetSkipButton());
+    EXPECT_FALSE(phone.GetVisible());
+    gui.RemoveChild(&phone);
+
+    CWindowUserInfo& profile = gui.windowUserInfo;
+    const int before = profile.GetRecordCount();
+    CFramePlayRecord& row = profile.CreatePlayRecord("Ba Cây", "3", "40", "10");
+    EXPECT_EQ(profile.GetRecordCount(), before + 1);
+    EXPECT_EQ(row.GetGameName().GetText(), "Ba Cây");
+    EXPECT_EQ(row.GetValue(0).GetText(), "3");
+    EXPECT_EQ(row.GetValue(1).GetText(), "40");
+    EXPECT_EQ(row.GetValue(2).GetText(), "10");
+    EXPECT_EQ(row.GetValue(3).GetText(), "25");
 }
 
 }  // namespace

@@ -104,4 +104,6 @@ class CCardSam : public CCardTLMN {
 public:
     static constexpr float FLIP_HALF_SECONDS = 0.2f;
     void FlipCard() { CCardTLMN::FlipCard(FLIP_HALF_SECONDS); }
+    // Another code's pictures, named as the load names them (the red suits "..._red.png").
+    void ChangeCard(int code) { CCardTLMN::ChangeCard(code); }
 };

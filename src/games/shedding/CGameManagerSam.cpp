@@ -71,12 +71,12 @@ void CGameManagerSam::ShowDeclarationButtons() {
 
 void CGameManagerSam::Sam_OnClick() {
     HideOwnButtons();
-    Send(PLAYER_BAO_SAM, NewParams());
+    SendOwnRequest(PLAYER_BAO_SAM, NewParams());
 }
 
 void CGameManagerSam::KhongSam_OnClick() {
     HideOwnButtons();
-    Send(PLAYER_KHONG_SAM, NewParams());
+    SendOwnRequest(PLAYER_KHONG_SAM, NewParams());
 }
 
 // ---- frame
@@ -86,7 +86,7 @@ void CGameManagerSam::UpdateOtherRings(float percent) {
         return;
     }
     for (CPlayerShed* seat : View().seats) {
-        if (seat->GetSeatNumber() >= 1 && seat->GetSeatNumber() <= playerCount_ && !seat->GetConfirm()) {
+        if (seat->GetSeatNumber() >= 1 && seat->GetSeatNumber() <= GetPlayerCount() && !seat->GetConfirm()) {
             seat->SetTurnPercent(percent);
         }
     }
@@ -103,16 +103,18 @@ void CGameManagerSam::OnCountdownFired() {
 // ---- commands
 
 void CGameManagerSam::StartDeclaration(const ObjectPtr& params) {
-    const float remain = shedding::ReadSeconds(params, Params::TIME_REMAIN);
-    countdown_.Start(std::max(static_cast<float>(turnLength_), remain), remain);
+    // The declaration's clock belongs to no single seat: every seat still to declare shows it.
+    const float remain = table::ReadSeconds(params, Params::TIME_REMAIN);
+    StartTurnClock(-1, std::max(static_cast<float>(GetTurnLength()), remain), remain);
 }
 
 void CGameManagerSam::LoadTableSnapshot(const ObjectPtr& params) {
     BeginSnapshot(params);
     if (CText* title = View().title; title != nullptr && title->IsCreated()) {
         const auto room = CGlobal::Network.LastJoinedRoom();
-        title->SetText("SÂM - B%ld - CƯỢC %g", static_cast<long>(room ? room->Id() : 0),
-                       e::GetValueOfSmartPointer(params->GetDouble(Params::GAME_CASH)));
+        const std::string stake =
+            table::StakeText(e::GetValueOfSmartPointer(params->GetDouble(Params::GAME_CASH)));
+        title->SetText("SÂM - B%ld - CƯỢC %s", static_cast<long>(room ? room->Id() : 0), stake.c_str());
     }
     if (LoadSharedSnapshotState(params) || state_ != STATE_DECLARING) {
         return;
@@ -130,11 +132,7 @@ void CGameManagerSam::LoadTableSnapshot(const ObjectPtr& params) {
 void CGameManagerSam::GameStart(const ObjectPtr& params) {
     ResetBoard();
     state_ = STATE_DECLARING;
-    localSeat_ = e::GetValueOfSmartPointer(params->GetInt(Params::NO_PLAYER));
-    playerCount_ = ClampCount(e::GetValueOfSmartPointer(params->GetInt(Params::TOTAL_PLAYER)));
-    waiterCount_ = 0;
-    passCount_ = 0;
-    FillFromList(params, true, true);
+    SeatStartPlayers(params);
     DealHand(params);
     CGlobal::Function.PlaySound(assets::SoundFile(SOUND_CHIA_BAI));
     CGlobal::Function.Vibrate();

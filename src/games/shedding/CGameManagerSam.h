@@ -21,6 +21,9 @@ public:
     static constexpr int STATE_FINISHED = 5;
     static constexpr bool ADOPTS_SORTED_HAND = false;
     static constexpr bool VIBRATES_ON_OWN_PLAY = false;
+    // The rule core's suggestion is marked as it is: a lone four of a kind against a pair of twos
+    // shows the player what the hand holds, though the play check would refuse it alone.
+    static constexpr bool MARKS_ONLY_PLAYABLE = false;
     static constexpr bool VIBRATES_ON_TURN = true;
     static constexpr const char* TEXT_REFUSED = "Lá bài bạn chọn không hợp lệ";
     static constexpr const char* TEXT_ONE_CARD_CALL = "Báo 1 lá";
@@ -44,7 +47,7 @@ public:
 
     void Sam_OnClick();
     void KhongSam_OnClick();
-    void PlayerAutoKhongSam() { Send(PLAYER_KHONG_SAM, NewParams()); }
+    void PlayerAutoKhongSam() { SendOwnRequest(PLAYER_KHONG_SAM, NewParams()); }
 
 private:
     void GameStart(const ObjectPtr& params);

@@ -38,10 +38,11 @@ void CGameManagerTLMN::SetTitle(const ObjectPtr& params) {
     const bool counted = countVariable && e::GetValueOfSmartPointer(countVariable->GetBoolValue());
     const long id = room ? room->Id() : 0;
     const double stake = e::GetValueOfSmartPointer(params->GetDouble(Params::GAME_CASH));
+    const std::string stakeText = table::StakeText(stake);
     if (counted) {
-        title->SetText("TLMN - B%ld - ĐẾM LÁ - CƯỢC %g", id, stake);
+        title->SetText("TLMN - B%ld - ĐẾM LÁ - CƯỢC %s", id, stakeText.c_str());
     } else {
-        title->SetText("TLMN - B%ld - NHẤT ĂN TẤT - CƯỢC %g", id, stake);
+        title->SetText("TLMN - B%ld - NHẤT ĂN TẤT - CƯỢC %s", id, stakeText.c_str());
     }
 }
 
@@ -54,11 +55,7 @@ void CGameManagerTLMN::LoadTableSnapshot(const ObjectPtr& params) {
 void CGameManagerTLMN::GameStart(const ObjectPtr& params) {
     ResetBoard();
     state_ = STATE_PLAYING;
-    localSeat_ = e::GetValueOfSmartPointer(params->GetInt(Params::NO_PLAYER));
-    playerCount_ = ClampCount(e::GetValueOfSmartPointer(params->GetInt(Params::TOTAL_PLAYER)));
-    waiterCount_ = 0;
-    passCount_ = 0;
-    FillFromList(params, true, true);
+    SeatStartPlayers(params);
     CGlobal::Function.PlaySound(assets::SoundFile(SOUND_CHIA_BAI));
     DealHand(params);
     StartTurn(params);

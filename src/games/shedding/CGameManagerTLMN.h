@@ -19,6 +19,8 @@ public:
     static constexpr int STATE_FINISHED = 4;
     static constexpr bool ADOPTS_SORTED_HAND = true;
     static constexpr bool VIBRATES_ON_OWN_PLAY = true;
+    // The rule core's suggestion is marked only when the play check would take it.
+    static constexpr bool MARKS_ONLY_PLAYABLE = true;
     static constexpr bool VIBRATES_ON_TURN = false;
     static constexpr const char* TEXT_REFUSED = "Lá bài bạn chọn không hợp lí";
 

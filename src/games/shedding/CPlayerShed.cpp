@@ -50,7 +50,7 @@ void CPlayerShed::SetBao1(bool oneCard) {
 }
 
 void CPlayerShed::SetPlayerExtraInfo(int seatNumber, bool confirm, bool passed, bool oneCard) {
-    seatNumber_ = seatNumber;
+    SetSeatNumber(seatNumber);
     const bool ready = IsReady();
     confirm_ = ready && confirm;
     SetBoLuot(ready && passed);
@@ -68,7 +68,6 @@ void CPlayerShed::ClearGameInfo() {
 }
 
 void CPlayerShed::Leave() {
-    seatNumber_ = -1;
     confirm_ = false;
     ClearGameInfo();
     GetCardBadge().SetVisible(false);

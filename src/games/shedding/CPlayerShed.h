@@ -29,7 +29,6 @@ public:
     bool GetBao1() const { return oneCard_; }
     bool GetConfirm() const { return confirm_; }
     void SetConfirm(bool confirm) { confirm_ = confirm; }
-    int GetSeatNumber() const { return seatNumber_; }
 
     // The game values of the seat: its number, and for a ready seat the confirm, pass and one-card
     // flags; a seat that is not ready takes part in no trick, so its flags and labels are cleared.
@@ -38,7 +37,7 @@ public:
     // The card list emptied, the turn ring empty, the pass and one-card marks cleared.
     void ClearGameInfo();
     // Empties the seat: number -1, every mark cleared, then the seat's own Leave.
-    void Leave();
+    void Leave() override;
 
     std::vector<long>& Cards() { return cards_; }
     const std::vector<long>& Cards() const { return cards_; }
@@ -49,7 +48,6 @@ private:
     CText passLabel_;
     CText oneCardLabel_;
     std::vector<long> cards_;
-    int seatNumber_ = -1;
     bool confirm_ = false;
     bool passed_ = false;
     bool oneCard_ = false;

@@ -182,40 +182,7 @@ void CShedBoard::HideCards(const std::vector<std::vector<long>>& plays) {
 // ---- texts
 
 void CShedBoard::ShowTextEffect(CText* label, const std::string& text) {
-    if (label == nullptr || !label->IsCreated()) {
-        return;
-    }
-    const shedding::CScreen screen = Screen();
-    label->SetText(text);
-    const float scale = shedding::TextEffectScale(screen, label->GetWidth());
-    if (scale > 0) {
-        label->SetScale(scale);
-    }
-    label->SetZOrder(100);
-    label->StopAllAction();
-    CText target = *label;
-    const float endScale = 1.5f * screen.scale;
-    label->RunAction(engine::Sequence::Create(
-        {engine::Spawn::Create(
-             {engine::FadeIn::Create(1.0f), engine::ScaleTo::Create(1.0f, 3 * screen.scale)}),
-         engine::FadeOut::Create(0.3f),
-         engine::CallFunc::Create([target, endScale]() mutable { target.SetScale(endScale); })}));
-}
-
-void CShedBoard::UpdateWaiting(bool waitingState, float dt, float& dotsTime) {
-    if (view_ == nullptr || view_->waiting == nullptr) {
-        return;
-    }
-    if (!waitingState) {
-        view_->waiting->SetText(std::string());
-        return;
-    }
-    dotsTime += dt;
-    const shedding::CDots dots = shedding::WaitingDots(dotsTime);
-    if (dots.restart) {
-        dotsTime = 0;
-    }
-    view_->waiting->SetText(std::string(TEXT_WAITING) + dots.tail);
+    CTableCore::ShowTextEffect(label, text);
 }
 
 // ---- the local hand

@@ -36,7 +36,6 @@ class CShedBoard {
 public:
     static constexpr float MOVE_SECONDS = 0.3f;
     static constexpr float TIP_HALF_SECONDS = 0.1f;  // a Tien Len flip's half; Sam's cards keep theirs
-    static constexpr const char* TEXT_WAITING = "Chờ thêm người chơi";
 
     void Attach(const CShedView* view, shedding::Table table);
     bool IsAttached() const { return view_ != nullptr; }
@@ -59,10 +58,8 @@ public:
     void HideAllCards(bool faceDown);
     // Hides the cards of the given plays (the trick that ended).
     void HideCards(const std::vector<std::vector<long>>& plays);
-    // The string large, fading in while it grows, then out.
+    // The table core's big text effect.
     void ShowTextEffect(CText* label, const std::string& text);
-    // The waiting text after `dt` more of the dots time, in the waiting state; empty otherwise.
-    void UpdateWaiting(bool waitingState, float dt, float& dotsTime);
 
     // The local hand's codes whose cards are selected, in hand order.
     std::vector<long> Selection() const;

@@ -2,19 +2,6 @@
 
 namespace shedding {
 
-float ReadSeconds(const boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>& params, const char* key) {
-    if (!params) {
-        return 0;
-    }
-    if (const auto f = params->GetFloat(key)) {
-        return *f;
-    }
-    if (const auto d = params->GetDouble(key)) {
-        return static_cast<float>(*d);
-    }
-    return static_cast<float>(e::GetValueOfSmartPointer(params->GetInt(key)));
-}
-
 namespace {
 
 CardList OnlyCards(const boost::shared_ptr<std::vector<std::int32_t>>& codes, const char* what) {

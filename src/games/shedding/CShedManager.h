@@ -35,12 +35,13 @@
 #include "screens/CGui.h"
 #include "table/CTableManager.h"
 #include "table/CTurnCountdown.h"
+#include "table/TableValues.h"
 #include "util/CAssets.h"
 
 namespace shedding {
 
-// A number the server sends as a float, a double or an int; 0 when missing.
-float ReadSeconds(const boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>& params, const char* key);
+// A time the server sends as a float, a double or an int (the table core's).
+using table::ReadSeconds;
 // An int array of card codes; the codes that are no card are left out (and logged).
 CardList ReadCards(const boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>& params, const char* key);
 CardList ReadCards(const boost::shared_ptr<Sfs2X::Entities::Data::ISFSArray>& list, size_t index);
@@ -56,9 +57,6 @@ public:
 
     static constexpr int STATE_WAITING_PLAYERS = 0;
     static constexpr int STATE_READY_PHASE = 1;
-    static constexpr const char* TEXT_READY = "SẴN SÀNG";
-    static constexpr const char* TEXT_UNREADY = "HỦY SẴN SÀNG";
-    static constexpr const char* TEXT_LEVEL_UP = "LEVEL UP";
 
     explicit CShedManager(CTableTraits traits) : Base(std::move(traits)) {}
 
@@ -69,22 +67,27 @@ public:
     // The local player takes part in the running game: seat 0 holds a seat number of the game.
     bool IsLocalInGame() const {
         const CPlayerShed* seat = board_.Seat(0);
-        return seat != nullptr && seat->GetSeatNumber() >= 1 && seat->GetSeatNumber() <= playerCount_;
+        return seat != nullptr && seat->GetSeatNumber() >= 1 &&
+               seat->GetSeatNumber() <= this->GetPlayerCount();
     }
     bool IsSeatInGame(int seat) const {
         const CPlayerShed* s = board_.Seat(seat);
         return self().IsGameRunning() && s != nullptr && s->GetSeatNumber() >= 1 &&
-               s->GetSeatNumber() <= playerCount_;
+               s->GetSeatNumber() <= this->GetPlayerCount();
     }
     bool DoTableCommand(const std::string& command, const ObjectPtr& params) {
         return self().DoOwnCommand(command, params) || DoShedCommand(command, params);
     }
     void OnTableUpdate(float dt);
+    // The turn clock ran out: the automatic play or pass in the local turn, else the table's own step.
+    void OnTurnTimeUp();
     bool OnTableButton(CButton* button);
     // On leaving: every card hidden and every seat's marks cleared, whatever was on the table.
     void ClearBoard() { ResetBoard(); }
-    void OnSeatFilled(int seat, const typename Base::UserPtr& user);
-    void OnSeatLeft(int seat);
+    // A seat filled from a server list: its number and, for a player of the hand, its flags.
+    void OnSeatListed(const CListedSeat& seat);
+    bool IsWaitingForPlayers() const { return state_ == STATE_WAITING_PLAYERS; }
+    bool IsHandOver() const { return state_ == Manager::STATE_FINISHED; }
     void OnForceLeave() { HideButton(View().ready); }
 
     // ---- what a manager may replace (these do nothing)
@@ -95,13 +98,9 @@ public:
 
     // ---- state, for the stage and the tests
     int GetState() const { return state_; }
-    int GetPlayerCount() const { return playerCount_; }
-    int GetWaiterCount() const { return waiterCount_; }
-    int GetLocalSeatNumber() const { return localSeat_; }
     int GetCurrentSeatNumber() const { return currentSeat_; }
     int GetPassCount() const { return passCount_; }
     const std::vector<CardList>& GetTrickPlays() const { return trickPlays_; }
-    const CTurnCountdown& GetCountdown() const { return countdown_; }
     const CShedBoard& Board() const { return board_; }
     // The local hand (seat 0's cards); an empty list before the board is attached.
     CardList& Hand() {
@@ -115,16 +114,7 @@ public:
 
     // ---- the view seat of a server seat number
     int SetPlayerIndex(int seatNumber, int count) const {
-        return CTableCore::SetPlayerIndex(seatNumber, localSeat_, count);
-    }
-    // The seat holding server seat number `seatNumber`, or -1.
-    int GetPlayerIndex(int seatNumber) const {
-        for (int i = 0; i < static_cast<int>(View().seats.size()); ++i) {
-            if (View().seats[static_cast<size_t>(i)]->GetSeatNumber() == seatNumber) {
-                return i;
-            }
-        }
-        return -1;
+        return CTableCore::SetPlayerIndex(seatNumber, this->GetLocalSeatNumber(), count);
     }
     using CTableCore::GetPlayerIndex;
 
@@ -135,16 +125,13 @@ public:
     void MoveThrowCardToPos(const CardList& cards, const std::string& text) {
         board_.LayPlay(cards, text, zCounter_);
     }
-    void ShowTextEffect(CText* label, const std::string& text) { board_.ShowTextEffect(label, text); }
     void ShowModal(const std::string& text) { CGlobal::Gui.ShowMessage(text, 0, ""); }
-    void ShowCashAffect(int seat, const std::string& text, double amount);
 
     // ---- the player's own requests
-    void Ready_OnClick();
     void BoLuot_OnClick();
     void BoChon_OnClick();
     void DanhBai_OnClick();
-    void PlayerAutoBoLuot() { Send(PLAYER_BO_LUOT, NewParams()); }
+    void PlayerAutoBoLuot() { this->SendOwnRequest(PLAYER_BO_LUOT, NewParams()); }
     void PlayerAutoDanhBai();
     // Applies the rule core's suggestion; one the rule check would refuse raises nothing.
     void GuideCardToThrow();
@@ -160,26 +147,15 @@ protected:
     }
 
     static ObjectPtr NewParams() { return boost::make_shared<Sfs2X::Entities::Data::SFSObject>(); }
-    static void Send(const char* command, const ObjectPtr& params);
     static void ShowButton(CButton* button, bool shown = true);
     static void HideButton(CButton* button) { ShowButton(button, false); }
-    void ShowReadyButton();
     void HidePlayButtons();
-    bool IsLocalTurn() const { return currentSeat_ == localSeat_ && localSeat_ > 0; }
+    bool IsLocalTurn() const {
+        return currentSeat_ == this->GetLocalSeatNumber() && this->GetLocalSeatNumber() > 0;
+    }
     void StartTurn(const ObjectPtr& params);
     void SetRing(int seat, float percent);
 
-    // ---- filling seats from the server's lists
-    // Fills the seat of one player object at `index`; `ready` from "isReady" when asked.
-    void FillSeat(int index, const ObjectPtr& player, bool ready);
-    // The seat of a listed player for `count` seats in play; seat 0 stays the local player's.
-    int SeatOfListed(int seatNumber, int count, const std::vector<bool>& filled) const;
-    // Fills the seats from "noPlayerList" (ready as given); seats left unfilled are emptied.
-    void FillFromList(const ObjectPtr& params, bool ready, bool badges);
-    void EmptyUnfilled(const std::vector<bool>& filled);
-    // The snapshot's counts and its "playerInGame" list: players with their flags (and the pass count),
-    // waiters not ready; seat 0 is the local player's even when the list leaves it out.
-    void LoadSnapshotSeats(const ObjectPtr& params);
     // The local hand from "cardInHand", sorted, shown and laid out.
     void DealHand(const ObjectPtr& params);
     // Everything off the table: cards hidden, the trick emptied, every seat's marks cleared.
@@ -192,8 +168,6 @@ protected:
     // The snapshot's playing, ready and waiting states, which both tables show alike; false for any
     // other state.
     bool LoadSharedSnapshotState(const ObjectPtr& params);
-    // A seat number clamped to the seats, for counts the server sends.
-    int ClampCount(int count) const { return std::clamp(count, 0, static_cast<int>(View().seats.size())); }
 
     // ---- shared commands
     bool DoShedCommand(const std::string& command, const ObjectPtr& params);
@@ -202,26 +176,18 @@ protected:
     void EndTrick();
     void GameWaitPlayer();
     void GameWaiting(const ObjectPtr& params);
+    // The players of a start ("noPlayerList"): the counts, the seats ready with their card badges.
+    void SeatStartPlayers(const ObjectPtr& params);
     void GameFinished(const ObjectPtr& params);
     void PlayerReady(const ObjectPtr& params);
-    void PlayerEarnExp(const ObjectPtr& params);
-    void PlayerChangeCash(const ObjectPtr& params);
-    void ApplyCash(const ObjectPtr& affect, bool withText);
 
     CShedBoard board_;
     int state_ = STATE_WAITING_PLAYERS;
-    int playerCount_ = 0;
-    int waiterCount_ = 0;
-    int localSeat_ = 0;
-    int turnLength_ = 0;
     int currentSeat_ = 0;
     int passCount_ = 0;
     int zCounter_ = 0;
     bool boardCleared_ = false;
-    bool waitingShown_ = false;
-    float dotsTime_ = 0;
     std::vector<CardList> trickPlays_;
-    CTurnCountdown countdown_;
     CardList noHand_;
 };
 

@@ -9,27 +9,22 @@
 // ---- frame
 
 template <class Manager>
-void CShedManager<Manager>::OnTableUpdate(float dt) {
-    if (waitingShown_) {
-        board_.UpdateWaiting(state_ == STATE_WAITING_PLAYERS, dt, dotsTime_);
+void CShedManager<Manager>::OnTableUpdate(float /*dt*/) {
+    if (state_ != Manager::STATE_PLAYING) {
+        self().UpdateOtherRings(this->GetTurnClock().GetPercent());
     }
-    if (countdown_.Tick(dt)) {
-        if (state_ == Manager::STATE_PLAYING) {
-            if (IsLocalTurn()) {
-                if (trickPlays_.empty()) {
-                    PlayerAutoDanhBai();
-                } else {
-                    PlayerAutoBoLuot();
-                }
-            }
+}
+
+template <class Manager>
+void CShedManager<Manager>::OnTurnTimeUp() {
+    if (state_ != Manager::STATE_PLAYING) {
+        self().OnCountdownFired();
+    } else if (IsLocalTurn()) {
+        if (trickPlays_.empty()) {
+            PlayerAutoDanhBai();
         } else {
-            self().OnCountdownFired();
+            PlayerAutoBoLuot();
         }
-    }
-    if (state_ == Manager::STATE_PLAYING) {
-        SetRing(GetPlayerIndex(currentSeat_), countdown_.GetPercent());
-    } else {
-        self().UpdateOtherRings(countdown_.GetPercent());
     }
 }
 
@@ -43,33 +38,15 @@ void CShedManager<Manager>::SetRing(int seat, float percent) {
 template <class Manager>
 void CShedManager<Manager>::StartTurn(const ObjectPtr& params) {
     currentSeat_ = e::GetValueOfSmartPointer(params->GetInt(Params::CURRENT_NO_PLAYER));
-    const float remain = shedding::ReadSeconds(params, Params::TIME_REMAIN);
-    countdown_.Start(std::max(static_cast<float>(turnLength_), remain), remain);
+    this->StartTurnClock(GetPlayerIndex(currentSeat_), params);
 }
 
 // ---- buttons
 
 template <class Manager>
-void CShedManager<Manager>::Send(const char* command, const ObjectPtr& params) {
-    CGlobal::Network.SendRequest(boost::make_shared<Sfs2X::Requests::ExtensionRequest>(
-                                     command, params, CGlobal::Network.LastJoinedRoom()),
-                                 true);
-}
-
-template <class Manager>
 void CShedManager<Manager>::ShowButton(CButton* button, bool shown) {
     if (button != nullptr && button->IsCreated()) {
         button->SetVisible(shown);
-    }
-}
-
-template <class Manager>
-void CShedManager<Manager>::ShowReadyButton() {
-    CButton* ready = View().ready;
-    const CPlayerShed* seat = board_.Seat(0);
-    if (ready != nullptr && ready->IsCreated()) {
-        ready->SetText(std::string(seat != nullptr && seat->IsReady() ? TEXT_UNREADY : TEXT_READY));
-        ready->SetVisible(true);
     }
 }
 
@@ -84,7 +61,7 @@ template <class Manager>
 bool CShedManager<Manager>::OnTableButton(CButton* button) {
     const CShedView& v = View();
     if (button == v.ready) {
-        Ready_OnClick();
+        this->Ready_OnClick();
     } else if (button == v.pass) {
         BoLuot_OnClick();
     } else if (button == v.deselect) {
@@ -98,20 +75,11 @@ bool CShedManager<Manager>::OnTableButton(CButton* button) {
 }
 
 template <class Manager>
-void CShedManager<Manager>::Ready_OnClick() {
-    HideButton(View().ready);
-    ObjectPtr params = NewParams();
-    const CPlayerShed* seat = board_.Seat(0);
-    params->PutBool(Params::IS_READY, !(seat != nullptr && seat->IsReady()));
-    Send(PLAYER_READY, params);
-}
-
-template <class Manager>
 void CShedManager<Manager>::BoLuot_OnClick() {
     if (state_ != Manager::STATE_PLAYING || !IsLocalTurn()) {
         return;
     }
-    Send(PLAYER_BO_LUOT, NewParams());
+    this->SendOwnRequest(PLAYER_BO_LUOT, NewParams());
     HidePlayButtons();
 }
 
@@ -134,7 +102,7 @@ void CShedManager<Manager>::DanhBai_OnClick() {
     }
     ObjectPtr params = NewParams();
     params->PutIntArray(Params::CARD_THROW, std::vector<std::int32_t>(selection.begin(), selection.end()));
-    Send(PLAYER_DANH_BAI, params);
+    this->SendOwnRequest(PLAYER_DANH_BAI, params);
     HidePlayButtons();
 }
 
@@ -147,7 +115,7 @@ void CShedManager<Manager>::PlayerAutoDanhBai() {
     ObjectPtr params = NewParams();
     params->PutIntArray(Params::CARD_THROW,
                         std::vector<std::int32_t>{static_cast<std::int32_t>(Hand().front())});
-    Send(PLAYER_DANH_BAI, params);
+    this->SendOwnRequest(PLAYER_DANH_BAI, params);
 }
 
 template <class Manager>
@@ -157,7 +125,7 @@ void CShedManager<Manager>::GuideCardToThrow() {
         return;
     }
     CardList picked = suggestion.PickedCards();
-    if (!picked.empty() && !self().CanThrowNow(picked)) {
+    if (Manager::MARKS_ONLY_PLAYABLE && !picked.empty() && !self().CanThrowNow(picked)) {
         picked.clear();
     }
     if (!picked.empty() && Manager::ADOPTS_SORTED_HAND) {
@@ -177,149 +145,34 @@ void CShedManager<Manager>::GuideCardToThrow() {
 // ---- seats
 
 template <class Manager>
-void CShedManager<Manager>::FillSeat(int index, const ObjectPtr& player, bool ready) {
+void CShedManager<Manager>::OnSeatListed(const CListedSeat& listed) {
     using e::GetValueOfSmartPointer;
-    CPlayerShed* seat = board_.Seat(index);
-    if (seat == nullptr || !player) {
+    CPlayerShed* seat = board_.Seat(listed.index);
+    if (seat == nullptr) {
         return;
     }
-    seat->SetActive(true);
-    seat->SetPlayerInfo(GetValueOfSmartPointer(player->GetUtfString(Params::USER_ID)),
-                        GetValueOfSmartPointer(player->GetUtfString(Params::USER_NAME)),
-                        GetValueOfSmartPointer(player->GetUtfString(Params::USER_DISPLAY_NAME)),
-                        GetValueOfSmartPointer(player->GetDouble(Params::USER_CASH)),
-                        GetValueOfSmartPointer(player->GetUtfString(Params::USER_AVATAR)),
-                        GetValueOfSmartPointer(player->GetInt(Params::USER_SEX)),
-                        GetValueOfSmartPointer(player->GetInt(Params::VIP_ID)),
-                        GetValueOfSmartPointer(player->GetDouble(Params::USER_STAR)), ready);
-}
-
-template <class Manager>
-int CShedManager<Manager>::SeatOfListed(int seatNumber, int count, const std::vector<bool>& filled) const {
-    int index = SetPlayerIndex(seatNumber, count);
-    // Seat 0 is the local player's whatever the list says: another number landing on it (a local
-    // player who is not in the list) takes the first free seat instead.
-    const bool local = seatNumber == localSeat_;
-    if (index < 0 || (index == 0) != local || filled[static_cast<size_t>(index)]) {
-        if (local) {
-            return 0;
-        }
-        index = -1;
-        for (int i = 1; i < static_cast<int>(filled.size()); ++i) {
-            if (!filled[static_cast<size_t>(i)]) {
-                index = i;
-                break;
-            }
-        }
-        engine::Log("CShedManager seat number %d (local %d, %d in the list) placed at seat %d", seatNumber,
-                    localSeat_, count, index);
+    // A player of the hand in the snapshot brings its flags; everyone else starts the hand clean.
+    if (listed.fromSnapshot && listed.inHand && listed.player) {
+        const ObjectPtr& player = listed.player;
+        seat->SetPlayerExtraInfo(listed.number, GetValueOfSmartPointer(player->GetBool(Params::IS_CONFIRM)),
+                                 GetValueOfSmartPointer(player->GetBool(Params::BO_LUOT)),
+                                 GetValueOfSmartPointer(player->GetBool(Params::BAO_1)));
+        passCount_ += seat->GetBoLuot() ? 1 : 0;
+    } else {
+        seat->SetPlayerExtraInfo(listed.number, false, false, false);
     }
-    return index;
-}
-
-template <class Manager>
-void CShedManager<Manager>::FillFromList(const ObjectPtr& params, bool ready, bool badges) {
-    const auto list = params->GetSFSArray(Params::NO_PLAYER_LIST);
-    const int count = list ? static_cast<int>(list->Size()) : 0;
-    std::vector<bool> filled(View().seats.size(), false);
-    for (int i = 0; i < count; ++i) {
-        const ObjectPtr player = list->GetSFSObject(static_cast<size_t>(i));
-        if (!player) {
-            continue;
-        }
-        const int number = e::GetValueOfSmartPointer(player->GetInt(Params::NO_PLAYER));
-        const int index = SeatOfListed(number, count, filled);
-        if (index < 0) {
-            continue;
-        }
-        filled[static_cast<size_t>(index)] = true;
-        FillSeat(index, player, ready);
-        CPlayerShed* seat = board_.Seat(index);
-        seat->SetPlayerExtraInfo(number, false, false, false);
-        if (badges && index != 0) {
-            seat->GetCardBadge().SetVisible(true);
-        }
+    const bool holdsCards = listed.fromSnapshot ? state_ == Manager::STATE_PLAYING : true;
+    if (listed.inHand && holdsCards && listed.index != 0) {
+        seat->GetCardBadge().SetVisible(true);
     }
-    filled[0] = true;
-    EmptyUnfilled(filled);
 }
 
 template <class Manager>
-void CShedManager<Manager>::LoadSnapshotSeats(const ObjectPtr& params) {
-    using e::GetValueOfSmartPointer;
-    turnLength_ = GetValueOfSmartPointer(params->GetInt(Params::TIME_WAITING));
-    localSeat_ = GetValueOfSmartPointer(params->GetInt(Params::NO_PLAYER));
-    playerCount_ = ClampCount(GetValueOfSmartPointer(params->GetInt(Params::TOTAL_PLAYER)));
-    waiterCount_ = ClampCount(GetValueOfSmartPointer(params->GetInt(Params::TOTAL_WAITER)));
+void CShedManager<Manager>::SeatStartPlayers(const ObjectPtr& params) {
+    this->SetSeatCounts(e::GetValueOfSmartPointer(params->GetInt(Params::NO_PLAYER)),
+                        e::GetValueOfSmartPointer(params->GetInt(Params::TOTAL_PLAYER)), 0);
     passCount_ = 0;
-    const auto list = params->GetSFSArray(Params::PLAYER_IN_GAME);
-    const size_t count = list ? list->Size() : 0;
-    std::vector<bool> filled(View().seats.size(), false);
-    for (size_t i = 0; i < count; ++i) {
-        const ObjectPtr player = list->GetSFSObject(i);
-        if (!player) {
-            continue;
-        }
-        const int number = GetValueOfSmartPointer(player->GetInt(Params::NO_PLAYER));
-        const int index = SeatOfListed(number, playerCount_ + waiterCount_, filled);
-        if (index < 0) {
-            continue;
-        }
-        filled[static_cast<size_t>(index)] = true;
-        CPlayerShed* seat = board_.Seat(index);
-        if (number >= 1 && number <= playerCount_) {
-            FillSeat(index, player, GetValueOfSmartPointer(player->GetBool(Params::IS_READY)));
-            seat->SetPlayerExtraInfo(number, GetValueOfSmartPointer(player->GetBool(Params::IS_CONFIRM)),
-                                     GetValueOfSmartPointer(player->GetBool(Params::BO_LUOT)),
-                                     GetValueOfSmartPointer(player->GetBool(Params::BAO_1)));
-            if (state_ == Manager::STATE_PLAYING && index != 0) {
-                seat->GetCardBadge().SetVisible(true);
-            }
-            passCount_ += seat->GetBoLuot() ? 1 : 0;
-        } else {
-            FillSeat(index, player, false);
-            seat->SetPlayerExtraInfo(number, false, false, false);
-        }
-    }
-    if (!filled[0]) {
-        CPlayerShed* local = board_.Seat(0);
-        local->SetPlayerInfo(CGlobal::Network.MySelf(), false);
-        local->SetPlayerExtraInfo(localSeat_, false, false, false);
-        filled[0] = true;
-    }
-    EmptyUnfilled(filled);
-}
-
-template <class Manager>
-void CShedManager<Manager>::EmptyUnfilled(const std::vector<bool>& filled) {
-    for (size_t i = 0; i < filled.size(); ++i) {
-        if (!filled[i]) {
-            View().seats[i]->Leave();
-        }
-    }
-}
-
-template <class Manager>
-void CShedManager<Manager>::OnSeatFilled(int seat, const typename Base::UserPtr& /*user*/) {
-    CPlayerShed* s = board_.Seat(seat);
-    if (s == nullptr) {
-        return;
-    }
-    // The lowest number above the players that no seat holds.
-    int number = playerCount_ + 1;
-    while (GetPlayerIndex(number) >= 0) {
-        ++number;
-    }
-    s->SetPlayerExtraInfo(number, false, false, false);
-    ++waiterCount_;
-}
-
-template <class Manager>
-void CShedManager<Manager>::OnSeatLeft(int seat) {
-    if (CPlayerShed* s = board_.Seat(seat)) {
-        s->Leave();
-    }
-    waiterCount_ = std::max(0, waiterCount_ - 1);
+    this->FillFromList(params, true);
 }
 
 // ---- layout
@@ -374,12 +227,12 @@ void CShedManager<Manager>::LoadTrick(const ObjectPtr& params) {
 template <class Manager>
 void CShedManager<Manager>::BeginSnapshot(const ObjectPtr& params) {
     ResetBoard();
-    countdown_.Stop();
+    this->StopTurnClock();
     HidePlayButtons();
     self().HideOwnButtons();
     HideButton(View().ready);
     state_ = e::GetValueOfSmartPointer(params->GetInt(Params::GAME_STATE));
-    LoadSnapshotSeats(params);
+    this->LoadSnapshotSeats(params);
 }
 
 template <class Manager>
@@ -396,30 +249,13 @@ bool CShedManager<Manager>::LoadSharedSnapshotState(const ObjectPtr& params) {
         }
         LoadTrick(params);
     } else if (state_ == STATE_READY_PHASE) {
-        ShowReadyButton();
+        this->ShowReadyButton();
     } else if (state_ == STATE_WAITING_PLAYERS) {
         GameWaitPlayer();
     } else {
         return false;
     }
     return true;
-}
-
-template <class Manager>
-void CShedManager<Manager>::ShowCashAffect(int seat, const std::string& text, double amount) {
-    CPlayerShed* s = board_.Seat(seat);
-    if (s == nullptr) {
-        return;
-    }
-    const shedding::CCashEffect effect =
-        shedding::CashEffectOf(amount, text, seat, state_ == Manager::STATE_FINISHED);
-    if (effect.effect >= 0) {
-        s->SetEffect(static_cast<CBasePlayer::PlayerEffectType>(effect.effect), text);
-    }
-    if (!effect.sound.empty()) {
-        CGlobal::Function.PlaySound(assets::SoundFile(effect.sound));
-    }
-    s->ShowCashAffect(amount);
 }
 
 // ---- shared commands
@@ -439,9 +275,9 @@ bool CShedManager<Manager>::DoShedCommand(const std::string& command, const Obje
     } else if (command == PLAYER_READY) {
         PlayerReady(params);
     } else if (command == PLAYER_EARN_EXP) {
-        PlayerEarnExp(params);
+        this->PlayerEarnExp(params);
     } else if (command == PLAYER_CHANGE_CASH) {
-        PlayerChangeCash(params);
+        this->ChangeSeatCash(params, true);
     } else {
         return false;
     }
@@ -450,45 +286,25 @@ bool CShedManager<Manager>::DoShedCommand(const std::string& command, const Obje
 
 template <class Manager>
 void CShedManager<Manager>::GameWaitPlayer() {
-    if (this->IsLeaveRegistered()) {
-        this->OnWaitingState();
+    state_ = STATE_WAITING_PLAYERS;
+    this->StopTurnClock();
+    if (!this->BeginWaitingForPlayers()) {
         return;
     }
-    state_ = STATE_WAITING_PLAYERS;
-    countdown_.Stop();
-    for (size_t i = 1; i < View().seats.size(); ++i) {
-        if (View().seats[i]->IsActive()) {
-            View().seats[i]->Leave();
-        }
-    }
-    waiterCount_ = 0;
     board_.Seat(0)->ClearGameInfo();
-    HideButton(View().ready);
     HidePlayButtons();
-    waitingShown_ = true;
     ClearBoardOnce();
 }
 
 template <class Manager>
 void CShedManager<Manager>::GameWaiting(const ObjectPtr& params) {
-    if (this->IsLeaveRegistered()) {
-        this->PlayerLeaveRoom();
+    if (!this->BeginReadyPhase(params)) {
         return;
     }
     state_ = STATE_READY_PHASE;
-    countdown_.Stop();
-    localSeat_ = e::GetValueOfSmartPointer(params->GetInt(Params::NO_PLAYER));
-    playerCount_ = 0;
-    const auto list = params->GetSFSArray(Params::NO_PLAYER_LIST);
-    waiterCount_ = list ? static_cast<int>(list->Size()) : 0;
-    FillFromList(params, false, false);
+    this->StopTurnClock();
     HidePlayButtons();
     self().HideOwnButtons();
-    CButton* ready = View().ready;
-    if (ready != nullptr && ready->IsCreated()) {
-        ready->SetText(std::string(TEXT_READY));
-        ready->SetVisible(true);
-    }
 }
 
 template <class Manager>
@@ -500,54 +316,18 @@ void CShedManager<Manager>::PlayerReady(const ObjectPtr& params) {
     }
     s->SetReady(e::GetValueOfSmartPointer(params->GetBool(Params::IS_READY)));
     if (seat == 0) {
-        ShowReadyButton();
+        this->ShowReadyButton();
         ClearBoardOnce();
-    }
-}
-
-template <class Manager>
-void CShedManager<Manager>::ApplyCash(const ObjectPtr& affect, bool withText) {
-    using e::GetValueOfSmartPointer;
-    const int seat = GetPlayerIndex(GetValueOfSmartPointer(affect->GetInt(Params::NO_PLAYER)));
-    CPlayerShed* s = board_.Seat(seat);
-    if (s == nullptr) {
-        return;
-    }
-    s->SetUserCash(GetValueOfSmartPointer(affect->GetDouble(Params::USER_CASH)));
-    ShowCashAffect(seat,
-                   withText ? GetValueOfSmartPointer(affect->GetUtfString(Params::USER_MESSAGE_AFFECT)) : "",
-                   GetValueOfSmartPointer(affect->GetDouble(Params::USER_CASH_AFFECT)));
-}
-
-template <class Manager>
-void CShedManager<Manager>::PlayerChangeCash(const ObjectPtr& params) {
-    ApplyCash(params, true);
-}
-
-template <class Manager>
-void CShedManager<Manager>::PlayerEarnExp(const ObjectPtr& params) {
-    using e::GetValueOfSmartPointer;
-    const double exp = GetValueOfSmartPointer(params->GetDouble(Params::EXP_EARN));
-    if (exp > 0) {
-        board_.Seat(0)->SetEarnExp("+" + e::GetFrendlyNumber(exp) + "Exp");
-    }
-    if (GetValueOfSmartPointer(params->GetBool(Params::IS_LEVEL_UP))) {
-        ShowTextEffect(View().effect, TEXT_LEVEL_UP);
-    }
-    if (params->ContainsKey(Params::LEVEL)) {
-        this->PublicMessage(e::Format("Chúc mừng bạn đã lên level %d",
-                                      GetValueOfSmartPointer(params->GetInt(Params::LEVEL))));
     }
 }
 
 template <class Manager>
 void CShedManager<Manager>::GameFinished(const ObjectPtr& params) {
     if (board_.Seat(0)->IsReady()) {
-        const std::string& zone = this->GetTraits().zone;
-        CGlobal::GameUserData.SetInt(zone, CGlobal::GameUserData.GetInt(zone) + 1);
+        this->CountFinishedHand();
     }
     state_ = Manager::STATE_FINISHED;
-    countdown_.Stop();
+    this->StopTurnClock();
     const auto list = params->GetSFSArray(Params::USER_AFFECT);
     const size_t count = list ? list->Size() : 0;
     for (size_t i = 0; i < count; ++i) {
@@ -563,7 +343,7 @@ void CShedManager<Manager>::GameFinished(const ObjectPtr& params) {
         if (affect->ContainsKey(Params::CARD_IN_HAND)) {
             s->Cards() = shedding::ReadCards(affect, Params::CARD_IN_HAND);
         }
-        ApplyCash(affect, true);
+        this->ChangeSeatCash(affect, true);
         for (long code : s->Cards()) {
             if (CCardTLMN* card = board_.Card(code)) {
                 if (seat == 0) {
@@ -646,7 +426,7 @@ void CShedManager<Manager>::PlayerBoLuot(const ObjectPtr& params) {
     if (const auto list = params->GetSFSArray(Params::USER_AFFECT)) {
         for (size_t i = 0; i < list->Size(); ++i) {
             if (const ObjectPtr affect = list->GetSFSObject(i)) {
-                ApplyCash(affect, false);
+                this->ChangeSeatCash(affect, false);
             }
         }
     }
@@ -659,7 +439,7 @@ void CShedManager<Manager>::PlayerBoLuot(const ObjectPtr& params) {
         MoveUserCardToPos(0);
     }
     ++passCount_;
-    if (passCount_ >= playerCount_ - 1) {
+    if (passCount_ >= this->GetPlayerCount() - 1) {
         EndTrick();
     }
     SetRing(seat, 0);
@@ -684,7 +464,7 @@ void CShedManager<Manager>::EndTrick() {
     trickPlays_.clear();
     zCounter_ = 0;
     for (CPlayerShed* seat : View().seats) {
-        if (seat->GetSeatNumber() >= 1 && seat->GetSeatNumber() <= playerCount_) {
+        if (seat->GetSeatNumber() >= 1 && seat->GetSeatNumber() <= this->GetPlayerCount()) {
             seat->SetBoLuot(false);
         }
     }

@@ -19,6 +19,8 @@ void BuildTexts(CFrame& stage, const CShedTexts& texts, CShedView& view) {
     view.title = texts.title;
     view.waiting = texts.waiting;
     view.effect = texts.effect;
+    view.table.waitingText = texts.waiting;
+    view.table.effectText = texts.effect;
 }
 
 void BuildSeats(CFrame& stage, const std::vector<CPlayerShed*>& seats, shedding::Table table,

@@ -114,6 +114,7 @@ protected:
         shedstage::BuildCards(*this, cardList, view);
         shedstage::BuildNotice(*this, texts, view);
         view.ready = &btnReady;
+        view.table.readyButton = &btnReady;
         view.pass = &btnBoLuot;
         view.deselect = &btnBoChon;
         view.play = &btnDanhBai;

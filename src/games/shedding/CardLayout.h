@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "table/TableEffects.h"
+
 namespace shedding {
 
 // The window and the layout scale the positions are computed for.
@@ -74,21 +76,11 @@ int SeatCount(Table table);
 CSeatPlace SeatPlace(Table table, const CScreen& screen, int index);
 
 // ---- texts and effects
-// The waiting text's three-character tail after the dots time `t`; `restart` when the time starts again.
-struct CDots {
-    const char* tail = "   ";
-    bool restart = false;
-};
-CDots WaitingDots(float t);
-
-// What a money change shows at a seat: the seat's result effect (kind 0 to 3, or -1 for none) and the
-// sound the local seat plays (empty for none).
-struct CCashEffect {
-    int effect = -1;
-    std::string sound;
-};
-// `finished`: the game has ended (the result effect is the sun, else the "during play" kind).
-CCashEffect CashEffectOf(double amount, const std::string& text, int seatIndex, bool finished);
+// The waiting dots and a money change's effect are the table core's (table/TableEffects.h).
+using table::CashEffectOf;
+using table::CCashEffect;
+using table::CDots;
+using table::WaitingDots;
 
 // The scale that makes a text of width `textWidth` span three quarters of the window; 0 for a text of
 // no width (it is then left as it is).

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/Sprite.h"
+
 #include "app/AppAssets.h"
 #include "platform/engine/SpriteFrameCache.h"
 #include "ui/WidgetTest.h"
@@ -70,6 +72,30 @@ TEST_F(CCardTLMNTest, EveryCodeFindsItsPicturesInTheSheet) {
             EXPECT_NE(engine::SpriteFrameCache::Instance().GetSpriteFrameByName(name), nullptr) << name;
         }
     }
+}
+
+TEST_F(CCardTLMNTest, SamCardChangesToTheRedPicturesOfTheNewCode) {
+    CCardSam card;
+    card.Load(45, 1.0f);  // a black jack
+    root.AddChild(&card);
+    card.FlipCard();
+    test_support::RunFor(0.5f);
+    card.ChangeCard(52);  // the king of suit 0, red
+    EXPECT_EQ(card.GetCardNumber(), 52);
+    const CCardTLMN::Pictures p = CCardTLMN::PicturesOf(52);
+    ASSERT_EQ(p.rank, "card_12_red.png");
+    const std::pair<CImage*, std::string> parts[] = {
+        {&card.GetRankImage(), p.rank}, {&card.GetSmallSuitImage(), p.smallSuit}, {&card.GetCentreImage(), p.centre}};
+    for (const auto& [image, name] : parts) {
+        engine::SpriteFrame* frame = engine::SpriteFrameCache::Instance().GetSpriteFrameByName(name);
+        ASSERT_NE(frame, nullptr) << name;
+        ASSERT_EQ(image->GetEngineNode()->GetKind(), engine::NodeKind::Sprite) << name;
+        const auto* sprite = static_cast<const engine::Sprite*>(image->GetEngineNode());
+        EXPECT_EQ(sprite->GetTextureRect().origin.x, frame->GetRect().origin.x) << name;
+        EXPECT_EQ(sprite->GetTextureRect().origin.y, frame->GetRect().origin.y) << name;
+        EXPECT_TRUE(image->GetVisible()) << name << " shows as the face-up card it is";
+    }
+    root.RemoveChild(&card);
 }
 
 TEST_F(CCardTLMNTest, FlipTurnsTheFaceUpOnceAtItsMidpoint) {

@@ -154,6 +154,19 @@ std::vector<int> GetListValue(const CardList& cards) {
     return v;
 }
 
+std::vector<int> GetListValueBegin2(const CardList& cards) {
+    std::vector<int> v = GetOrgListValue(cards);
+    if (!v.empty() && v.front() == kRankThree && v.back() == kRankTwo) {
+        for (int& value : v) {
+            if (value == kRankTwo) {
+                value = 2;
+            }
+        }
+        std::sort(v.begin(), v.end());
+    }
+    return v;
+}
+
 int GetPairType(const CardList& cards) {
     if (cards.size() < 2 || !AllCardCodes(cards)) {
         return kKindNone;

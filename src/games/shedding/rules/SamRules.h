@@ -10,6 +10,7 @@
 // the trick's plays (in the order played; the last is the play to beat) and the local hand:
 //   CGameManagerSam::GetListValue(cards)     -> sam::GetListValue(cards)
 //   CGameManagerSam::GetOrgListValue(cards)  -> sam::GetOrgListValue(cards)
+//   CGameManagerSam::GetListValueBegin2(cards) -> sam::GetListValueBegin2(cards)
 //   CGameManagerSam::GetPairType(cards)      -> sam::GetPairType(cards)
 //   CGameManagerSam::CanThrow(cards)         -> sam::CanThrow(cards, trickPlays, hand)
 //   CGameManagerSam::GuideCardToThrow()      -> sam::GuideCardToThrow(hand, trickPlays)
@@ -43,6 +44,10 @@ std::vector<int> GetOrgListValue(const CardList& cards);
 // The low values: the plain values, except that when the list holds a three and an ace or a two, an
 // ace counts 1 and a two counts 2 (sorted ascending again). So A-2-3 is 1, 2, 3.
 std::vector<int> GetListValue(const CardList& cards);
+
+// The values with the two low: the plain values, except that when the lowest is a three and the
+// highest a two (15), every two counts 2 (aces stay 14), sorted ascending again. So 3-A-2 is 2, 3, 14.
+std::vector<int> GetListValueBegin2(const CardList& cards);
 
 // The kind of a play, one of PlayKind; kKindNone for an empty list or one holding a non-card code.
 int GetPairType(const CardList& cards);

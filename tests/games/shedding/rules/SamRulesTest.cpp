@@ -29,6 +29,24 @@ TEST(SamRules, AceAndTwoCountLowOnlyBesideAThree) {
     EXPECT_EQ(sam::GetOrgListValue(Cards("2a 3a Aa")), (std::vector<int>{3, 14, 15}));
 }
 
+TEST(SamRules, TwoCountsLowOnlyBesideAThree) {
+    const std::pair<const char*, std::vector<int>> cases[] = {
+        {"", {}},
+        {"3a Aa 2a", {2, 3, 14}},
+        {"2a 2b 3a", {2, 2, 3}},
+        {"3a Aa", {3, 14}},
+        {"4a 2a", {4, 15}},
+        {"Ka Aa 2a", {13, 14, 15}},
+        {"3a 4a 5a", {3, 4, 5}},
+    };
+    for (const auto& [cards, values] : cases) {
+        SCOPED_TRACE(cards);
+        EXPECT_EQ(sam::GetListValueBegin2(Cards(cards)), values);
+    }
+    EXPECT_EQ(sam::GetListValueBegin2(CardList{0, 99, -3}), sam::GetOrgListValue(CardList{0, 99, -3}))
+        << "codes outside the deck are read as the plain values read them";
+}
+
 TEST(SamRules, PlayKindOfEveryShape) {
     const std::pair<const char*, int> cases[] = {
         {"", sam::kKindNone},
