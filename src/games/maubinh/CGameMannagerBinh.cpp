@@ -64,22 +64,6 @@ std::vector<long> ReadHand(const ObjectPtr& params) {
     return hand;
 }
 
-// A number the server sends as a float, a double or an int; 0 when missing.
-float ReadSeconds(const ObjectPtr& params, const char* key) {
-    if (const auto f = params->GetFloat(key)) {
-        return *f;
-    }
-    if (const auto d = params->GetDouble(key)) {
-        return static_cast<float>(*d);
-    }
-    return static_cast<float>(GetValueOfSmartPointer(params->GetInt(key)));
-}
-
-// A stake written in full ("1000000", never "1e+06").
-std::string StakeText(double stake) {
-    return std::isfinite(stake) ? e::Format("%.0f", stake) : std::string("0");
-}
-
 std::vector<std::int32_t> ToInts(const std::vector<long>& codes) {
     return std::vector<std::int32_t>(codes.begin(), codes.end());
 }
@@ -88,7 +72,18 @@ std::vector<std::int32_t> ToInts(const std::vector<long>& codes) {
 
 // ---- construction
 
-CGameMannagerBinh::CGameMannagerBinh() : CTableManager(CTableTraits{ZONE_MAU_BINH}) {}
+namespace {
+
+CTableTraits Traits() {
+    CTableTraits traits;
+    traits.zone = ZONE_MAU_BINH;
+    traits.seatPolicy = SeatPolicy::ByUserName;
+    return traits;
+}
+
+}  // namespace
+
+CGameMannagerBinh::CGameMannagerBinh() : CTableManager(Traits()) {}
 
 CGameMannagerBinh::CGameMannagerBinh(const CBinhView* view) : CGameMannagerBinh() {
     view_ = view;
@@ -160,23 +155,12 @@ int CGameMannagerBinh::SeatOfUser(const ObjectPtr& params) const {
 }
 
 int CGameMannagerBinh::SeatNewcomer(const UserPtr& user) {
-    if (!user || IsLocalUser(user)) {
+    const int seat = user ? GetPlayerIndex(user->Name()) : -1;
+    if (CPlayerBinh* returning = seat >= 1 ? Seat(seat) : nullptr) {
+        returning->SetLeaveMark(false);
         return -1;
     }
-    for (int index = 1; index < static_cast<int>(View().seats.size()); ++index) {
-        CPlayerBinh* seat = Seat(index);
-        if (seat->IsActive() && seat->_GetUserName() == user->Name()) {
-            seat->SetLeaveMark(false);
-            return -1;
-        }
-        if (!seat->IsActive()) {
-            seat->SetActive(true);
-            seat->SetPlayerInfo(user, false);
-            return index;
-        }
-    }
-    engine::Log("CGameMannagerBinh::SeatNewcomer no free seat for a newcomer");
-    return -1;
+    return SeatNewcomerByPolicy(user);
 }
 
 void CGameMannagerBinh::OnSeatFilled(int seat, const UserPtr& /*user*/) {
@@ -185,26 +169,25 @@ void CGameMannagerBinh::OnSeatFilled(int seat, const UserPtr& /*user*/) {
     }
 }
 
-bool CGameMannagerBinh::IsSeatInGame(int seat) {
-    CPlayerBinh* s = Seat(seat);
-    if (s == nullptr || state_ == STATE_READY_PHASE || !s->IsReady()) {
-        return false;
+void CGameMannagerBinh::SeatLeaver(const UserPtr& user) {
+    const int seat = user ? GetPlayerIndex(user->Name()) : -1;
+    if (IsSeatInGame(seat)) {
+        Seat(seat)->SetLeaveMark(true);
+        return;
     }
-    s->SetLeaveMark(true);
-    return true;
+    SeatLeaverByPolicy(user);
 }
 
-void CGameMannagerBinh::OnSeatLeft(int seat) {
-    if (CPlayerBinh* s = Seat(seat)) {
-        s->Leave();
-    }
+bool CGameMannagerBinh::IsSeatInGame(int seat) const {
+    const CPlayerBinh* s = Seat(seat);
+    return s != nullptr && state_ != STATE_READY_PHASE && s->IsReady();
 }
 
 void CGameMannagerBinh::OnForceLeave() {
     if (CPlayerBinh* own = Seat(0)) {
         own->SetLeaveMark(true);
     }
-    HideButton(View().ready);
+    HideReadyButton();
 }
 
 void CGameMannagerBinh::reset() {
@@ -212,21 +195,13 @@ void CGameMannagerBinh::reset() {
     ClearBoard();
 }
 
-void CGameMannagerBinh::FillSeat(int seat, const ObjectPtr& player) {
+void CGameMannagerBinh::FillSnapshotSeat(int seat, const ObjectPtr& player) {
     CPlayerBinh* s = Seat(seat);
     if (s == nullptr || !player) {
         return;
     }
     const bool ready = GetValueOfSmartPointer(player->GetBool(Params::IS_READY));
-    s->SetActive(true);
-    s->SetPlayerInfo(GetValueOfSmartPointer(player->GetUtfString(Params::USER_ID)),
-                     GetValueOfSmartPointer(player->GetUtfString(Params::USER_NAME)),
-                     GetValueOfSmartPointer(player->GetUtfString(Params::USER_DISPLAY_NAME)),
-                     GetValueOfSmartPointer(player->GetDouble(Params::USER_CASH)),
-                     GetValueOfSmartPointer(player->GetUtfString(Params::USER_AVATAR)),
-                     GetValueOfSmartPointer(player->GetInt(Params::USER_SEX)),
-                     GetValueOfSmartPointer(player->GetInt(Params::VIP_ID)),
-                     GetValueOfSmartPointer(player->GetDouble(Params::USER_STAR)), ready);
+    FillSeat(seat, player, ready);
     if (seat != 0 && state_ == STATE_ARRANGING && ready) {
         s->GetCardBadge().SetVisible(true);
     }
@@ -239,17 +214,7 @@ void CGameMannagerBinh::FillSeat(int seat, const ObjectPtr& player) {
 // ---- frame
 
 void CGameMannagerBinh::OnTableUpdate(float dt) {
-    if (confirmDelay_ >= 0) {
-        confirmDelay_ -= dt;
-        if (confirmDelay_ < 0) {
-            SendConfirm();
-        }
-    }
     UpdateCountdown(dt);
-    if (waitingShown_) {
-        WaitPlayer(dt);
-    }
-    UpdateReveals();
 }
 
 void CGameMannagerBinh::UpdateCountdown(float dt) {
@@ -268,36 +233,14 @@ void CGameMannagerBinh::UpdateCountdown(float dt) {
     }
 }
 
-void CGameMannagerBinh::WaitPlayer(float dt) {
-    CText* waiting = View().waiting;
-    if (waiting == nullptr) {
-        return;
-    }
-    if (state_ != STATE_WAITING_PLAYERS) {
-        waiting->SetText(std::string());
-        return;
-    }
-    dotClock_ += dt;
-    const char* tail = "   ";
-    if (dotClock_ > 0.5f && dotClock_ < 1.0f) {
-        tail = ".  ";
-    } else if (dotClock_ > 1.0f && dotClock_ < 1.5f) {
-        tail = ".. ";
-    } else if (dotClock_ > 1.5f && dotClock_ < 2.0f) {
-        tail = "...";
-    } else if (dotClock_ > 2.0f) {
-        dotClock_ = 0;
-    }
-    waiting->SetText(std::string(TEXT_WAITING) + tail);
-}
-
-// The whole hands stay while the comparison runs and go at the first frame after it.
-void CGameMannagerBinh::UpdateReveals() {
+// The whole hands stay while the comparison runs and go at the first frame after it, both kinds.
+void CGameMannagerBinh::CleanUpReveals() {
     if (state_ == STATE_COMPARING) {
         return;
     }
     ClearWholeHands(lungReveals_);
     ClearWholeHands(specialReveals_);
+    Unschedule(TIMER_REVEALS);
 }
 
 // ---- buttons and the drop
@@ -326,19 +269,9 @@ void CGameMannagerBinh::HideArrangeButtons() {
     }
 }
 
-void CGameMannagerBinh::ShowReadyButton(const char* caption) {
-    CButton* ready = View().ready;
-    if (ready != nullptr && ready->IsCreated()) {
-        ready->SetText(std::string(caption));
-        ready->SetVisible(true);
-    }
-}
-
 bool CGameMannagerBinh::OnTableButton(CButton* button) {
     const CBinhView& v = View();
-    if (button == v.ready) {
-        Ready_OnClick();
-    } else if (button == v.xepBai) {
+    if (button == v.xepBai) {
         XepBai_OnClick();
     } else if (button == v.doiChi) {
         DoiChi_OnClick();
@@ -356,13 +289,6 @@ bool CGameMannagerBinh::OnTableButton(CButton* button) {
         }
     }
     return true;
-}
-
-void CGameMannagerBinh::Ready_OnClick() {
-    HideButton(View().ready);
-    ObjectPtr params = boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
-    params->PutBool(Params::IS_READY, !IsLocalInGame());
-    Send(PLAYER_READY, params);
 }
 
 void CGameMannagerBinh::XepBai_OnClick() {
@@ -385,11 +311,10 @@ void CGameMannagerBinh::SoBai_OnClick() {
     }
     HienTen3Chi();
     MoveUserCardToPos(false);
-    confirmDelay_ = CONFIRM_DELAY_SECONDS;
+    Schedule(CONFIRM_DELAY_SECONDS, [this] { SendConfirm(); }, TIMER_CONFIRM);
 }
 
 void CGameMannagerBinh::SendConfirm() {
-    confirmDelay_ = -1;
     ObjectPtr params = boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
     params->PutIntArray(Params::CARD_IN_HAND, ToInts(hand_));
     Send(PLAYER_CONFIRM, params);
@@ -402,7 +327,7 @@ void CGameMannagerBinh::XepLai_OnClick() {
 }
 
 void CGameMannagerBinh::DropCard(CCardBinh* card) {
-    if (card == nullptr || confirmDelay_ >= 0) {
+    if (card == nullptr || IsConfirmPending()) {
         return;
     }
     const int x = card->GetX();
@@ -644,6 +569,9 @@ void CGameMannagerBinh::ShowWholeHand(int seat, const std::vector<long>& cards, 
     data.label->SetText(text);
     data.label->Move(labelAt.x, labelAt.y);
     list.push_back(std::move(data));
+    if (!IsScheduled(TIMER_REVEALS)) {
+        Repeat(0, [this] { CleanUpReveals(); }, TIMER_REVEALS);
+    }
     if (View().stage != nullptr) {
         View().stage->UpdateChildZOder();
     }
@@ -671,7 +599,8 @@ void CGameMannagerBinh::ClearWholeHands(std::vector<BinhLungData>& list) {
 
 void CGameMannagerBinh::ClearBoard() {
     countdownRunning_ = false;
-    confirmDelay_ = -1;
+    Unschedule(TIMER_CONFIRM);
+    Unschedule(TIMER_REVEALS);
     ClearWholeHands(lungReveals_);
     ClearWholeHands(specialReveals_);
     for (CompareLabels& labels : compareLabels_) {
@@ -693,7 +622,7 @@ void CGameMannagerBinh::ClearBoard() {
         card->Reset();
     }
     hand_.clear();
-    for (CText* text : {View().waiting, View().timer}) {
+    for (CText* text : {View().table.waitingText, View().timer}) {
         if (text != nullptr) {
             text->SetText(std::string());
         }
@@ -702,7 +631,7 @@ void CGameMannagerBinh::ClearBoard() {
     if (!boardCleared_) {
         boardCleared_ = true;
         HideButton(View().doiChi);
-        HideButton(View().ready);
+        HideReadyButton();
         HideButton(View().xepBai);
     }
 }
@@ -754,7 +683,7 @@ void CGameMannagerBinh::LoadTableSnapshot(const ObjectPtr& params) {
     if (CText* title = View().title; title != nullptr && title->IsCreated()) {
         const auto room = Network.LastJoinedRoom();
         title->SetText(e::Format("Mậu Binh - B%ld - CƯỢC %s", static_cast<long>(room ? room->Id() : 0),
-                                 StakeText(GetValueOfSmartPointer(params->GetDouble(Params::GAME_CASH))).c_str()));
+                                 table::StakeText(GetValueOfSmartPointer(params->GetDouble(Params::GAME_CASH))).c_str()));
     }
     state_ = GetValueOfSmartPointer(params->GetInt(Params::GAME_STATE));
     smsNumber_ = GetValueOfSmartPointer(params->GetUtfString(Params::SMS_NUMBER));
@@ -771,7 +700,7 @@ void CGameMannagerBinh::LoadTableSnapshot(const ObjectPtr& params) {
         if (Seat(seat) == nullptr) {
             continue;
         }
-        FillSeat(seat, player);
+        FillSnapshotSeat(seat, player);
         if (state_ == STATE_COMPARING && player->ContainsKey(Params::CARD_IN_HAND)) {
             const std::vector<long> cards = ReadCodes(player, Params::CARD_IN_HAND, ConstantBinh::HAND_SIZE);
             if (player->ContainsKey(Params::TEN_MAU_BINH)) {
@@ -782,8 +711,9 @@ void CGameMannagerBinh::LoadTableSnapshot(const ObjectPtr& params) {
         }
     }
     if (state_ == STATE_ARRANGING) {
-        timeRemaining_ = ReadSeconds(params, Params::TIME_REMAIN);
+        timeRemaining_ = table::ReadSeconds(params, Params::TIME_REMAIN);
         countdownRunning_ = true;
+        UpdateCountdown(0);
         if (IsLocalInGame()) {
             SetHand(ReadHand(params));
             MoveUserCardToPos(!Seat(0)->GetConfirm());
@@ -791,7 +721,7 @@ void CGameMannagerBinh::LoadTableSnapshot(const ObjectPtr& params) {
             suggested_ = BinhRules::AutoSort(hand_);
         }
     } else if (state_ == STATE_READY_PHASE) {
-        ShowReadyButton(IsLocalInGame() ? TEXT_UNREADY : TEXT_READY);
+        ShowReadyButton();
     } else if (state_ == STATE_WAITING_PLAYERS) {
         GameWaitPlayer();
     }
@@ -799,8 +729,8 @@ void CGameMannagerBinh::LoadTableSnapshot(const ObjectPtr& params) {
 
 void CGameMannagerBinh::GameWaitPlayer() {
     state_ = STATE_WAITING_PLAYERS;
-    if (IsLeaveRegistered()) {
-        OnWaitingState();
+    OnWaitingState();
+    if (IsVisitOver()) {
         return;
     }
     for (int index = 1; index < static_cast<int>(View().seats.size()); ++index) {
@@ -809,20 +739,21 @@ void CGameMannagerBinh::GameWaitPlayer() {
             seat->Leave();
         }
     }
-    HideButton(View().ready);
+    HideReadyButton();
     if (CPlayerBinh* own = Seat(0)) {
         own->ClearGameInfo();
     }
-    waitingShown_ = true;
+    ShowWaitingText();
     ClearBoard();
 }
 
 void CGameMannagerBinh::GameWaiting() {
     state_ = STATE_READY_PHASE;
-    if (IsLeaveRegistered()) {
-        OnWaitingState();
+    OnWaitingState();
+    if (IsVisitOver()) {
         return;
     }
+    const bool ownLeaving = Seat(0) != nullptr && Seat(0)->GetLeaveMark();
     for (CPlayerBinh* seat : View().seats) {
         if (!seat->IsActive()) {
             continue;
@@ -834,19 +765,21 @@ void CGameMannagerBinh::GameWaiting() {
         }
     }
     HideArrangeButtons();
-    ShowReadyButton(TEXT_READY);
+    if (!ownLeaving) {
+        ShowReadyButton(true);
+    }
 }
 
 void CGameMannagerBinh::GameStart(const ObjectPtr& params) {
     state_ = STATE_ARRANGING;
-    const auto room = Network.LastJoinedRoom();
-    for (int index = 1; index < static_cast<int>(View().seats.size()); ++index) {
-        CPlayerBinh* seat = Seat(index);
-        if (seat->IsActive() && (!room || !room->GetUserByName(seat->_GetUserName()))) {
-            seat->Leave();
+    // The seats follow the room: who left it goes, who is in it without a seat takes a free one.
+    if (const auto room = Network.LastJoinedRoom()) {
+        for (int index = 1; index < static_cast<int>(View().seats.size()); ++index) {
+            CPlayerBinh* seat = Seat(index);
+            if (seat->IsActive() && !room->GetUserByName(seat->_GetUserName())) {
+                seat->Leave();
+            }
         }
-    }
-    if (room) {
         for (const UserPtr& user : room->GetUserList()) {
             if (!user || IsLocalUser(user) || GetPlayerIndex(user->Name()) >= 0) {
                 continue;
@@ -871,10 +804,11 @@ void CGameMannagerBinh::GameStart(const ObjectPtr& params) {
     SetHand(ReadHand(params));
     MoveUserCardToPos(true);
     PlaySound(SOUND_CHIA_BAI);
-    timeRemaining_ = ReadSeconds(params, Params::TIME_REMAIN);
-    HideButton(View().ready);
+    timeRemaining_ = table::ReadSeconds(params, Params::TIME_REMAIN);
+    HideReadyButton();
     ShowArrangeButtons(false);
     countdownRunning_ = true;
+    UpdateCountdown(0);
     suggested_ = BinhRules::AutoSort(hand_);
     HienTen3Chi();
     Function.Vibrate();
@@ -882,7 +816,7 @@ void CGameMannagerBinh::GameStart(const ObjectPtr& params) {
 
 void CGameMannagerBinh::GamePlaying() {
     state_ = STATE_COMPARING;
-    confirmDelay_ = -1;
+    Unschedule(TIMER_CONFIRM);
     for (long code : hand_) {
         if (CCardBinh* card = Card(code)) {
             card->SetVisible(false);
@@ -979,11 +913,10 @@ void CGameMannagerBinh::PlayerMauBinh(const ObjectPtr& params) {
 
 void CGameMannagerBinh::GameFinished(const ObjectPtr& params) {
     if (IsLocalInGame()) {
-        const std::string& zone = GetTraits().zone;
-        GameUserData.SetInt(zone, GameUserData.GetInt(zone) + 1);
+        CountFinishedHand();
     }
     state_ = STATE_FINISHED;
-    confirmDelay_ = -1;
+    Unschedule(TIMER_CONFIRM);
     countdownRunning_ = false;
     const auto list = params->GetSFSArray(Params::USER_AFFECT);
     for (size_t i = 0; list && i < list->Size(); ++i) {
@@ -1028,7 +961,7 @@ void CGameMannagerBinh::PlayerReady(const ObjectPtr& params) {
     }
     s->SetReady(GetValueOfSmartPointer(params->GetBool(Params::IS_READY)));
     if (seat == 0) {
-        ShowReadyButton(s->IsReady() ? TEXT_UNREADY : TEXT_READY);
+        ShowReadyButton();
         ClearBoard();
     }
 }
@@ -1042,33 +975,4 @@ void CGameMannagerBinh::PlayerChangeCash(const ObjectPtr& params) {
     if (params->ContainsKey(Params::USER_MESSAGE_AFFECT)) {
         PublicMessage(GetValueOfSmartPointer(params->GetUtfString(Params::USER_MESSAGE_AFFECT)));
     }
-}
-
-void CGameMannagerBinh::PlayerEarnExp(const ObjectPtr& params) {
-    const double exp = GetValueOfSmartPointer(params->GetDouble(Params::EXP_EARN));
-    if (exp > 0 && Seat(0) != nullptr) {
-        Seat(0)->SetEarnExp("+" + e::GetFrendlyNumber(exp) + "Exp");
-    }
-    if (GetValueOfSmartPointer(params->GetBool(Params::IS_LEVEL_UP))) {
-        ShowTextEffect(View().effect, TEXT_LEVEL_UP);
-    }
-    if (params->ContainsKey(Params::LEVEL)) {
-        PublicMessage(e::Format("Chúc mừng bạn đã lên level %d", GetValueOfSmartPointer(params->GetInt(Params::LEVEL))));
-    }
-}
-
-void CGameMannagerBinh::ShowTextEffect(CText* label, const std::string& text) {
-    if (label == nullptr || !label->IsCreated()) {
-        return;
-    }
-    label->SetText(text);
-    const float g = c::GUI_SCALE;
-    const int width = std::max(1, label->GetWidth());
-    label->SetScale(0.75f * c::WINDOW_WIDTH / width);
-    label->SetZOrder(100);
-    label->StopAllAction();
-    CText copy = *label;
-    label->RunAction(engine::Sequence::Create(
-        {engine::Spawn::Create({engine::FadeIn::Create(1.0f), engine::ScaleTo::Create(1.0f, 3 * g)}),
-         engine::FadeOut::Create(0.3f), engine::CallFunc::Create([copy]() mutable { copy.SetScale(1.5f * c::GUI_SCALE); })}));
 }

@@ -8,8 +8,9 @@
 // The stage holds the manager by value and replaces it on every showing; the table pattern lives in
 // CTableManager. Seats are found by user name. Everything the server sends is checked before it names
 // a seat or a card: a hand is used only when it holds 13 distinct card codes, and reveals show only
-// the codes that are cards. Every timer here is a count of frames' time in the manager, so it belongs
-// to the visit: leaving, a lost connection and a fresh manager drop it.
+// the codes that are cards. Every timer here belongs
+// to the visit (the table pattern's Schedule and Repeat): leaving, a lost connection and a fresh
+// manager drop it.
 
 #include <memory>
 #include <string>
@@ -28,10 +29,9 @@ public:
     static constexpr int STATE_COMPARING = 3;
     static constexpr int STATE_FINISHED = 4;
     static constexpr float CONFIRM_DELAY_SECONDS = 0.3f;
-    static constexpr const char* TEXT_READY = "SẴN SÀNG";
-    static constexpr const char* TEXT_UNREADY = "HỦY SẴN SÀNG";
-    static constexpr const char* TEXT_WAITING = "Chờ thêm người chơi";
-    static constexpr const char* TEXT_LEVEL_UP = "LEVEL UP";
+    // The names of the visit's timers: the confirmation after "So Bài", the whole hands' clean-up.
+    static constexpr const char* TIMER_CONFIRM = "confirm";
+    static constexpr const char* TIMER_REVEALS = "wait";
 
     // A whole hand shown at a seat: its cards and its label on the stage.
     struct BinhLungData {
@@ -60,10 +60,11 @@ public:
     // seat from 1 takes the user. The seat taken, or -1.
     int SeatNewcomer(const UserPtr& user);
     void OnSeatFilled(int seat, const UserPtr& user);
-    // A leaver's seat stays (with the leave mark) while a hand runs and the player was ready in it.
-    bool IsSeatInGame(int seat);
-    // The seat's own marks go with the leaver.
-    void OnSeatLeft(int seat);
+    // A user who leaves: the seat stays with the leave mark while a hand runs that the player was
+    // ready in (IsSeatInGame), else it empties.
+    void SeatLeaver(const UserPtr& user);
+    bool IsSeatInGame(int seat) const;
+    bool IsWaitingForPlayers() const { return state_ == STATE_WAITING_PLAYERS; }
     void OnForceLeave();
     // The listeners go, and with them everything of this visit that waits to happen.
     void reset();
@@ -74,7 +75,6 @@ public:
     int SetPlayerIndex(const std::string& name) const;
 
     // ---- the player's own actions
-    void Ready_OnClick();
     void XepBai_OnClick();
     void DoiChi_OnClick();
     void SoBai_OnClick();
@@ -100,7 +100,7 @@ public:
     float GetTimeRemaining() const { return timeRemaining_; }
     bool IsCountdownRunning() const { return countdownRunning_; }
     bool IsBoardCleared() const { return boardCleared_; }
-    bool IsConfirmPending() const { return confirmDelay_ >= 0; }
+    bool IsConfirmPending() const { return IsScheduled(TIMER_CONFIRM); }
     size_t GetCompareLabelCount() const { return compareLabels_.size(); }
     const std::vector<BinhLungData>& GetLungReveals() const { return lungReveals_; }
     const std::vector<BinhLungData>& GetSpecialReveals() const { return specialReveals_; }
@@ -127,20 +127,17 @@ private:
     static void HideButton(CButton* button) { ShowButton(button, false); }
     void ShowArrangeButtons(bool confirmed);
     void HideArrangeButtons();
-    void ShowReadyButton(const char* caption);
     void SetHand(const std::vector<long>& hand);
     void ShowHandCards();
     void PlaySound(const char* name) const;
-    void ShowTextEffect(CText* label, const std::string& text);
     std::unique_ptr<CText> NewLabel(int color) const;
     void RemoveLabel(std::unique_ptr<CText>& label) const;
     void PruneCompareLabels();
     void ShowWholeHand(int seat, const std::vector<long>& cards, const std::string& text, int color,
                        std::vector<BinhLungData>& list);
     void ClearWholeHands(std::vector<BinhLungData>& list);
-    void UpdateReveals();
+    void CleanUpReveals();
     void UpdateCountdown(float dt);
-    void WaitPlayer(float dt);
     void SendConfirm();
 
     // ---- commands
@@ -155,24 +152,21 @@ private:
     void PlayerCompare(const ObjectPtr& params);
     void PlayerBinhLung(const ObjectPtr& params);
     void PlayerMauBinh(const ObjectPtr& params);
-    void PlayerEarnExp(const ObjectPtr& params);
     void PlayerChangeCash(const ObjectPtr& params);
     void ShowResult(const boost::shared_ptr<Sfs2X::Entities::Data::ISFSArray>& rows);
-    void FillSeat(int seat, const ObjectPtr& player);
+    // A player of the snapshot's list at `seat`: its values, ready and confirm flags, and its card back
+    // or face-down hand.
+    void FillSnapshotSeat(int seat, const ObjectPtr& player);
 
     const CBinhView* view_ = nullptr;
     std::string smsNumber_;
     std::string smsContent_;
     bool boardCleared_ = false;
-    bool waitingShown_ = false;
     bool countdownRunning_ = false;
     int state_ = STATE_WAITING_PLAYERS;
     std::vector<long> hand_;
     std::vector<long> suggested_;
     float timeRemaining_ = 0;
-    float dotClock_ = 0;
-    // Seconds until "PLAYER_CONFIRM" goes out after "So Bài"; below 0 when none waits.
-    float confirmDelay_ = -1;
     std::vector<CompareLabels> compareLabels_;
     std::vector<BinhLungData> lungReveals_;
     std::vector<BinhLungData> specialReveals_;

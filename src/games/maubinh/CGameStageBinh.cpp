@@ -95,14 +95,14 @@ void CGameStageBinh::InitStage() {
         view.cards.push_back(&card);
     }
     tablestage::BuildNotice(*this, boxNotice, textNotice, view.table);
-    view.ready = &btnReady;
+    view.table.readyButton = &btnReady;
+    view.table.waitingText = &textWaiting;
+    view.table.effectText = &textEffect;
     view.xepBai = &btnXepBai;
     view.doiChi = &btnDoiChi;
     view.soBai = &btnSoBai;
     view.xepLai = &btnXepLai;
     view.title = &textTitle;
-    view.waiting = &textWaiting;
-    view.effect = &textEffect;
     view.timer = &textTimer;
     InitLang();
 }

@@ -20,7 +20,7 @@ public:
     // Card-back image hidden, confirm flag and ready flag off.
     void ClearGameInfo();
     // ClearGameInfo, the leave mark off, then the seat emptied.
-    void Leave();
+    void Leave() override;
 
 private:
     bool confirm_ = false;
