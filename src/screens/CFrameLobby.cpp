@@ -69,6 +69,18 @@ void CFrameLobby::Create() {
     CNode::SetVisible(false);
 }
 
+void CFrameLobby::SetTitle(const std::string& title) {
+    title_.SetScale(1.0f);
+    title_.SetText(title);
+    const int margin = c::Scaled(15);
+    const int buttonLeft = quickPlay_.GetX() - quickPlay_.GetWidth() / 2;
+    const int room = 2 * std::min(title_.GetX() - margin, buttonLeft - margin - title_.GetX());
+    const int width = title_.GetWidth();
+    if (room > 0 && width > room) {
+        title_.SetScale(static_cast<float>(room) / static_cast<float>(width));
+    }
+}
+
 void CFrameLobby::LoadTopButton(CButton& button, const char* icon, int x, int y) {
     button.Load(asset::BTN_QUICK_PLAY, 45, c::GUI_SCALE);
     button.SetImage(icon, -button.GetWidth() / 2 + static_cast<int>(60 * c::GUI_SCALE), 0, c::GUI_SCALE);

@@ -50,7 +50,9 @@ public:
     void AddOrUpdateTable(const lobby::RoomPtr& room);
     void ClearChildOfScrollView();
 
-    void SetTitle(const std::string& title) { title_.SetText(title); }
+    // The game's name, centred on its place; a name wider than the room left of the buttons is shown
+    // smaller rather than cut by the window's edge or run into the first button.
+    void SetTitle(const std::string& title);
 
     CGameLobbyController& GetController() { return controller_; }
     CText& GetTitle() { return title_; }

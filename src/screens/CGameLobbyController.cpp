@@ -50,6 +50,9 @@ void CGameLobbyController::Start() {
         currencyCode_ = CURRENCY_QXV;
     }
     backToGameList_ = false;
+    // The menu hides its mail button while the store review runs; once it has finished the button
+    // is back by the time the player returns to the menu.
+    lobbygui::ShowMenuMailButton(CGlobal::GameUserData.IsAppReviewFinished());
     ShowHeaderCash();
     InitData();
     lobbygui::Lobby().SetTitle(CGlobal::Client.GetGameName(CGlobal::Network.CurrentZone()));
@@ -568,7 +571,10 @@ void CGameLobbyController::JoinOtherZone(const std::string& zone, const std::str
     network.AddEventListener(SFSEvent::INVITATION, Bind(&CGameLobbyController::OnInvitation));
     auto config = boost::make_shared<Sfs2X::Util::ConfigData>();
     config->Host = host;
-    config->Port = static_cast<unsigned short>(port);
+    // A port from an invitation is checked as the login's and the menu's are: one out of range
+    // would otherwise wrap round to another port.
+    config->Port =
+        static_cast<unsigned short>(port > 0 && port <= 65535 ? port : ConstantCommon::DefaultServerPort());
     config->Zone = zone;
     CGlobal::GameUserData.SetGameServerId(serverId);
     network.Connect(config, true);

@@ -435,7 +435,8 @@ void CGameUserInfoController::BindGiaoDich(const ParamsPtr& p) {
             continue;
         }
         std::vector<CWindowUserInfo::HistoryCell> cells;
-        cells.push_back({G(140), talk::Text(row, KEY_TRANS_DATE), G(160), false});
+        // Wide enough for a whole date on one line and the time on the next.
+        cells.push_back({G(140), talk::Text(row, KEY_TRANS_DATE), G(180), false});
         if (const auto cash = row->GetDouble(KEY_TRANS_CASH)) {
             const bool first = talk::Text(row, KEY_TRANS_CC) == CURRENCY_QXV;
             cells.push_back({G(380), e::GetFrendlyNumber(*cash) + (first ? " Lumo" : " Purel"), 0, false});

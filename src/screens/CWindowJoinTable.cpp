@@ -58,7 +58,6 @@ void CWindowJoinTable::OnClickButton(CButton* button) {
     CWindow::OnClickButton(button);
     if (button == &GetCloseButton() || button == &cancel_) {
         Hide();
-        NumberMode(kNumberHint);
     } else if (button == &confirm_) {
         if (pending_) {
             std::function<void()> run = std::move(pending_);
@@ -72,11 +71,10 @@ void CWindowJoinTable::OnClickButton(CButton* button) {
     }
 }
 
-bool CWindowJoinTable::OnTouchBegin(int id, float x, float y, bool repeat) {
+void CWindowJoinTable::SetVisible(bool visible) {
     const bool wasVisible = GetVisible();
-    const bool taken = CWindow::OnTouchBegin(id, x, y, repeat);
-    if (wasVisible && !GetVisible()) {
+    CWindow::SetVisible(visible);
+    if (!visible && IsCreated() && (wasVisible || pending_)) {
         NumberMode(kNumberHint);
     }
-    return taken;
 }

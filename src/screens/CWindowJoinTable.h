@@ -24,8 +24,9 @@ public:
     bool IsPasswordMode() const { return static_cast<bool>(pending_); }
     std::string GetFieldText() const { return field_.GetText(); }
     void OnClickButton(CButton* button) override;
-    // A tap beside the window closes it too, and returns it to number mode.
-    bool OnTouchBegin(int id, float x, float y, bool repeat) override;
+    // Hiding the window, whoever does it (HideAllPopup too), returns it to number mode and drops
+    // the pending callback, so a number typed later never goes out as a password.
+    void SetVisible(bool visible) override;
 
     CEditbox& GetField() { return field_; }
     CButton& GetConfirmButton() { return confirm_; }

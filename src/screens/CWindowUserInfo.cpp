@@ -44,9 +44,9 @@ void CWindowUserInfo::Create() {
     tabs_->Move(0, G(130));
     AddChild(tabs_.get());
     tabs_->HandleEventCallback(this);
-    CNode* info = tabs_->AddTab("Thông tin", false, false);
+    CFrame* info = tabs_->AddTab("Thông tin", false, false);
     tabs_->AddTab("Chiến công", true, false);
-    CNode* history = tabs_->AddTab("Lịch sử giao dịch", false, false);
+    CFrame* history = tabs_->AddTab("Lịch sử giao dịch", false, false);
     tabs_->SetButtonWidth(G(430));
     CreateInfoPage(info);
     CreateForms(info);
@@ -54,7 +54,7 @@ void CWindowUserInfo::Create() {
     tabs_->ActiveTab(TAB_INFO, false);
 }
 
-void CWindowUserInfo::CreateInfoPage(CNode* page) {
+void CWindowUserInfo::CreateInfoPage(CFrame* page) {
     const int pageW = page->GetWidth();
     const int pageH = page->GetHeight();
     avatar_.Load(asset::IMG_HEADER_AVATAR, 35, c::GUI_SCALE);
@@ -123,14 +123,14 @@ void CWindowUserInfo::CreateInfoPage(CNode* page) {
     page->AddChild(&btnCreateAccount_);
 }
 
-void CWindowUserInfo::LoadFormButton(CButton& button, CNode* page) {
+void CWindowUserInfo::LoadFormButton(CButton& button, CFrame* page) {
     button.Load(asset::BTN_NEON_BLUE, 35, c::GUI_SCALE);
     button.SetTextColor(0x090706);
     button.SetVisible(false);
     page->AddChild(&button);
 }
 
-void CWindowUserInfo::CreateForms(CNode* page) {
+void CWindowUserInfo::CreateForms(CFrame* page) {
     for (CText& caption : formCaptions_) {
         caption.Create(G(35), 2, 0, 0, 2, 0xffffff);
         caption.SetVisible(false);
@@ -162,15 +162,18 @@ void CWindowUserInfo::CreateForms(CNode* page) {
     }
 }
 
-void CWindowUserInfo::CreateHistoryPage(CNode* page) {
+void CWindowUserInfo::CreateHistoryPage(CFrame* page) {
     const int xs[] = {G(490), G(710), G(1100), G(1480)};
     for (size_t i = 0; i < 4; ++i) {
         historyHeaders_[i].Create(G(45), 0, 0, 0, 2, 0xffffff);
-        historyHeaders_[i].Move(xs[i], G(50));
+        // Centred in the strip above the panel, clear of its edge.
+        historyHeaders_[i].Move(xs[i], G(35));
         page->AddChild(&historyHeaders_[i]);
     }
     historyHeaders_[3].SetVisible(false);
-    historyTabs_->Create(page->GetWidth() - G(20), page->GetHeight() - G(80), 30, false, false, false,
+    // The sub-tabs stand in a column on the left, so the columns' headers above the panel line up with
+    // the rows beside them.
+    historyTabs_->Create(page->GetWidth() - G(20), page->GetHeight() - G(80), 30, false, true, false,
                          asset::IMG_BOX_WINDOW, asset::BTN_TAB_INACTIVE_2, asset::BTN_TAB_ACTIVE, 0,
                          c::GUI_SCALE);
     historyTabs_->Move(G(10), G(70));
@@ -451,14 +454,16 @@ void CWindowUserInfo::AddHistoryRow(int index, const std::vector<HistoryCell>& c
         CText& cell = *historyTexts_.back();
         cell.Create(G(35), column.centred ? 0 : 1, 0, 0, 2, 0xffffff);
         cell.SetText(column.text);
+        // The text's own width decides, before wrapping gives the label the wrapping width.
+        const bool narrow = column.narrowWidth > 0 && cell.GetWidth() < column.narrowWidth;
         if (column.wrap > 0) {
             cell.SetWidth(column.wrap, true);
         }
-        const bool narrow = column.narrowWidth > 0 && cell.GetWidth() < column.narrowWidth;
         if (narrow) {
             cell.SetAlign(0, 0);
         }
-        cell.Move(narrow ? column.narrowX : column.x, index * G(120));
+        // Each row is centred in its 120-pixel band, so the first one shows whole below the list's top.
+        cell.Move(narrow ? column.narrowX : column.x, index * G(120) + G(60));
         historyView_->AddChild(&cell);
     }
     historyView_->InitSizeAndPosition();

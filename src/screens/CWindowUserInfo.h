@@ -119,10 +119,10 @@ public:
     const std::vector<std::unique_ptr<CText>>& GetHistoryTexts() const { return historyTexts_; }
 
 private:
-    void CreateInfoPage(CNode* page);
-    void CreateForms(CNode* page);
-    void CreateHistoryPage(CNode* page);
-    void LoadFormButton(CButton& button, CNode* page);
+    void CreateInfoPage(CFrame* page);
+    void CreateForms(CFrame* page);
+    void CreateHistoryPage(CFrame* page);
+    void LoadFormButton(CButton& button, CFrame* page);
     // Places the form captions and their boxes, `boxes` in caption order.
     void PlaceForm(const std::vector<std::pair<std::string, int>>& captions, const std::vector<Box>& boxes,
                    CButton& submit);

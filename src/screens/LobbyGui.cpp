@@ -77,6 +77,10 @@ void ShowMail() {
     Gui().windowMail.Show();
 }
 
+void ShowMenuMailButton(bool show) {
+    Gui().frameMainMenu.btnMail.SetVisible(show);
+}
+
 void ShowShop() {
     Gui().windowShop.Show();
 }

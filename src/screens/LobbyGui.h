@@ -31,6 +31,8 @@ void ConfirmShop(const std::string& text);
 void SetHeaderCash(const std::string& text);
 void ShowMail();
 void ShowShop();
+// Shows or hides the main menu's mail button (the menu itself is hidden while the lobby shows).
+void ShowMenuMailButton(bool show);
 // The picture of an avatar value: up to three characters a numbered face ("gui/avatar/avatar%s.png"),
 // a longer plain name a named face ("gui/avatar/%s.png"); anything else the default face.
 std::string AvatarPicture(const std::string& value);

@@ -3,6 +3,7 @@
 #include <rapidjson/document.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "net/ConstantCommon.h"
@@ -44,7 +45,10 @@ std::vector<GameRecord> ParseGameRecords(const std::string& result, size_t maxRo
 }
 
 std::string WinRateText(const std::string& wins, const std::string& games) {
-    const long long played = static_cast<long long>(std::strtod(games.c_str(), nullptr));
+    // A count that is not finite or that no integer holds ("1e30", "inf", "nan") reads as 0.
+    const double count = std::strtod(games.c_str(), nullptr);
+    const long long played =
+        std::isfinite(count) && count > 0 && count <= static_cast<double>(kMaxCount) ? static_cast<long long>(count) : 0;
     if (played <= 0) {
         return "---";
     }

@@ -52,9 +52,9 @@ void CWindowChangeGift::Create() {
     tabs_->Move(0, c::Scaled(130));
     AddChild(tabs_.get());
     tabs_->HandleEventCallback(this);
-    auto* cards = static_cast<CFrame*>(tabs_->AddTab("Thẻ cào", false, false));
-    auto* items = static_cast<CFrame*>(tabs_->AddTab("Vật phẩm", false, false));
-    auto* history = static_cast<CFrame*>(tabs_->AddTab("Lịch sử", false, false));
+    CFrame* cards = tabs_->AddTab("Thẻ cào", false, false);
+    CFrame* items = tabs_->AddTab("Vật phẩm", false, false);
+    CFrame* history = tabs_->AddTab("Lịch sử", false, false);
     CreateCardTab(cards);
     itemList_.Create(w - c::Scaled(20), h - c::Scaled(270), true);
     itemList_.Move(c::Scaled(10), c::Scaled(10));

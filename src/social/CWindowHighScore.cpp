@@ -28,13 +28,13 @@ void CWindowHighScore::Create() {
     AddChild(tabs_.get());
     tabs_->HandleEventCallback(this);
     tabs_->AddTab("Đại Gia", true, false);
-    CNode* thanTai = tabs_->AddTab("Thần Tài", false, false);
+    CFrame* thanTai = tabs_->AddTab("Thần Tài", false, false);
     tabs_->AddTab("Danh Vọng", true, false);
     CreatePeriodTabs(*periodTabs_, thanTai);
     tabs_->ActiveTab(social::TAB_DAI_GIA, false);
 }
 
-void CWindowHighScore::CreatePeriodTabs(CTab& bar, CNode* page) {
+void CWindowHighScore::CreatePeriodTabs(CTab& bar, CFrame* page) {
     bar.Create(page->GetWidth() + c::Scaled(20), page->GetHeight() - c::Scaled(20), c::Scaled(30), false,
                false, false, asset::IMG_BOX_WINDOW, asset::BTN_TAB_INACTIVE, asset::BTN_TAB_ACTIVE,
                c::Scaled(150), c::GUI_SCALE);
@@ -71,7 +71,7 @@ bool CWindowHighScore::AddGameTab(const std::string& name) {
     if (tabs_->GetCount() >= CTab::MAX_TABS) {
         return false;
     }
-    CNode* page = tabs_->AddTab(name, false, false);
+    CFrame* page = tabs_->AddTab(name, false, false);
     auto bar = std::make_unique<CTab>();
     CreatePeriodTabs(*bar, page);
     gamePeriodTabs_.push_back(std::move(bar));

@@ -47,7 +47,7 @@ private:
     using PageKey = std::pair<int, int>;
     // The page a row goes to: a period page, or the main tab's own page.
     CScrollView* PageView(int tab, int period);
-    void CreatePeriodTabs(CTab& bar, CNode* page);
+    void CreatePeriodTabs(CTab& bar, CFrame* page);
 
     std::unique_ptr<CTab> tabs_ = std::make_unique<CTab>();
     std::unique_ptr<CTab> periodTabs_ = std::make_unique<CTab>();

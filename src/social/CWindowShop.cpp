@@ -52,29 +52,29 @@ void CWindowShop::Create() {
     tabs_->Move(0, c::Scaled(130));
     AddChild(tabs_.get());
     tabs_->HandleEventCallback(this);
-    CNode* sms = tabs_->AddTab("SMS", false, false);
-    CNode* card = tabs_->AddTab("Thẻ cào", false, false);
-    CNode* agent = tabs_->AddTab("Đại lý", false, false);
+    CFrame* sms = tabs_->AddTab("SMS", false, false);
+    CFrame* card = tabs_->AddTab("Thẻ cào", false, false);
+    CFrame* agent = tabs_->AddTab("Đại lý", false, false);
 
     CreateNetworkRow(sms, smsNetworks_, 3, 160, smsMark_);
     CreateNetworkRow(card, cardNetworks_, 4, 40, cardMark_);
     CScrollView* lists[] = {&smsView_, &cardView_};
-    CNode* pages[] = {sms, card};
+    CFrame* pages[] = {sms, card};
     for (int i = 0; i < 2; ++i) {
         lists[i]->Create(w - c::Scaled(20), c::Scaled(450), true);
         lists[i]->Move(c::Scaled(10), c::Scaled(150));
-        static_cast<CFrame*>(pages[i])->AddChild(lists[i]);
+        pages[i]->AddChild(lists[i]);
     }
     smsList_ = lists[0];
     cardList_ = lists[1];
     note_.Create(c::Scaled(40), 0, 0, 0, 2, 0xffffff);
     note_.SetWidth(w - c::Scaled(40), true);
     note_.Move(w / 2, c::Scaled(200));
-    static_cast<CFrame*>(agent)->AddChild(&note_);
+    agent->AddChild(&note_);
     tabs_->ActiveTab(TAB_CARD, false);
 }
 
-void CWindowShop::CreateNetworkRow(CNode* page, CButton* buttons, int count, int left, CImage& mark) {
+void CWindowShop::CreateNetworkRow(CFrame* page, CButton* buttons, int count, int left, CImage& mark) {
     auto* frame = static_cast<CFrame*>(page);
     const char* const* pictures = count == 3 ? kSmsPictures : kCardPictures;
     mark.Load(asset::IMG_NET_ACTIVE);

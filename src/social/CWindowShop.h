@@ -68,7 +68,7 @@ public:
     CButton& GetCardNetworkButton(int network) { return cardNetworks_[network - 1]; }
 
 private:
-    void CreateNetworkRow(CNode* page, CButton* buttons, int count, int left, CImage& mark);
+    void CreateNetworkRow(CFrame* page, CButton* buttons, int count, int left, CImage& mark);
     void Highlight(CButton* buttons, int count, int chosen, CImage& mark);
     // An offer or rate button with its caption and the face-value text under it, added to `list`.
     void ClearOffers(CScrollView& list);

@@ -17,6 +17,19 @@ bool Taken() {
     return true;
 }
 
+// An answer that says "status" false: its message is shown and nothing of it is kept.
+bool Refused(const talk::Object& p) {
+    return talk::Has(p, "status") && !talk::Flag(p, "status");
+}
+
+bool ShowRefusal(const talk::Object& p) {
+    const std::string message = talk::Text(p, "message");
+    if (!message.empty()) {
+        Gui().ShowMessage(message);
+    }
+    return Taken();
+}
+
 bool RouteShop(const std::string& cmd, const talk::Object& p, bool menu) {
     CWindowShop& shop = Gui().windowShop;
     if (!shop.GetVisible()) {
@@ -95,11 +108,16 @@ bool RouteMail(const std::string& cmd, const talk::Object& p) {
 bool RouteLeaderBoard(const std::string& cmd, const talk::Object& p) {
     CWindowHighScore& window = Gui().windowHighScore;
     if (cmd == GET_GAME_TYPES) {
-        window.controller.BindGameTypes(p);
+        if (!Refused(p)) {
+            window.controller.BindGameTypes(p);
+        }
         return false;
     }
     if (cmd != GET_LEADER_BOARD) {
         return false;
+    }
+    if (Refused(p)) {
+        return ShowRefusal(p);
     }
     const std::string game = talk::Text(p, KEY_LEADERBOARD_GAME);
     window.AddCache(LeaderboardKey(talk::Text(p, KEY_LEADERBOARD_TYPE), game), p);
@@ -115,6 +133,10 @@ bool RouteChat(const std::string& cmd, const talk::Object& p) {
     CWindowChat& chat = Gui().windowChat;
     if (!chat.GetVisible()) {
         return false;
+    }
+    if ((cmd == CHAT_ROOM_STATE || cmd == CHAT_SEND_MSG) && Refused(p)) {
+        // The rooms and their lines stay as they were.
+        return ShowRefusal(p);
     }
     if (cmd == CHAT_ROOM_STATE) {
         chat.controller.LoadData(p);

@@ -127,7 +127,7 @@ void CTab::PlaceButton(CTabItem& item, bool shadow) {
     }
 }
 
-CNode* CTab::PreparePage(CTabItem& item, bool hasScrollPage, bool pageHorizontal) {
+CFrame* CTab::PreparePage(CTabItem& item, bool hasScrollPage, bool pageHorizontal) {
     const float s = scale_;
     const int px = panel_.GetX();
     const int py = panel_.GetY();
@@ -166,7 +166,7 @@ CNode* CTab::PreparePage(CTabItem& item, bool hasScrollPage, bool pageHorizontal
     return &item.page;
 }
 
-CNode* CTab::AddTab(const std::string& title, bool hasScrollPage, bool pageHorizontal, void* userData,
+CFrame* CTab::AddTab(const std::string& title, bool hasScrollPage, bool pageHorizontal, void* userData,
                     bool badge, bool shadow) {
     if (count_ >= MAX_TABS || !IsCreated()) {
         engine::Log("CTab::AddTab - no room for tab %s", title.c_str());
@@ -191,7 +191,7 @@ CNode* CTab::AddTab(const std::string& title, bool hasScrollPage, bool pageHoriz
                                     static_cast<int>(-button.GetHeight() / 2 + 5 * s), 14, 1.2f * s);
         }
     }
-    CNode* page = PreparePage(item, hasScrollPage, pageHorizontal);
+    CFrame* page = PreparePage(item, hasScrollPage, pageHorizontal);
     ++count_;
     ActiveTab(0, false);
     return page;
@@ -205,11 +205,14 @@ void CTab::ActiveTab(int index, bool report) {
         const bool on = i == index;
         if (item.button.IsCreated()) {
             item.button.SetEnable(!on);
-            item.button.SetZOrder(on ? 1 : 0);
+            // Every tab button sits above the pages, so a press on a button that reaches over the
+            // page's top edge is the button's; the active one sits above the others.
+            item.button.SetZOrder(on ? 2 : 1);
         }
         item.page.SetVisible(on);
         item.scroll.SetVisible(on);
     }
+    UpdateChildZOder();
     if (report) {
         if (IEventHandle* listener = Listener()) {
             listener->OnActiveTab(index);
@@ -270,6 +273,10 @@ void CTab::SetButtonWidth(int w) {
                                     : 0.0f;
         if (faceWidth > 0) {
             button.SetScale(w / faceWidth, button.imageScale);
+        }
+        // A row of wider tabs is spaced by the new width, so neighbours do not cover each other.
+        if (!vertical_) {
+            button.Move(static_cast<int>(firstOffset_ + (i + 0.5f) * w), button.GetY());
         }
     }
 }

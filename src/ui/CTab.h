@@ -30,9 +30,10 @@ public:
     void Create(int w, int h, int textSize, bool scrollingBar, bool vertical, bool arrows,
                 const std::string& panelImage, const std::string& normalImage, const std::string& activeImage,
                 int firstOffset, float scale, bool unused = false);
-    // Adds the next tab and returns its page. Past MAX_TABS nothing is added and the returned page is
-    // one that is never shown, so a caller filling it does no harm.
-    CNode* AddTab(const std::string& title, bool hasScrollPage, bool pageHorizontal, void* userData = nullptr,
+    // Adds the next tab and returns its page (the plain frame or the scroll view). Past MAX_TABS
+    // nothing is added and the returned page is one that is never shown, so a caller filling it does
+    // no harm. The page is a frame: widgets added through it take touches.
+    CFrame* AddTab(const std::string& title, bool hasScrollPage, bool pageHorizontal, void* userData = nullptr,
                   bool badge = false, bool shadow = false);
     void ActiveTab(int index, bool report);
     void OnClickButton(CButton* button) override;
@@ -57,7 +58,7 @@ public:
 
 private:
     void PlaceButton(CTabItem& item, bool shadow);
-    CNode* PreparePage(CTabItem& item, bool hasScrollPage, bool pageHorizontal);
+    CFrame* PreparePage(CTabItem& item, bool hasScrollPage, bool pageHorizontal);
     // Pictures hung on a tab's active face: the shadows of a horizontal bar, the arrow of a vertical one.
     void AttachShadow(CImage& face, const std::string& file, float x, bool leftOfFace, float widthTo = 0);
     void AttachArrow(CImage& face);

@@ -78,6 +78,17 @@ TEST_F(LobbyFlow, StartJoinsTheLobbyRoomAndAsksForRoomTypesAndMail) {
     EXPECT_TRUE(CGlobal::Client.IsStageLobby());
 }
 
+TEST_F(LobbyFlow, StartShowsTheMenuMailButtonOnlyAfterTheReview) {
+    AddTable(1, 100, 0);
+    CButton& mail = CGlobal::Gui.frameMainMenu.btnMail;
+    for (const bool finished : {false, true}) {
+        CGlobal::GameUserData.SetAppInReviewStatus(finished);
+        mail.SetVisible(!finished);
+        EnterLobby(ZONE_TLMN);
+        EXPECT_EQ(mail.GetVisible(), finished) << (finished ? "review finished" : "in review");
+    }
+}
+
 TEST_F(LobbyFlow, OnlyRoomTypesOfTheFirstCurrencyAreKeptAndTheFirstIsSubscribed) {
     AddTable(1, 100, 0, 4, "purel");
     AddTable(2, 100, 0, 4, "v1");

@@ -105,6 +105,20 @@ TEST_F(LobbyInvitation, AnInvitationToAnotherZoneMovesThereAndJoinsAfterTheUserI
     EXPECT_EQ(*p->GetUtfString("pass"), Sfs2X::Util::PasswordUtil::MD5Password(kPassword));
 }
 
+TEST_F(LobbyInvitation, APortOutOfRangeMovesToTheEntryPort) {
+    AddTable(1, 100, 0);
+    EnterLobby(ZONE_TLMN);
+    server.OnExtension(GET_USER_INFO, [](const ExtensionCall& call) { call.Reply(Status(true)); });
+    // 70000 cut to 16 bits would be port 4464, where nothing listens.
+    Invite(ZONE_CO_TUONG, "", [](ObjectPtr& p) { p->PutInt("port", 70000); });
+    ASSERT_TRUE(RunUntil([] { return !ShownConfirm().empty(); }));
+    AnswerConfirm(true);
+    ASSERT_TRUE(RunUntil([this] { return JoinsWithRoom(8) == 1; }));
+    EXPECT_EQ(CGlobal::Network.CurrentZone(), ZONE_CO_TUONG);
+    ASSERT_TRUE(CGlobal::Network.GetConfig());
+    EXPECT_EQ(CGlobal::Network.GetConfig()->Port, ConstantCommon::DefaultServerPort());
+}
+
 TEST_F(LobbyInvitation, InvitationsTheLobbyDoesNotFollow) {
     AddTable(1, 100, 0);
     EnterLobby(ZONE_TLMN);

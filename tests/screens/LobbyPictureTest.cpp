@@ -10,9 +10,13 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+
+#include <boost/make_shared.hpp>
 
 #include "net/CClient.h"
 #include "net/ConstantCommon.h"
+#include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/desktop/Canvas.h"
 #include "platform/desktop/FontCache.h"
 #include "platform/desktop/SdlRenderer.h"
@@ -26,6 +30,7 @@
 #include "screens/LobbyFlowFixture.h"
 #include "screens/LobbyGui.h"
 #include "support/EngineDriver.h"
+#include "support/LayoutCheck.h"
 #include "util/CAssets.h"
 #include "util/Layout.h"
 
@@ -133,6 +138,9 @@ protected:
             path, [&captured](bool ok, const std::string&) { captured = ok; });
         test_support::RunFrames(1);
         EXPECT_TRUE(captured) << path;
+        for (const std::string& fault : support::LayoutFaults({})) {
+            ADD_FAILURE() << name << ": " << fault;
+        }
         SDL_Surface* loaded = IMG_Load(path.c_str());
         if (loaded == nullptr) {
             return nullptr;
@@ -219,6 +227,30 @@ TEST_F(LobbyPicture, TheOwnProfilesInformationPage) {
     EXPECT_GT(CountNear(picture, kWidth / 2 - 50, kHeight / 2 - 50, kWidth / 2 + 50, kHeight / 2 + 50,
                         KindColour(assets::Kind::Dialog)),
               500);
+    SDL_FreeSurface(picture);
+}
+
+TEST_F(LobbyPicture, TheOwnProfilesHistoryPage) {
+    OpenProfile(ProfileAnswer("an", true));
+    CWindowUserInfo& window = CGlobal::Gui.windowUserInfo;
+    ObjectPtr history = Status(true);
+    auto list = boost::make_shared<Sfs2X::Entities::Data::SFSArray>();
+    for (int i = 0; i < 3; ++i) {
+        ObjectPtr row = Params();
+        row->PutUtfString(KEY_TRANS_DATE, "01/01/2027 10:0" + std::to_string(i));
+        row->PutDouble(KEY_TRANS_CASH, -15000.0 * (i + 1));
+        row->PutUtfString(KEY_TRANS_CC, "QXV");
+        row->PutUtfString(KEY_TRANS_REASON, "Thua ván Tiến lên");
+        row->PutUtfString(KEY_TRANS_GAME, "Mavix_TLMN");
+        list->AddSFSObject(row);
+    }
+    history->PutSFSArray(KEY_TRANS_LIST, list);
+    server.OnExtension(GET_GIAO_DICH, [history](const sfstest::ExtensionCall& call) { call.Reply(history); });
+    window.GetTabs().ActiveTab(CWindowUserInfo::TAB_HISTORY, true);
+    window.GetHistoryTabs().ActiveTab(2, true);
+    ASSERT_TRUE(RunUntil([&window] { return window.GetHistoryRowCount() == 3 && !lobbygui::IsBusyShown(); }));
+    SDL_Surface* picture = Capture("profile-history.png");
+    ASSERT_NE(picture, nullptr);
     SDL_FreeSurface(picture);
 }
 

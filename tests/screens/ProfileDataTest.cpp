@@ -66,7 +66,9 @@ TEST(ProfileDataTest, WinRateInWholePercent) {
     } cases[] = {{"3", "7", "42"},   {"7", "7", "100"},
                  {"0", "5", "0"},    {"0", "0", "---"},
                  {"", "", "---"},    {"2", "4.9", "50"},
-                 {"5", "-1", "---"}, {"99999999999999999999", "1", "100000000000000000"}};
+                 {"5", "-1", "---"}, {"99999999999999999999", "1", "100000000000000000"},
+                 // Counts no integer holds read as no games.
+                 {"1", "1e30", "---"}, {"1", "inf", "---"}, {"1", "nan", "---"}, {"1", "-inf", "---"}};
     for (const auto& c : cases) {
         EXPECT_EQ(profile::WinRateText(c.wins, c.games), c.rate) << c.wins << " of " << c.games;
     }

@@ -20,6 +20,8 @@
 #include "screens/LobbyAssets.h"
 #include "screens/LobbyFlowFixture.h"
 #include "screens/LobbyGui.h"
+#include "support/EngineDriver.h"
+#include "util/Layout.h"
 
 namespace lobby_test {
 namespace {
@@ -258,6 +260,37 @@ TEST_F(ProfileFlow, HistoryRowsFollowTheSubTab) {
             const auto& texts = Window().GetHistoryTexts();
             return texts.size() == 4 && texts[3]->GetText() == t.fourth;
         }));
+    }
+}
+
+// The same pages reached by taps, as a player reaches them.
+TEST_F(ProfileFlow, TappedHistoryTabsAskForTheirKind) {
+    OpenProfile(ProfileAnswer("an", true));
+    Answer(GET_GIAO_DICH, Status(true));
+    // A tap on the lowest row of each tab button, where it reaches over the page below it.
+    const auto tap = [](CButton& button) {
+        const CVec2 p = button.ConvertToWorldPos(button.GetWidth() / 2.0f, button.GetHeight() / 2.0f);
+        int x = static_cast<int>(p.x);
+        int y = static_cast<int>(p.y);
+        while (y < c::WINDOW_HEIGHT && button.IsContaintPoint(x, y + 1)) {
+            ++y;
+        }
+        ASSERT_TRUE(button.IsContaintPoint(x, y));
+        const engine::Vec2 at = test_support::FromTopLeft(static_cast<float>(x), static_cast<float>(y));
+        test_support::Tap(at.x, at.y);
+        test_support::RunFrames(3);
+    };
+    tap(Window().GetTabs().GetTab(CWindowUserInfo::TAB_HISTORY)->button);
+    ASSERT_TRUE(RunUntil([this] { return CountOf(GET_GIAO_DICH) == 1 && !lobbygui::IsBusyShown(); }));
+    EXPECT_EQ(*NextRequest(GET_GIAO_DICH, 0)->GetInt(KEY_TRANS_TYPE), 1);
+    for (int tab = 1; tab < 4; ++tab) {
+        SCOPED_TRACE(tab);
+        const size_t before = CountOf(GET_GIAO_DICH);
+        tap(Window().GetHistoryTabs().GetTab(tab)->button);
+        ASSERT_TRUE(
+            RunUntil([this, before] { return CountOf(GET_GIAO_DICH) == before + 1 && !lobbygui::IsBusyShown(); }));
+        EXPECT_EQ(*NextRequest(GET_GIAO_DICH, before)->GetInt(KEY_TRANS_TYPE), tab + 1);
+        EXPECT_EQ(Window().GetHistoryTabs().GetActive(), tab);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "screens/CWindowUserInfo.h"
 #include "screens/ScreenFlow.h"
 #include "support/EngineDriver.h"
+#include "support/LayoutCheck.h"
 
 namespace screens_test {
 namespace {
@@ -58,6 +59,9 @@ protected:
         ASSERT_TRUE(captured) << path;
         for (const std::string& line : support::MissingFileLines(log.Lines())) {
             ADD_FAILURE() << name << ": " << line;
+        }
+        for (const std::string& fault : support::LayoutFaults({})) {
+            ADD_FAILURE() << name << ": " << fault;
         }
         log.Clear();
         SDL_Surface* loaded = IMG_Load(path.c_str());

@@ -354,7 +354,9 @@ TEST_F(WindowsTest, BetPickerStepsThroughTheAmounts) {
 TEST_F(WindowsTest, JoinTableReturnsToNumberModeOnEveryClose) {
     CWindowJoinTable& window = gui.windowJoinTable;
     int joined = 0;
-    for (int way = 0; way < 3; ++way) {
+    // Ways of closing: the close button, cancel, a tap beside it, and every popup hidden at once (a
+    // lost connection while the prompt is open).
+    for (int way = 0; way < 4; ++way) {
         window.SetPendingConfirm([&joined] { ++joined; });
         window.EnterPassword();
         EXPECT_EQ(window.GetTitle().GetText(), "MẬT KHẨU");
@@ -363,8 +365,10 @@ TEST_F(WindowsTest, JoinTableReturnsToNumberModeOnEveryClose) {
             window.OnClickButton(&window.GetCloseButton());
         } else if (way == 1) {
             window.OnClickButton(&window.GetCancelButton());
-        } else {
+        } else if (way == 2) {
             TapOutside();
+        } else {
+            gui.HideAllPopup();
         }
         EXPECT_FALSE(window.GetVisible());
         EXPECT_FALSE(window.IsPasswordMode());
@@ -378,6 +382,7 @@ TEST_F(WindowsTest, JoinTableReturnsToNumberModeOnEveryClose) {
     EXPECT_EQ(joined, 1);
     EXPECT_FALSE(window.IsPasswordMode());
     EXPECT_EQ(window.GetFieldText(), "");
+    EXPECT_EQ(joined, 1) << "no closed prompt ran its callback";
 }
 
 // The place of `node` in the list, as the list keeps it.

@@ -110,6 +110,19 @@ TEST_F(ChatFlow, RoomsShowTheirLastFiftyLines) {
     EXPECT_EQ(Chat().GetLine(2), "n2: m2");
 }
 
+TEST_F(ChatFlow, ARefusalShowsItsMessageAndKeepsTheRooms) {
+    ObjectPtr refused = Status(false);
+    refused->PutUtfString("message", "Bạn chat quá nhanh");
+    Push(CHAT_ROOM_STATE, refused);
+    ASSERT_TRUE(RunUntil([&] { return Message() == "Bạn chat quá nhanh"; }));
+    EXPECT_EQ(Chat().GetLineCount(), 50) << "the histories are kept";
+    EXPECT_EQ(Chat().GetLine(49), "n69: m69");
+    HideMessage();
+    Push(CHAT_SEND_MSG, refused);
+    ASSERT_TRUE(RunUntil([&] { return Message() == "Bạn chat quá nhanh"; }));
+    EXPECT_EQ(Chat().GetLine(49), "n69: m69") << "a refused line is no line";
+}
+
 TEST_F(ChatFlow, MessagesOfTheCurrentRoomOnlyAndTheOldestLineGoes) {
     Push(CHAT_SEND_MSG, ChatLine("r1", "Bình", "ở phòng khác"));
     Push(CHAT_SEND_MSG, ChatLine("r0", "Chi", "100% %s vui"));

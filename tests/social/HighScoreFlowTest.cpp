@@ -104,6 +104,27 @@ TEST_F(HighScoreFlow, TheCacheAnswersAPageThatHasNoRows) {
     EXPECT_EQ(CountOf(GET_LEADER_BOARD), 1u);
 }
 
+TEST_F(HighScoreFlow, ARefusalShowsItsMessageAndIsNotCached) {
+    Window().Show();
+    ASSERT_TRUE(RunUntil([&] { return Rows(social::TAB_DAI_GIA, -1) == 2; }));
+    Window().GetTabs().ActiveTab(social::TAB_DANH_VONG, true);
+    EXPECT_EQ(Asked(1), "topvip|");
+    ObjectPtr refused = Status(false);
+    refused->PutUtfString("message", "Bảng xếp hạng đang cập nhật");
+    refused->PutUtfString("leaderboardType", "topvip");
+    refused->PutUtfString("leaderboardGame", "");
+    Push(GET_LEADER_BOARD, refused);
+    ASSERT_TRUE(RunUntil([&] { return Message() == "Bảng xếp hạng đang cập nhật"; }));
+    HideMessage();
+    EXPECT_EQ(Rows(social::TAB_DANH_VONG, -1), 0u);
+    // Back on the page later, the board is asked for again and its rows come.
+    Window().GetTabs().ActiveTab(social::TAB_DAI_GIA, true);
+    Window().GetTabs().ActiveTab(social::TAB_DANH_VONG, true);
+    EXPECT_EQ(Asked(2), "topvip|");
+    Push(GET_LEADER_BOARD, Board("topvip", ""));
+    ASSERT_TRUE(RunUntil([&] { return Rows(social::TAB_DANH_VONG, -1) == 4; }));
+}
+
 TEST_F(HighScoreFlow, ALateAnswerLandsOnItsOwnPage) {
     Window().Show();
     Window().GetTabs().ActiveTab(social::TAB_DANH_VONG, true);

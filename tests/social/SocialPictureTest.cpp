@@ -22,6 +22,7 @@
 #include "screens/CGui.h"
 #include "social/SocialFlowFixture.h"
 #include "support/EngineDriver.h"
+#include "support/LayoutCheck.h"
 #include "util/CAssets.h"
 #include "util/Layout.h"
 
@@ -119,6 +120,9 @@ protected:
         engine::Director::Instance().CaptureScreen(
             dir + name, [&captured](bool ok, const std::string&) { captured = ok; });
         test_support::RunFrames(1);
+        for (const std::string& fault : support::LayoutFaults({})) {
+            ADD_FAILURE() << name << ": " << fault;
+        }
         EXPECT_TRUE(captured) << dir + name;
         SDL_Surface* loaded = IMG_Load((dir + name).c_str());
         if (loaded == nullptr) {

@@ -36,7 +36,9 @@ TEST_F(CTabTest, AddingTabsKeepsTheFirstActiveWithoutReport) {
     // The active tab's button shows its active face (the disabled one) and sits above the others.
     EXPECT_FALSE(tab.GetTab(0)->button.GetEnable());
     EXPECT_TRUE(tab.GetTab(1)->button.GetEnable());
-    EXPECT_EQ(tab.GetTab(0)->button.GetZOrder(), 1);
+    EXPECT_GT(tab.GetTab(0)->button.GetZOrder(), tab.GetTab(1)->button.GetZOrder());
+    EXPECT_GT(tab.GetTab(1)->button.GetZOrder(), tab.GetTab(1)->scroll.GetZOrder())
+        << "buttons take presses before the pages they reach over";
     // Buttons sit in a row above the panel.
     EXPECT_EQ(tab.GetTab(1)->button.GetX(), 20 + 300);
     EXPECT_EQ(tab.GetPanel().GetY(), 80);

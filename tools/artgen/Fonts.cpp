@@ -142,7 +142,7 @@ bool WriteBitmapFont(const std::string& fnt, int size, Output& out) {
 bool WriteFontCopy(const std::string& path, Output& out) {
     const bool alternative = path.size() >= 5 && path.compare(path.size() - 5, 5, "1.ttf") == 0;
     std::string bytes;
-    const char* source = alternative ? kBoldFont : kSansFont;
+    const char* source = alternative ? kTextBoldFont : kSansFont;
     if (!ReadWhole(source, bytes)) {
         std::fprintf(stderr, "artgen: cannot read %s\n", source);
         return false;

@@ -8,8 +8,11 @@
 
 namespace artgen {
 
-// Fonts from Debian's packages (fonts-dejavu-core, fonts-wqy-zenhei).
-inline constexpr const char* kSansFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// Fonts from Debian's packages (fonts-dejavu-core, fonts-dejavu-extra, fonts-wqy-zenhei). The copied
+// text fonts are the condensed faces: the screens are laid out for the game's own narrow typeface,
+// and DejaVu's full width runs neighbouring texts into each other.
+inline constexpr const char* kSansFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf";
+inline constexpr const char* kTextBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed-Bold.ttf";
 inline constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 inline constexpr const char* kCjkFont = "/usr/share/fonts/truetype/wqy/wqy-zenhei.ttc";
 
