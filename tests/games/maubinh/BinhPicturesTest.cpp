@@ -7,6 +7,7 @@
 #include <boost/make_shared.hpp>
 
 #include "games/maubinh/CGameStageBinh.h"
+#include "support/LayoutCheck.h"
 #include "table/TablePicturesTest.h"
 
 namespace {
@@ -89,6 +90,9 @@ TEST_F(BinhPicturesTest, TheArrangingPhaseWithRowNamesAndTwoConfirmedOpponents) 
     }
     // Between the top seat and the right seat the table is empty.
     EXPECT_LT(shot->Covered(kWidth - 420, 150, kWidth - 300, 200), 5);
+    for (const std::string& fault : support::LayoutFaults({})) {
+        ADD_FAILURE() << "arranging: " << fault;
+    }
 }
 
 TEST_F(BinhPicturesTest, TheComparisonWithRowsAndAWholeHand) {
@@ -139,6 +143,48 @@ TEST_F(BinhPicturesTest, TheComparisonWithRowsAndAWholeHand) {
     EXPECT_GT(stage.cards[24 - 5].GetY(), first.GetY()) << "Chi 3 below Chi 2";
     // Nothing of the own hand is left at the bottom middle.
     EXPECT_LT(shot->Covered(kWidth / 2 - 40, kHeight - 60, kWidth / 2 + 40, kHeight - 20), 5);
+    const std::vector<support::LayoutAllowance> allowed = {
+        {"Mậu Binh - B0 - CƯỢC 2000", "Sảnh rồng",
+         "the right seat's whole hand reaches into the middle of the table, over the dim title below its cards"}};
+    for (const std::string& fault : support::LayoutFaults(allowed)) {
+        ADD_FAILURE() << "comparison: " << fault;
+    }
+}
+
+TEST_F(BinhPicturesTest, TheResultWindow) {
+    CGameStageBinh& stage = Sit();
+    stage.manager.LoadCurrentGame(Snapshot(3, 3));
+    auto rows = boost::make_shared<Sfs2X::Entities::Data::SFSArray>();
+    const char* names[4] = {"toi", "player1", "player2", "player3"};
+    const double amounts[4] = {36000, -12000, -1500000, 0};
+    const char* notes[4] = {"Thắng", "Binh lủng", "Thua", "Hòa"};
+    for (int i = 0; i < 4; ++i) {
+        auto row = boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
+        row->PutUtfString(Params::USER_NAME, names[i]);
+        row->PutDouble(Params::USER_CASH, 50000);
+        row->PutDouble(Params::USER_CASH_AFFECT, amounts[i]);
+        row->PutUtfString(Params::USER_MESSAGE_AFFECT, notes[i]);
+        rows->AddSFSObject(row);
+    }
+    auto finish = boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
+    finish->PutBool(Params::STATUS, true);
+    finish->PutSFSArray(Params::USER_AFFECT, rows);
+    stage.manager.DoCommand(GAME_FINISH, finish);
+    CWindowGameResult& window = CGlobal::Gui.windowGameResult;
+    ASSERT_TRUE(window.GetVisible());
+    ASSERT_EQ(window.GetRowCount(), 4);
+    EXPECT_EQ(window.GetRow(0).name.GetText(), "Tôi");
+    EXPECT_EQ(window.GetRow(2).name.GetText(), "Người 2");
+    // The screen manager with the window, in the same top-left coordinates; its screen covers the table.
+    stage.CNode::SetVisible(false);
+    CGlobal::Gui.Move(0, -kHeight);
+    GetScene().AddChild(CGlobal::Gui.GetEngineNode());
+
+    const auto shot = Capture("maubinh-result.png");
+    ASSERT_TRUE(shot->IsLoaded());
+    for (const std::string& fault : support::LayoutFaults({})) {
+        ADD_FAILURE() << "result: " << fault;
+    }
 }
 
 }  // namespace
