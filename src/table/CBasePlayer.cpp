@@ -47,11 +47,12 @@ engine::RefPtr<engine::FiniteTimeAction> FadeInHoldOut(float in, float hold, flo
         {engine::FadeIn::Create(in), engine::DelayTime::Create(hold), engine::FadeOut::Create(out)});
 }
 
-// Fades the text in, floats it 100 design units up, holds it, fades it out and puts it back.
-void FloatUp(CText& text, float fadeIn, float hold) {
+// Fades the text in from its home, floats it 100 design units up, holds it, fades it out and puts it
+// back home. The home is the place the seat gave the text when it was built, never where a flight
+// that a new change cut short left it, so quick changes never carry the text upward.
+void FloatUp(CText& text, float fadeIn, float hold, int x, int y) {
     text.StopAllAction();
-    const int x = text.GetX();
-    const int y = text.GetY();
+    text.Move(x, y);
     CText target = text;
     text.RunAction(engine::Sequence::Create(
         {engine::FadeIn::Create(fadeIn), engine::MoveBy::Create(0.5f, engine::Vec2(0, 100 * c::GUI_SCALE)),
@@ -156,6 +157,7 @@ void CBasePlayer::Create(float scale) {
     cashEffectText_.SetWidth(2 * aw, true);
     cashEffectText_.Move(boxWidth / 2, boxHeight / 2 - Px(5 * g));
     cashEffectText_.SetZOrder(10);
+    cashHome_ = {cashEffectText_.GetX(), cashEffectText_.GetY()};
     nameBox_.AddChild(&cashEffectText_);
 
     expText_.CreateWithBMFont(Px(60 * s), 0, 3);
@@ -163,6 +165,7 @@ void CBasePlayer::Create(float scale) {
     expText_.SetWidth(2 * aw, true);
     expText_.Move(ax, ay - Px(5 * g) + Px(50 * s) - Px(5 * s));
     expText_.SetZOrder(100);
+    expHome_ = {expText_.GetX(), expText_.GetY()};
     AddChild(&expText_);
 }
 
@@ -382,7 +385,7 @@ void CBasePlayer::SetEffect(PlayerEffectType kind, std::string caption) {
 
 void CBasePlayer::SetEarnExp(std::string text) {
     expText_.SetText(text);
-    FloatUp(expText_, 0.3f, 2.0f);
+    FloatUp(expText_, 0.3f, 2.0f, expHome_.x, expHome_.y);
 }
 
 void CBasePlayer::ShowCashAffect(double amount) {
@@ -396,7 +399,7 @@ void CBasePlayer::ShowCashAffect(double amount) {
         cashEffectText_.SetText(e::GetFrendlyNumber(amount));
         cashEffectText_.SetColor(kLossColor);
     }
-    FloatUp(cashEffectText_, 0.6f, 4.0f);
+    FloatUp(cashEffectText_, 0.6f, 4.0f, cashHome_.x, cashHome_.y);
 }
 
 std::string CBasePlayer::EmojiPicture(const std::string& name) {

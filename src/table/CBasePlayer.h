@@ -129,6 +129,10 @@ public:
     const std::string& GetEffectPath() const { return effectPath_; }
 
 private:
+    struct Home {
+        int x = 0;
+        int y = 0;
+    };
     struct CountUp {
         double from = 0;
         double to = 0;
@@ -161,6 +165,8 @@ private:
     // the player's values
     int style_ = 0;
     int seatNumber_ = -1;
+    Home cashHome_;  // where the floating money and experience texts rest between flights
+    Home expHome_;
     std::string avatar_ = "1";
     std::string userId_;
     std::string userName_;

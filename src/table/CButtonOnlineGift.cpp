@@ -71,7 +71,9 @@ void CButtonOnlineGift::InitData(const boost::shared_ptr<Sfs2X::Entities::Data::
         cycle_.clear();
     }
     SetOnlineTimeCount(info ? e::GetValueOfSmartPointer(info->GetInt(Params::ONLINE_GIFT_TIME_COUNT)) : 0);
-    receivedCount_ = info ? e::GetValueOfSmartPointer(info->GetInt(Params::ONLINE_GIFT_RECEIVED_COUNT)) : 0;
+    // A negative count would index before the first step: nothing claimed yet is 0.
+    receivedCount_ =
+        std::max(0, info ? e::GetValueOfSmartPointer(info->GetInt(Params::ONLINE_GIFT_RECEIVED_COUNT)) : 0);
     SetTotalCashNotReceive(0);
     CountReachedSteps();
     // The button pulses exactly while there is something to claim, also after a rebuild.
@@ -97,28 +99,41 @@ int64_t CButtonOnlineGift::GetNextStepTime() const {
 }
 
 void CButtonOnlineGift::CountReachedSteps() {
-    int64_t index = std::max<int64_t>(receivedCount_, 0);
+    int64_t index = receivedCount_;
     currentStep_ = receivedCount_ - 1;
     if (!HasSchedule()) {
         return;
     }
     const int64_t n = static_cast<int64_t>(cycle_.size());
+    const int64_t period = cycle_.back().time;
     double cycleCash = 0;
+    int64_t latest = cycle_.front().time;  // the latest step of a cycle, from the cycle's start
     for (const OnlineGiftConfig& step : cycle_) {
         cycleCash += step.cash;
+        latest = std::max<int64_t>(latest, step.time);
     }
     double cash = 0;
-    // Whole cycles at once, so a long online time costs no more than a short one.
-    if (index % n == 0 && StepTime(index + n - 1) <= onlineTime_) {
-        const int64_t cycles = (onlineTime_ - StepTime(index + n - 1)) / cycle_.back().time + 1;
-        cash += static_cast<double>(cycles) * cycleCash;
-        index += cycles * n;
-    }
-    while (StepTime(index) <= onlineTime_) {
+    // The steps are reached in order up to the first one not reached yet. The rest of the cycle the
+    // count stops in is walked (at most n steps), whole cycles are counted at once, then the cycle the
+    // walk ends in (at most n steps): the same cost for any online time.
+    while (index % n != 0 && StepTime(index) <= onlineTime_) {
         cash += StepCash(index);
         ++index;
     }
-    if (index > std::max<int64_t>(receivedCount_, 0)) {
+    if (index % n == 0 && onlineTime_ >= latest) {
+        // Cycle k is reached whole when its latest step is: k * period + latest <= online time.
+        const int64_t lastWhole = (onlineTime_ - latest) / period;
+        const int64_t cycles = lastWhole - index / n + 1;
+        if (cycles > 0) {
+            cash += static_cast<double>(cycles) * cycleCash;
+            index += cycles * n;
+        }
+    }
+    for (int64_t walked = 0; walked < n && StepTime(index) <= onlineTime_; ++walked) {
+        cash += StepCash(index);
+        ++index;
+    }
+    if (index > receivedCount_) {
         currentStep_ = index - 1;
     }
     SetTotalCashNotReceive(unclaimed_ + cash);

@@ -571,9 +571,12 @@ void CTableCore::ClearSeats() {
     for (CBasePlayer* seat : View().seats) {
         seat->Leave();
     }
-    if (View().noticeText != nullptr) {
-        View().noticeText->SetText(std::string());
+    for (CText* text : {View().noticeText, View().waitingText}) {
+        if (text != nullptr && text->IsCreated()) {
+            text->SetText(std::string());
+        }
     }
+    HideReadyButton();
 }
 
 void CTableCore::SendTableRequest(const char* command, const ObjectPtr& params) {

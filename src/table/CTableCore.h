@@ -292,6 +292,8 @@ protected:
     bool AnswerOwnRequest(const std::string& command, bool refused);
 
     // ---- leaving
+    // Every seat emptied (by its own clean-up), the notice and waiting texts emptied, the ready button
+    // hidden: at start and on leaving.
     void ClearSeats();
     void SendLeaveRequest();
     static void SendTableRequest(const char* command, const ObjectPtr& params);

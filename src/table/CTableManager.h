@@ -35,6 +35,8 @@
 //       CGameManagerTLMN() : CTableManager({ZONE_TLMN}) {}
 //       // ---- required
 //       const CTableView& TableView() const;                 // the stage's seats, gift, notice, buttons
+//                                                            // (and ready button, waiting and effect
+//                                                            // texts when the table has them)
 //       bool DoTableCommand(const std::string& cmd, const ObjectPtr& params);  // true when handled
 //       void LoadTableSnapshot(const ObjectPtr& params);     // the table's part of "GAME_STATE"
 //       bool IsPlaying() const;                              // a hand is running
@@ -56,6 +58,8 @@
 //                                           question]: Chan sends its "PLAYER_LEAVE" request
 //   void ForceLeaveRoom();                  the server removed the local player [OnForceLeave, lobby]
 //   void OnForceLeave();                    before a force leave [nothing]: Tien Len, Sam hide "ready"
+//   void Ready_OnClick();                   the view's ready button [hidden, "PLAYER_READY" with the
+//                                           opposite of seat 0's flag]: Chan's pot confirmation
 //   void OnCommandFailed(cmd, params);      an answer with "status" false [lobby for a failed snapshot or
 //                                           enter, else the message when showsFailedMessage]: Chan shows
 //                                           a table notice and sends a failed entry to the main menu;
@@ -91,7 +95,9 @@
 // visit starts from an empty table. No automatic action goes out while the own request of the turn
 // awaits its answer (SendOwnRequest); a refused request re-arms it. Every seat number and index from
 // the server goes through SetPlayerIndex, GetPlayerIndex and SeatAt, which refuse a number outside the
-// seats (-1, null): a miss skips that seat's part and the rest of the command runs. Titles and
+// seats (-1, null): a miss skips that seat's part and the rest of the command runs. A label or chip
+// in flight removes only itself when it lands (its landing callback holds its own node, never a
+// shared list that a later flight changes). Titles and
 // amounts write stakes with table::StakeText ("1000000", never "1e+06"). Times from the server read
 // through table::ReadSeconds, user and room variables through table::StringVar and friends.
 //

@@ -3,12 +3,19 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// The next id of any visit's timer (main thread only).
+CVisitTimers::Id nextId = 1;
+
+}  // namespace
+
 CVisitTimers::Id CVisitTimers::Add(float delay, float interval, Callback callback, const std::string& name) {
     if (!name.empty()) {
         Cancel(name);
     }
     Timer timer;
-    timer.id = nextId_++;
+    timer.id = nextId++;
     timer.name = name;
     timer.left = delay;
     timer.interval = interval;

@@ -5,9 +5,10 @@
 // connection and the fresh manager of the next visit drop every timer, so no callback of an earlier
 // visit ever runs: the timers are a value member of the manager, and the stage replaces the manager.
 //
-// A callback may schedule, cancel or clear timers (and leave the table) while it runs: Advance walks
-// a snapshot of the due timers and skips every one that was cancelled meanwhile. All of it runs on
-// the main thread.
+// A callback may schedule, cancel or clear timers (and leave the table, or have the manager replaced)
+// while it runs: Advance walks a snapshot of the due timers and skips every one that is gone
+// meanwhile. Ids are unique over the whole run, so a timer of the next visit is never taken for one
+// of this visit. All of it runs on the main thread.
 
 #include <cstdint>
 #include <functional>
@@ -49,5 +50,4 @@ private:
     Timer* Find(Id id);
 
     std::vector<Timer> timers_;
-    Id nextId_ = 1;
 };

@@ -8,16 +8,18 @@
 #include <map>
 #include <memory>
 
-#include "devserver/SheddingTable.h"
+#include "devserver/SheddingGame.h"
 #include "games/shedding/rules/SamRules.h"
 #include "games/shedding/rules/TienLenRules.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
+#include "platform/sfs2x/Entities/Data/SFSObject.h"
 
 using devserver::CardList;
 using devserver::ObjectPtr;
 using devserver::SheddingGame;
-using devserver::SheddingTable;
 using devserver::TablePerson;
+using devserver::TableRunner;
+using Kind = devserver::SheddingGame::Kind;
 
 namespace {
 
@@ -48,9 +50,10 @@ TablePerson Person(std::int32_t userId) {
 }
 
 struct TableFixture {
-    explicit TableFixture(SheddingGame game, std::uint32_t seed = 7)
+    explicit TableFixture(Kind kind, std::uint32_t seed = 7)
         : table(
-              game, 5, 100, game == SheddingGame::kSam ? 5 : 4, seed,
+              kind == Kind::kSam ? devserver::MakeSam(Setup(kind)) : devserver::MakeTienLen(Setup(kind)),
+              Setup(kind), 5, seed,
               [this](std::int32_t user, const std::string& command, ObjectPtr params) {
                   messages.push_back({user, command, params});
               },
@@ -59,18 +62,35 @@ struct TableFixture {
                       paid[move.first] += move.second;
                   }
                   return true;
-              },
-              Fast()) {}
+              }) {}
 
-    static SheddingTable::Timing Fast() {
-        SheddingTable::Timing timing;
-        timing.turnSeconds = 3;
-        timing.declareSeconds = 2;
-        timing.readySeconds = 1;
-        timing.resultSeconds = 1;
-        timing.botDelay = 0.5;
-        timing.grace = 1;
-        return timing;
+    static devserver::TableSetup Setup(Kind kind) {
+        devserver::TableSetup setup;
+        setup.stake = 100;
+        setup.seats = kind == Kind::kSam ? 5 : 4;
+        setup.timing.turnSeconds = 3;
+        setup.timing.declareSeconds = 2;
+        setup.timing.readySeconds = 1;
+        setup.timing.resultSeconds = 1;
+        setup.timing.botDelay = 0.5;
+        setup.timing.grace = 1;
+        return setup;
+    }
+
+    std::vector<CardList> Hands() const {
+        return static_cast<const SheddingGame&>(table.Game()).Hands(table);
+    }
+    void Play(std::int32_t user, const CardList& cards) {
+        ObjectPtr params = Sfs2X::Entities::Data::SFSObject::NewInstance();
+        params->PutIntArray("cardThrow", std::vector<std::int32_t>(cards.begin(), cards.end()));
+        table.Command(user, "PLAYER_DANH_BAI", params, now);
+    }
+    void Pass(std::int32_t user) {
+        table.Command(user, "PLAYER_BO_LUOT", Sfs2X::Entities::Data::SFSObject::NewInstance(), now);
+    }
+    void Declare(std::int32_t user, bool sam) {
+        table.Command(user, sam ? "PLAYER_BAO_SAM" : "PLAYER_KHONG_SAM",
+                      Sfs2X::Entities::Data::SFSObject::NewInstance(), now);
     }
 
     std::vector<Message> Take() {
@@ -88,7 +108,7 @@ struct TableFixture {
         return nullptr;
     }
 
-    SheddingTable table;
+    TableRunner table;
     std::vector<Message> messages;
     std::map<std::int64_t, double> paid;
     double now = 0;
@@ -96,7 +116,7 @@ struct TableFixture {
 
 // Follows the table as a client does and checks every play against the hand that made it.
 struct Referee {
-    SheddingGame game = SheddingGame::kTienLen;
+    Kind game = Kind::kTienLen;
     std::vector<CardList> trick;
     int players = 0;
     int passes = 0;
@@ -111,7 +131,7 @@ struct Referee {
             localSeat = Int(m.params, "noPlayer");
             trick.clear();
             passes = 0;
-            expectedTurn = game == SheddingGame::kSam ? 0 : Int(m.params, "curNoPlayer");
+            expectedTurn = game == Kind::kSam ? 0 : Int(m.params, "curNoPlayer");
         } else if (m.command == "GAME_PLAYING") {
             expectedTurn = Int(m.params, "curNoPlayer");
         } else if (m.command == "PLAYER_DANH_BAI") {
@@ -127,8 +147,8 @@ struct Referee {
                 ASSERT_NE(found, rest.end()) << "card " << card << " not in the hand of seat " << seat;
                 rest.erase(found);
             }
-            const bool legal = game == SheddingGame::kSam ? sam::CanThrow(cards, trick, hand)
-                                                          : tienlen::CanThrow(cards, trick);
+            const bool legal =
+                game == Kind::kSam ? sam::CanThrow(cards, trick, hand) : tienlen::CanThrow(cards, trick);
             ASSERT_TRUE(legal) << "illegal play by seat " << seat;
             trick.push_back(cards);
             expectedTurn = Int(m.params, "curNoPlayer");
@@ -154,7 +174,7 @@ struct Referee {
     }
 };
 
-void PlayMany(SheddingGame game, std::uint32_t seed, int wantedHands) {
+void PlayMany(Kind game, std::uint32_t seed, int wantedHands) {
     TableFixture f(game, seed);
     Referee referee;
     referee.game = game;
@@ -162,13 +182,13 @@ void PlayMany(SheddingGame game, std::uint32_t seed, int wantedHands) {
     bool declared = false;
     int samHands = 0;
     for (int step = 0; step < 200000 && referee.hands < wantedHands; ++step) {
-        const std::vector<CardList> before = f.table.Hands();
+        const std::vector<CardList> before = f.Hands();
         f.now += 0.25;
         f.table.Tick(f.now);
         for (const Message& m : f.Take()) {
             ASSERT_NO_FATAL_FAILURE(referee.Check(m, before)) << "seed " << seed << " hand " << referee.hands;
-            if (m.command == "GAME_START" && game == SheddingGame::kSam && referee.hands % 3 == 0) {
-                f.table.Declare(1, true, f.now);  // the person calls Sam now and then
+            if (m.command == "GAME_START" && game == Kind::kSam && referee.hands % 3 == 0) {
+                f.Declare(1, true);  // the person calls Sam now and then
                 declared = true;
             }
             if (m.command == "GAME_FINISH" && declared) {
@@ -187,14 +207,14 @@ void PlayMany(SheddingGame game, std::uint32_t seed, int wantedHands) {
         }
     }
     EXPECT_EQ(referee.hands, wantedHands);
-    EXPECT_EQ(samHands > 0, game == SheddingGame::kSam);
+    EXPECT_EQ(samHands > 0, game == Kind::kSam);
     EXPECT_GT(referee.plays, wantedHands * 2);
 }
 
 TEST(SheddingTableTest, ComputerPlayersOnlyMakeLegalPlaysOverManyHands) {
     for (std::uint32_t seed : {1u, 2u, 3u}) {
-        PlayMany(SheddingGame::kTienLen, seed, 60);
-        PlayMany(SheddingGame::kSam, seed, 60);
+        PlayMany(Kind::kTienLen, seed, 60);
+        PlayMany(Kind::kSam, seed, 60);
     }
 }
 
@@ -204,7 +224,7 @@ TEST(SheddingTableTest, APersonsIllegalRequestsAreRefusedToThemAlone) {
     std::int32_t mover = 0;
     CardList hand;
     for (std::uint32_t seed = 1; seed < 100 && mover == 0; ++seed) {
-        f = std::make_unique<TableFixture>(SheddingGame::kTienLen, seed);
+        f = std::make_unique<TableFixture>(Kind::kTienLen, seed);
         f->table.Join(Person(1), f->now);
         f->table.Join(Person(2), f->now);
         f->table.Ready(1, true, f->now);
@@ -242,17 +262,17 @@ TEST(SheddingTableTest, APersonsIllegalRequestsAreRefusedToThemAlone) {
     };
     for (const auto& c : cases) {
         if (c.pass) {
-            f->table.Pass(c.user, f->now);
+            f->Pass(c.user);
         } else {
-            f->table.Play(c.user, c.cards, f->now);
+            f->Play(c.user, c.cards);
         }
         const auto sent = f->Take();
         ASSERT_EQ(sent.size(), 1u) << c.what;
         EXPECT_EQ(sent[0].userId, c.user) << c.what;
         EXPECT_FALSE(*sent[0].params->GetBool("status")) << c.what;
     }
-    EXPECT_EQ(f->table.Hands()[static_cast<std::size_t>(0)].size() + f->table.Hands()[1].size(), 26u);
-    f->table.Play(mover, {hand.front()}, f->now);  // the lowest card leads
+    EXPECT_EQ(f->Hands()[static_cast<std::size_t>(0)].size() + f->Hands()[1].size(), 26u);
+    f->Play(mover, {hand.front()});  // the lowest card leads
     const auto sent = f->Take();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent[0].userId, 0);
@@ -260,7 +280,7 @@ TEST(SheddingTableTest, APersonsIllegalRequestsAreRefusedToThemAlone) {
 }
 
 TEST(SheddingTableTest, TheReadyPhaseShowsTheComputerPlayersReady) {
-    TableFixture f(SheddingGame::kSam);
+    TableFixture f(Kind::kSam);
     f.table.Join(Person(1), f.now);
     const auto sent = f.Take();
     ASSERT_FALSE(sent.empty());
@@ -286,7 +306,7 @@ TEST(SheddingTableTest, TheReadyPhaseShowsTheComputerPlayersReady) {
 }
 
 TEST(SheddingTableTest, APersonWhoLeavesMidHandIsPlayedForAndStillPays) {
-    TableFixture f(SheddingGame::kSam, 11);
+    TableFixture f(Kind::kSam, 11);
     f.table.Join(Person(1), f.now);
     for (int i = 0; i < 20 && !f.Last("GAME_START"); ++i) {
         f.now += 0.25;

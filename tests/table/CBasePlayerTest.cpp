@@ -141,6 +141,32 @@ TEST_F(CBasePlayerTest, FloatingMoneyShowsChangesAboveOne) {
     }
 }
 
+TEST_F(CBasePlayerTest, QuickChangesFloatFromTheTextsHomeAndComeBackToIt) {
+    Fill();
+    struct Text {
+        const char* name;
+        CText& text;
+        void (*show)(CBasePlayer&);
+    };
+    const Text texts[] = {
+        {"money", seat.GetCashEffectText(), [](CBasePlayer& s) { s.ShowCashAffect(5000); }},
+        {"experience", seat.GetExpText(), [](CBasePlayer& s) { s.SetEarnExp("+10Exp"); }},
+    };
+    for (const Text& t : texts) {
+        SCOPED_TRACE(t.name);
+        const int x = t.text.GetX();
+        const int y = t.text.GetY();
+        t.show(seat);
+        test_support::RunFor(0.8f);  // in the middle of its rise
+        EXPECT_NE(t.text.GetY(), y);
+        t.show(seat);
+        EXPECT_EQ(t.text.GetY(), y) << "the second change starts from the home";
+        test_support::RunFor(8.0f);
+        EXPECT_EQ(t.text.GetX(), x);
+        EXPECT_EQ(t.text.GetY(), y) << "and the text rests at the home again";
+    }
+}
+
 TEST_F(CBasePlayerTest, TheResultEffectTellsOnlyKindsOneAndTwoApart) {
     Fill();
     struct Case {

@@ -58,6 +58,16 @@ TEST_F(CButtonOnlineGiftTest, TheServersStateGivesTheUnclaimedCashAndTheNextStep
         {"a last step at 0 s", {{0, 100}}, 500, 0, 0, -1, -1, "00:08:20"},
         {"a received count past the steps reached", kSchedule, 130, 9, 0, 8, 3 * 300 + 60, "00:02:10"},
         {"a negative received count", kSchedule, 130, -4, 300, 1, 300, "00:02:10"},
+        {"a negative received count, nothing reached", kSchedule, 30, -4, 0, -1, 60, "00:00:30"},
+        // A long online time counted from inside a cycle of a short schedule.
+        {"years online, one step claimed",
+         {{1, 1}, {2, 1}},
+         2000000000,
+         1,
+         1999999999,
+         1999999999,
+         2000000001,
+         "555555:33:20"},
         {"a negative online time", kSchedule, -20, 0, 0, -1, 60, "00:00:00"},
     };
     for (const Case& c : cases) {

@@ -13,6 +13,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "devserver/SheddingGame.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
 #include "platform/sfs2x/Util/PasswordUtil.h"
@@ -33,29 +34,28 @@ constexpr const char* kCurrencyName = "Vessa";
 constexpr int kMaxCreatedTables = 40;
 constexpr std::int16_t kGenericError = 28;  // the client shows its parameter as the message
 
-// The game zones of the main menu. A zone whose tables this server runs has `tables` set and a table
-// class of its own (SheddingTable for Tien Len and Sam); a later table is added the same way.
+// The game zones of the main menu. A zone whose tables this server runs names its game's factory
+// (see TableRunner.h for how to add a game); the others show their lobby without tables.
 struct Zone {
     const char* id;
     const char* name;
     const char* icon;
     int seats;
-    bool sam;
-    bool tables;  // this server runs its tables
+    GameFactory game;  // nullptr: this server does not run the zone's tables
 };
 
 const Zone kZones[] = {
-    {"Mavix_TLMN", "TLMN", "icon_tienlen", 4, false, true},
-    {"Mavix_SamLoc", "Sâm lốc", "icon_sam", 5, true, true},
-    {"Mavix_XiTo", "Xì tố", "icon_xito", 5, false, false},
-    {"Mavix_Lieng", "Liêng", "icon_lieng", 6, false, false},
-    {"Mavix_BaCay", "Ba cây", "icon_bacay", 6, false, false},
-    {"Mavix_MauBinh", "Mậu binh", "icon_maubinh", 4, false, false},
-    {"Mavix_TaLa", "Phỏm", "icon_tala", 4, false, false},
-    {"Mavix_Chan", "Chắn", "icon_chan", 4, false, false},
-    {"Mavix_CoTuong", "Cờ tướng", "icon_cotuong", 2, false, false},
-    {"Mavix_CoUp", "Cờ úp", "icon_coup", 2, false, false},
-    {"Mavix_XocDiaNew", "Xóc đĩa", "icon_xocdia", 8, false, false},
+    {"Mavix_TLMN", "TLMN", "icon_tienlen", 4, &MakeTienLen},
+    {"Mavix_SamLoc", "Sâm lốc", "icon_sam", 5, &MakeSam},
+    {"Mavix_XiTo", "Xì tố", "icon_xito", 5, nullptr},
+    {"Mavix_Lieng", "Liêng", "icon_lieng", 6, nullptr},
+    {"Mavix_BaCay", "Ba cây", "icon_bacay", 6, nullptr},
+    {"Mavix_MauBinh", "Mậu binh", "icon_maubinh", 4, nullptr},
+    {"Mavix_TaLa", "Phỏm", "icon_tala", 4, nullptr},
+    {"Mavix_Chan", "Chắn", "icon_chan", 4, nullptr},
+    {"Mavix_CoTuong", "Cờ tướng", "icon_cotuong", 2, nullptr},
+    {"Mavix_CoUp", "Cờ úp", "icon_coup", 2, nullptr},
+    {"Mavix_XocDiaNew", "Xóc đĩa", "icon_xocdia", 8, nullptr},
 };
 
 struct RoomType {
@@ -239,11 +239,7 @@ void DevServer::RegisterHandlers() {
         {"PLAYER_ENTER_ROOM", &DevServer::TableCommand, true},
         {"GAME_STATE", &DevServer::TableCommand, true},
         {"PLAYER_READY", &DevServer::TableCommand, true},
-        {"PLAYER_DANH_BAI", &DevServer::TableCommand, true},
-        {"PLAYER_BO_LUOT", &DevServer::TableCommand, true},
-        {"PLAYER_BAO_SAM", &DevServer::TableCommand, true},
-        {"PLAYER_KHONG_SAM", &DevServer::TableCommand, true},
-        {"", &DevServer::Unknown, true},
+        {"", &DevServer::Other, true},
     };
     for (const auto& entry : handlers) {
         const Handler handler = entry.handler;
@@ -650,6 +646,15 @@ void DevServer::GetGameRecords(const Call& call, Session& session) {
     call.Reply(answer);
 }
 
+// A command without a handler of its own: a table's, when it comes from the sender's table (a game's
+// moves reach its game this way), else unknown.
+void DevServer::Other(const Call& call, Session& session) {
+    if (call.roomId >= 0 && call.roomId == session.roomId && TableOf(session)) {
+        return TableCommand(call, session);
+    }
+    Unknown(call, session);
+}
+
 void DevServer::Unknown(const Call& call, Session&) {
     call.Reply(Failure("Chức năng này chưa có trên máy chủ thử"));
 }
@@ -710,7 +715,7 @@ void DevServer::JoinRoom(const Call& call, Session& session) {
             }
         }
         if (chosen < 0) {
-            ObjectPtr answer = Failure(FindZone(session.zone) && FindZone(session.zone)->tables
+            ObjectPtr answer = Failure(FindZone(session.zone) && FindZone(session.zone)->game
                                            ? "Không có bàn chơi phù hợp với số tiền của bạn"
                                            : "Bàn chơi của game này chưa có trên máy chủ thử");
             answer->PutBool("isplayrandom", true);
@@ -853,9 +858,14 @@ std::int32_t DevServer::AddTable(const std::string& zoneId, const std::string& g
     room.zone = zoneId;
     room.group = group;
     room.password = password;
-    if (zone && zone->tables) {
-        room.table = std::make_unique<SheddingTable>(
-            zone->sam ? SheddingGame::kSam : SheddingGame::kTienLen, roomId, stake, seats, nextSeed_++,
+    if (zone && zone->game) {
+        TableSetup setup;
+        setup.zone = zoneId;
+        setup.stake = stake;
+        setup.seats = seats;
+        setup.timing = options_.timing;
+        room.table = std::make_unique<TableRunner>(
+            zone->game(setup), setup, roomId, nextSeed_++,
             [this, roomId](std::int32_t userId, const std::string& command, ObjectPtr params) {
                 if (userId == 0) {
                     server_.SendExtensionToRoom(roomId, command, params);
@@ -865,8 +875,7 @@ std::int32_t DevServer::AddTable(const std::string& zoneId, const std::string& g
             },
             [this, zoneId](const std::vector<std::pair<std::int64_t, double>>& moves) {
                 return PayHand(zoneId, moves);
-            },
-            options_.timing);
+            });
     }
     sfstest::RoomSpec spec;
     spec.id = roomId;
@@ -882,7 +891,7 @@ std::int32_t DevServer::AddTable(const std::string& zoneId, const std::string& g
     return roomId;
 }
 
-SheddingTable* DevServer::TableOf(const Session& session) {
+TableRunner* DevServer::TableOf(const Session& session) {
     const auto room = rooms_.find(session.roomId);
     return room == rooms_.end() ? nullptr : room->second.table.get();
 }
@@ -917,27 +926,14 @@ void DevServer::RefreshRoom(std::int32_t roomId) {
     }
 }
 
+// Every command of a table goes to its runner, which hands the game's own ones to the game.
 void DevServer::TableCommand(const Call& call, Session& session) {
-    SheddingTable* table = TableOf(session);
+    TableRunner* table = TableOf(session);
     if (!table || call.roomId != session.roomId) {
         return call.Reply(Failure("Bạn không ngồi ở bàn này"));
     }
-    const std::int32_t user = call.request.userId;
-    const std::string& command = call.command;
-    const double now = Now();
-    if (command == "PLAYER_ENTER_ROOM" || command == "GAME_STATE") {
-        table->SendSnapshot(user);
-    } else if (command == "PLAYER_READY") {
-        table->Ready(user, Flag(call.params, "isReady"), now);
-    } else if (command == "PLAYER_DANH_BAI") {
-        const auto cards = call.params->GetIntArray("cardThrow");
-        table->Play(user, cards ? CardList(cards->begin(), cards->end()) : CardList(), now);
-    } else if (command == "PLAYER_BO_LUOT") {
-        table->Pass(user, now);
-    } else if (table->Game() == SheddingGame::kSam) {
-        table->Declare(user, command == "PLAYER_BAO_SAM", now);
-    } else {
-        call.Reply(Failure("Bàn Tiến lên không có báo sâm"));
+    if (!table->Command(call.request.userId, call.command, call.params, Now())) {
+        Unknown(call, session);
     }
     RefreshRoom(session.roomId);
 }
@@ -977,7 +973,7 @@ void DevServer::CashChanged(std::int64_t accountId, bool updateTable) {
             continue;
         }
         server_.SetUserVariables(entry.first, {sfstest::DoubleVar("UserCash", account->cash)});
-        if (SheddingTable* table = updateTable ? TableOf(entry.second) : nullptr) {
+        if (TableRunner* table = updateTable ? TableOf(entry.second) : nullptr) {
             table->CashChanged(entry.first, account->cash);
         }
     }

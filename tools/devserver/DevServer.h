@@ -1,8 +1,9 @@
 #pragma once
 // The development game server: the loopback SFS2X server of the tests, taught the portal's logins,
-// main menu, lobby, profile and the Tien Len and Sam tables, over the account store in its data
-// folder. Every game zone has its lobby: room types, a few tables of several stakes, table creation,
-// joins with and without a password, quick play and invitations between connected players.
+// main menu, lobby, profile and the tables of the games it runs (TableRunner.h tells how to add one),
+// over the account store in its data folder. Every game zone has its lobby: room types, a few tables of
+// several stakes, table creation, joins with and without a password, quick play and invitations between
+// connected players.
 //
 // Logins. The entry zone's logins carry "pass", the MD5 digest of the password, which the store checks
 // against its salted hash; a registration's "pw" must be made from that digest with the session token
@@ -27,7 +28,7 @@
 #include <vector>
 
 #include "devserver/AccountStore.h"
-#include "devserver/SheddingTable.h"
+#include "devserver/TableRunner.h"
 #include "gameserver/ScriptedGameServer.h"
 
 namespace devserver {
@@ -37,7 +38,7 @@ struct DevServerOptions {
     unsigned short gamePort = 9933;  // 0: an ephemeral port
     std::string demoName;            // made on the first start when not empty
     std::string demoPassword;
-    SheddingTiming timing;
+    TableTiming timing;
     std::chrono::milliseconds tick{200};  // how often the tables look at their clocks
     std::uint32_t seed = 0;               // 0: from the clock
 };
@@ -92,6 +93,7 @@ private:
     void TradeCash(const Call& call, Session& session);
     void GetHistory(const Call& call, Session& session);
     void GetGameRecords(const Call& call, Session& session);
+    void Other(const Call& call, Session& session);
     void Unknown(const Call& call, Session& session);
 
     // Lobby
@@ -105,7 +107,7 @@ private:
 
     // Tables
     void TableCommand(const Call& call, Session& session);
-    SheddingTable* TableOf(const Session& session);
+    TableRunner* TableOf(const Session& session);
     std::int32_t AddTable(const std::string& zone, const std::string& group, double stake, int seats,
                           const std::string& password);
     void SeatAt(std::int32_t userId, Session& session, std::int32_t roomId);
@@ -125,7 +127,7 @@ private:
         std::string group;
         std::string password;
         int shownUsers = -1;
-        std::unique_ptr<SheddingTable> table;  // empty in zones whose tables this server cannot run
+        std::unique_ptr<TableRunner> table;  // empty in zones whose tables this server cannot run
     };
     std::map<std::int32_t, Room> rooms_;
     std::int32_t nextRoomId_ = 1;

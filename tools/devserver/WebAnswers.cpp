@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace devserver {
@@ -62,10 +63,17 @@ WebAnswers::WebAnswers(unsigned short port) : server_(std::make_unique<httplib::
         throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(port));
     }
     port_ = static_cast<unsigned short>(bound);
-    thread_ = std::thread([&web] { web.listen_after_bind(); });
+    thread_ = std::thread([this, &web] {
+        web.listen_after_bind();
+        listening_ = false;
+    });
 }
 
 WebAnswers::~WebAnswers() {
+    // A stop before the listening loop began would be lost and the loop would never end.
+    while (listening_ && !server_->is_running()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     server_->stop();
     if (thread_.joinable()) {
         thread_.join();

@@ -5,6 +5,7 @@
 //
 // Threads: cpp-httplib answers on its own threads; the answers are constant, so nothing is shared.
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -30,6 +31,7 @@ public:
 private:
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
+    std::atomic<bool> listening_{true};  // false once the listening loop returned
     unsigned short port_ = 0;
 };
 

@@ -287,7 +287,6 @@ bool CShedManager<Manager>::DoShedCommand(const std::string& command, const Obje
 template <class Manager>
 void CShedManager<Manager>::GameWaitPlayer() {
     state_ = STATE_WAITING_PLAYERS;
-    this->StopTurnClock();
     if (!this->BeginWaitingForPlayers()) {
         return;
     }
@@ -302,7 +301,6 @@ void CShedManager<Manager>::GameWaiting(const ObjectPtr& params) {
         return;
     }
     state_ = STATE_READY_PHASE;
-    this->StopTurnClock();
     HidePlayButtons();
     self().HideOwnButtons();
 }

@@ -57,14 +57,14 @@ protected:
     }
 
     // The table shown and the hand dealt: the declaration runs for `seconds`.
-    void SitAndDeal(float seconds) {
+    void SitAndDeal(float seconds, const Codes& deal = kDeal) {
         CGlobal::Client.SetStage(StageType::Sam);
         ASSERT_TRUE(Until([this] { return manager().IsGateOpen(); }));
         ObjectPtr start = Params();
         start->PutInt(Params::NO_PLAYER, 1);
         start->PutInt(Params::TOTAL_PLAYER, 4);
         start->PutSFSArray(Params::NO_PLAYER_LIST, Table(true));
-        start->PutIntArray(Params::CARD_IN_HAND, kDeal);
+        start->PutIntArray(Params::CARD_IN_HAND, deal);
         start->PutFloat(Params::TIME_REMAIN, seconds);
         Push(GAME_START, start);
         ASSERT_TRUE(Until([this] { return manager().GetState() == CGameManagerSam::STATE_DECLARING; }));
@@ -174,6 +174,20 @@ TEST_F(SamFlowTest, TheDeclarationTimesOutAsNoSamOnce) {
     test_support::RunFrames(10);
     EXPECT_EQ(Sent(PLAYER_KHONG_SAM), declined + 1);
     EXPECT_EQ(Sent(PLAYER_BAO_SAM), 0u);
+}
+
+TEST_F(SamFlowTest, TheTableMarksTheRuleCoresSuggestionAsItIs) {
+    // Four threes in ten cards against a pair of twos: the rule core suggests the four though the play
+    // check wants two of them; the table marks them so the player sees what the hand holds.
+    SitAndDeal(15, {9, 10, 11, 12, 13, 17, 21, 25, 33, 41});
+    StartPlaying(4);
+    Push(PLAYER_DANH_BAI, Play(4, {57, 58}, 1));
+    ASSERT_TRUE(Until([this] { return manager().GetCurrentSeatNumber() == 1; }));
+    for (int code : {9, 10, 11, 12}) {
+        EXPECT_TRUE(Card(code).selected) << code;
+    }
+    EXPECT_FALSE(Card(13).selected);
+    EXPECT_TRUE(table.btnBoChon.GetVisible());
 }
 
 }  // namespace
