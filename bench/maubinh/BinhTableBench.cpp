@@ -6,42 +6,24 @@
 // started again every second of frames, outside the timing, so every measured frame has its labels
 // running.
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <boost/make_shared.hpp>
 
 #include <memory>
 
-#include "app/AppAssets.h"
 #include "games/maubinh/CGameStageBinh.h"
 #include "net/ConstantCommon.h"
-#include "platform/desktop/Canvas.h"
-#include "platform/desktop/FontCache.h"
-#include "platform/desktop/SdlRenderer.h"
-#include "platform/desktop/TtfTextMetrics.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SpriteFrameCache.h"
-#include "platform/engine/TextMetrics.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
-#include "screens/CGui.h"
+#include "support/BenchTable.h"
 #include "support/IsolatedStorage.h"
-#include "util/CAssets.h"
-#include "util/Layout.h"
 
 namespace {
 
 using ObjectPtr = boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>;
 using Codes = std::vector<std::int32_t>;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
-constexpr float kFrame = 1.0f / 60;
 constexpr int kFramesPerRestart = 60;
 
 ObjectPtr NewObject() {
@@ -65,43 +47,13 @@ std::string NameOf(int seat) {
 
 class ComparisonTable {
 public:
-    explicit ComparisonTable(bool drawing) {
-        engine::SetLogSink([](const std::string&) {});
-        engine::Director& director = engine::Director::Instance();
-        director.Reset();
-        director.SetWindowSize({kWidth, kHeight});
-        c::SetWindowSize(kWidth, kHeight);
-        scene_ = engine::Scene::Create();
-        director.RunWithScene(scene_);
-        if (drawing) {
-            SDL_Init(SDL_INIT_EVENTS);
-            TTF_Init();
-            IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-            fonts_ = std::make_shared<desktop::FontCache>();
-            canvas_ = desktop::Canvas::CreateOffscreen(kWidth, kHeight);
-            renderer_ = std::make_unique<desktop::SdlRenderer>(*canvas_, fonts_);
-            engine::SetTextMetrics(std::make_shared<desktop::TtfTextMetrics>(fonts_));
-        }
-        engine::SpriteFrameCache::Instance().AddSpriteFramesWithFile(
-            asset::SHEET_CARDS, assets::SheetPicture(asset::SHEET_CARDS));
-        CGlobal::Gui.Init();
-        stage_.Init();
-        stage_.Move(0, -kHeight);
-        stage_.CNode::SetVisible(true);
-        scene_->AddChild(stage_.GetEngineNode());
+    explicit ComparisonTable(bool drawing) : engine_(drawing) {
+        engine_.Place(stage_);
         stage_.manager = CGameMannagerBinh(&stage_.view);
         stage_.seats[0].SetPlayerInfo("1", NameOf(0), "Tôi", 125000, "1", 1, 0, 0, true);
         stage_.manager.LoadCurrentGame(Snapshot());
         stage_.manager.DoCommand(GAME_PLAYING, NewObject());
         Restart();
-    }
-    ~ComparisonTable() {
-        engine::Director::Instance().Reset();
-        engine::SetTextMetrics(nullptr);
-        renderer_.reset();
-        canvas_.reset();
-        fonts_.reset();
-        engine::SetLogSink(nullptr);
     }
 
     // The first card of the hand dropped onto the last one.
@@ -112,11 +64,8 @@ public:
         dropped.Move(target.GetX(), target.GetY());
         stage_.manager.DropCard(&dropped);
     }
-    void Update() {
-        stage_.OnUpdate(kFrame);
-        engine::Director::Instance().Tick(kFrame);
-    }
-    void Draw() { renderer_->DrawTree(*scene_); }
+    void Update() { support::BenchTable::Update(stage_); }
+    void Draw() { engine_.Draw(); }
     // A compared row of every seat and the three whole hands.
     void Restart() {
         auto rows = boost::make_shared<Sfs2X::Entities::Data::SFSArray>();
@@ -163,11 +112,8 @@ private:
     }
 
     support::IsolatedStorage storage_;
-    engine::RefPtr<engine::Scene> scene_;
+    support::BenchTable engine_;
     CGameStageBinh& stage_ = CGlobal::GameStageBinh;
-    std::shared_ptr<desktop::FontCache> fonts_;
-    std::unique_ptr<desktop::Canvas> canvas_;
-    std::unique_ptr<desktop::SdlRenderer> renderer_;
 };
 
 void BM_MauBinhDropAndComparisonFrameUpdate(benchmark::State& state) {

@@ -6,42 +6,24 @@
 // the frame that writes the result's games-played count to the settings store), so every measured
 // frame has them running.
 
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <boost/make_shared.hpp>
 
 #include <memory>
 
-#include "app/AppAssets.h"
 #include "games/shedding/CGameStageTLMN.h"
 #include "net/ConstantCommon.h"
-#include "platform/desktop/Canvas.h"
-#include "platform/desktop/FontCache.h"
-#include "platform/desktop/SdlRenderer.h"
-#include "platform/desktop/TtfTextMetrics.h"
-#include "platform/engine/Director.h"
-#include "platform/engine/Log.h"
-#include "platform/engine/Scene.h"
-#include "platform/engine/SpriteFrameCache.h"
-#include "platform/engine/TextMetrics.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
-#include "screens/CGui.h"
+#include "support/BenchTable.h"
 #include "support/IsolatedStorage.h"
-#include "util/CAssets.h"
-#include "util/Layout.h"
 
 namespace {
 
 using ObjectPtr = boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>;
 using Codes = std::vector<std::int32_t>;
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 720;
-constexpr float kFrame = 1.0f / 60;
 constexpr int kFramesPerRestart = 60;
 
 ObjectPtr NewObject() {
@@ -62,49 +44,15 @@ Codes Range(int first) {
 // the game revealing every other hand.
 class FullTable {
 public:
-    explicit FullTable(bool drawing) {
-        engine::SetLogSink([](const std::string&) {});
-        engine::Director& director = engine::Director::Instance();
-        director.Reset();
-        director.SetWindowSize({kWidth, kHeight});
-        c::SetWindowSize(kWidth, kHeight);
-        scene_ = engine::Scene::Create();
-        director.RunWithScene(scene_);
-        if (drawing) {
-            SDL_Init(SDL_INIT_EVENTS);
-            TTF_Init();
-            IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-            fonts_ = std::make_shared<desktop::FontCache>();
-            canvas_ = desktop::Canvas::CreateOffscreen(kWidth, kHeight);
-            renderer_ = std::make_unique<desktop::SdlRenderer>(*canvas_, fonts_);
-            engine::SetTextMetrics(std::make_shared<desktop::TtfTextMetrics>(fonts_));
-        }
-        engine::SpriteFrameCache::Instance().AddSpriteFramesWithFile(
-            asset::SHEET_CARDS, assets::SheetPicture(asset::SHEET_CARDS));
-        // The screen manager's windows, which the table hands the snapshot's quick phrases to.
-        CGlobal::Gui.Init();
-        stage_.Init();
-        stage_.Move(0, -kHeight);
-        stage_.CNode::SetVisible(true);
-        scene_->AddChild(stage_.GetEngineNode());
+    explicit FullTable(bool drawing) : engine_(drawing) {
+        engine_.Place(stage_);
         stage_.manager = CGameManagerTLMN(&stage_.view);
         stage_.manager.LoadCurrentGame(Snapshot());
         Finish();
     }
-    ~FullTable() {
-        engine::Director::Instance().Reset();
-        engine::SetTextMetrics(nullptr);
-        renderer_.reset();
-        canvas_.reset();
-        fonts_.reset();
-        engine::SetLogSink(nullptr);
-    }
 
-    void Update() {
-        stage_.OnUpdate(kFrame);
-        engine::Director::Instance().Tick(kFrame);
-    }
-    void Draw() { renderer_->DrawTree(*scene_); }
+    void Update() { support::BenchTable::Update(stage_); }
+    void Draw() { engine_.Draw(); }
     // The effects of a result and a level-up, and the hand laid out again (its slides).
     void Restart() {
         Finish();
@@ -155,11 +103,8 @@ private:
     }
 
     support::IsolatedStorage storage_;
-    engine::RefPtr<engine::Scene> scene_;
+    support::BenchTable engine_;
     CGameStageTLMN& stage_ = CGlobal::GameStageTLMN;
-    std::shared_ptr<desktop::FontCache> fonts_;
-    std::unique_ptr<desktop::Canvas> canvas_;
-    std::unique_ptr<desktop::SdlRenderer> renderer_;
 };
 
 void BM_TienLenFullTableUpdate(benchmark::State& state) {
