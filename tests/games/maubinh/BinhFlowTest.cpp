@@ -388,4 +388,28 @@ TEST_F(BinhFlowTest, TheReadyButtonsCaptionsAndABadDeal) {
     EXPECT_FALSE(CGlobal::Gui.windowGameResult.GetVisible());
 }
 
+TEST_F(BinhFlowTest, ALostConnectionMidHandLeavesNothingOfTheHandBehind) {
+    SitReady();
+    Deal();
+    StartComparing();
+    Push(PLAYER_COMPARE, Compare({{"an", {6, 7, 8}, "Đôi", 1000}}));
+    Push(PLAYER_MAU_BINH, WholeHand("chi", {28, 29, 30, 31, 32, 34, 35, 36, 37, 38, 39, 40, 42}, "Sảnh rồng"));
+    ASSERT_TRUE(Until([this] { return manager().GetSpecialReveals().size() == 1; }));
+    ASSERT_TRUE(manager().HasTimers()) << "the whole hands' clean-up waits for the end of the comparison";
+
+    // Without a reconnection the drop is a lost connection: the login stage, and an empty table.
+    server.SetAcceptReconnection(false);
+    server.DropConnection(myId);
+    ASSERT_TRUE(Until([] { return CGlobal::Client.GetStage() == StageType::Login; }));
+    EXPECT_FALSE(manager().HasTimers());
+    EXPECT_EQ(manager().GetCompareLabelCount(), 0u);
+    EXPECT_TRUE(manager().GetSpecialReveals().empty());
+    for (const CCardBinh& card : table.cards) {
+        EXPECT_FALSE(card.GetVisible()) << card.GetCardNumber();
+    }
+    for (const CImage& back : table.backs) {
+        EXPECT_FALSE(back.GetVisible());
+    }
+}
+
 }  // namespace
