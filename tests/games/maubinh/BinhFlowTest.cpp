@@ -412,4 +412,23 @@ TEST_F(BinhFlowTest, ALostConnectionMidHandLeavesNothingOfTheHandBehind) {
     }
 }
 
+TEST_F(BinhFlowTest, TheResultWindowStaysFiveSecondsFromItsLatestShowing) {
+    CWindowGameResult& window = CGlobal::Gui.windowGameResult;
+    auto rows = boost::make_shared<Sfs2X::Entities::Data::SFSArray>();
+    rows->AddSFSObject(Named("an"));  // no amount and no note: "0" and an empty note
+    window.ShowResult(rows);
+    ASSERT_TRUE(window.GetVisible());
+    ASSERT_EQ(window.GetRowCount(), 1);
+    EXPECT_EQ(window.GetRow(0).amount.GetText(), e::GetFrendlyNumber(0));
+    EXPECT_EQ(window.GetRow(0).note.GetText(), "");
+    test_support::RunFor(3.0f);
+    rows->AddSFSObject(Affect("binh", 100, -50, "Thua"));
+    window.ShowResult(rows);
+    EXPECT_EQ(window.GetRowCount(), 2) << "the rows are built again at once";
+    test_support::RunFor(3.0f);
+    EXPECT_TRUE(window.GetVisible()) << "the earlier showing's time does not close the later one";
+    test_support::RunFor(2.2f);
+    EXPECT_FALSE(window.GetVisible());
+}
+
 }  // namespace
