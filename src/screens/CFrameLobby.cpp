@@ -70,15 +70,10 @@ void CFrameLobby::Create() {
 }
 
 void CFrameLobby::SetTitle(const std::string& title) {
-    title_.SetScale(1.0f);
     title_.SetText(title);
     const int margin = c::Scaled(15);
     const int buttonLeft = quickPlay_.GetX() - quickPlay_.GetWidth() / 2;
-    const int room = 2 * std::min(title_.GetX() - margin, buttonLeft - margin - title_.GetX());
-    const int width = title_.GetWidth();
-    if (room > 0 && width > room) {
-        title_.SetScale(static_cast<float>(room) / static_cast<float>(width));
-    }
+    title_.ShrinkToWidth(2 * std::min(title_.GetX() - margin, buttonLeft - margin - title_.GetX()));
 }
 
 void CFrameLobby::LoadTopButton(CButton& button, const char* icon, int x, int y) {

@@ -32,12 +32,12 @@ void CFrameSingleMail::Create(int w, int h, const std::string& picture, bool sho
     delete_.Move(w - c::Scaled(120), h / 2);
     delete_.SetVisible(showDelete);
     AddChild(&delete_);
-    timeBox_.Load(asset::IMG_BOX_CONTENT);
-    timeBox_.SetAnchorPointCenter();
+    timeBox_.Create(c::Scaled(40), c::Scaled(40), asset::IMG_BOX_CONTENT, 120, 20, c::GUI_SCALE);
     timeBox_.SetVisible(false);
     AddChild(&timeBox_);
     timeText_.Create(c::Scaled(30), 0, 0, 0, 2, 0xffffff);
-    timeBox_.AddChild(&timeText_);
+    timeText_.SetVisible(false);
+    AddChild(&timeText_);
     line_.Load(asset::IMG_BORDER_LINE);
     line_.SetScale(static_cast<float>(w) / std::max(1, line_.GetWidth()),
                    2.0f / std::max(1, line_.GetHeight()));
@@ -48,6 +48,13 @@ void CFrameSingleMail::Create(int w, int h, const std::string& picture, bool sho
 void CFrameSingleMail::SetTitle(const std::string& text, int limit) {
     title = text;
     titleText_.SetText(e::GetPreview(text, limit));
+    FitTitle();
+}
+
+// The title keeps left of the time (or of the delete button when there is no time).
+void CFrameSingleMail::FitTitle() {
+    const int right = timeText_.GetVisible() ? timeBox_.GetX() : delete_.GetX() - delete_.GetWidth() / 2;
+    titleText_.ShrinkToWidth(right - c::Scaled(20) - titleText_.GetX());
 }
 
 void CFrameSingleMail::SetSender(const std::string& text) {
@@ -60,11 +67,14 @@ void CFrameSingleMail::SetTime(const std::string& text) {
     timeText_.SetText(text);
     const int w = timeText_.GetWidth() + c::Scaled(40);
     const int h = c::Scaled(40);
-    timeBox_.SetScale(1.0f);
-    timeBox_.SetSize(w, h);
-    timeText_.Move(w / 2, h / 2);
-    timeBox_.Move(delete_.GetX() - c::Scaled(100) - w / 2, GetHeight() / 2);
+    timeBox_.ResizeBox(w, h);
+    // The box's corner is its place; the time is centred on it, 100 left of the delete button.
+    const int centreX = delete_.GetX() - delete_.GetWidth() / 2 - c::Scaled(100) - w / 2;
+    timeBox_.Move(centreX - w / 2, GetHeight() / 2 - h / 2);
+    timeText_.Move(centreX, GetHeight() / 2);
     timeBox_.SetVisible(true);
+    timeText_.SetVisible(true);
+    FitTitle();
 }
 
 void CFrameSingleMail::SetStatus(int state) {

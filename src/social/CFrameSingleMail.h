@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "ui/CBox.h"
 #include "ui/CButton.h"
 #include "ui/CFrame.h"
 #include "ui/CImage.h"
@@ -34,6 +35,7 @@ public:
     CImage& GetStatusImage() { return status_; }
 
 private:
+    void FitTitle();
     bool pressed_ = false;
     int touchId_ = -1;
     bool cancelOnMove_ = false;
@@ -41,7 +43,7 @@ private:
     CText titleText_;
     CText senderText_;
     CButton delete_;
-    CImage timeBox_;
+    CBox timeBox_;  // stretched round the time, which sits on it
     CText timeText_;
     CImage picture_;
     CImage status_;

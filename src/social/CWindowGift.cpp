@@ -20,7 +20,9 @@ void CWindowGift::Create() {
     AddChild(&send_);
     girl_.Load(asset::IMG_GIRL_3);
     girl_.SetScale(c::GUI_SCALE * 0.75f);
-    girl_.Move(c::Scaled(40), h - girl_.GetHeight());
+    // The picture stands on the content panel's lower edge, inside the window's frame.
+    const int panelBottom = GetContentPanel().GetY() + GetContentPanel().GetHeight();
+    girl_.Move(c::Scaled(40), panelBottom - girl_.GetHeight());
     AddChild(&girl_);
 }
 

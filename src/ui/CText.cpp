@@ -146,6 +146,15 @@ void CText::SetWidth(int w, bool wrapAtSpaces) {
     label->SetDimensions(static_cast<float>(w), wrapAtSpaces ? 0.0f : 1.0f);
 }
 
+void CText::ShrinkToWidth(int maxWidth) {
+    engine::Label* label = GetLabel();
+    if (label == nullptr || maxWidth <= 0) {
+        return;
+    }
+    const float width = label->GetContentSize().width;
+    SetScale(width > static_cast<float>(maxWidth) ? static_cast<float>(maxWidth) / width : 1.0f);
+}
+
 bool CText::IsContaintPoint(int x, int y) const {
     if (!IsCreated()) {
         return false;

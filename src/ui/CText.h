@@ -55,6 +55,9 @@ public:
     // With wrap, the label is `w` wide and breaks lines at spaces; without, it is w by 1 and breaks
     // anywhere.
     void SetWidth(int w, bool wrapAtSpaces);
+    // Shows the text smaller when it is wider than `maxWidth` pixels (at its own size otherwise), so a
+    // long name keeps to its place instead of running into its neighbour.
+    void ShrinkToWidth(int maxWidth);
     // Whether the top-left window point lies on the label.
     bool IsContaintPoint(int x, int y) const;
 

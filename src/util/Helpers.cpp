@@ -45,9 +45,12 @@ std::string GroupThousands(const std::string& digits) {
     return out;
 }
 
+// Two decimals cut, never rounded: a short amount never shows more than is held (9,999,900 is
+// "9.99M", not "10.00M").
 std::string ShortForm(double scaled, const char* unit) {
-    const bool fraction = scaled - std::trunc(scaled) > 0.001;
-    return Format(fraction ? "%.2lf%s" : "%.0lf%s", scaled, unit);
+    const double cut = std::floor(scaled * 100 + 1e-6) / 100;
+    const bool fraction = scaled - std::trunc(scaled) > 0.001 && cut != std::trunc(cut);
+    return Format(fraction ? "%.2lf%s" : "%.0lf%s", fraction ? cut : std::trunc(scaled), unit);
 }
 
 }  // namespace

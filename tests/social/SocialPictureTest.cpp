@@ -212,5 +212,50 @@ TEST_F(SocialPicture, TheRichestPlayersBoard) {
     SDL_FreeSurface(picture);
 }
 
+TEST_F(SocialPicture, TheWinnersBoardWithItsPeriodsAndGameTabs) {
+    CWindowHighScore& window = CGlobal::Gui.windowHighScore;
+    ObjectPtr games = Status(true);
+    games->PutUtfStringArray("gameTypeID", {"Mavix_TLMN", "Mavix_XiTo", "Mavix_MauBinh", "Mavix_CoTuong"});
+    games->PutUtfStringArray("gameTypeName", {"Tiến lên", "Xì tố", "Mậu binh", "Cờ tướng"});
+    window.controller.BindGameTypes(games);
+    window.Show();
+    window.GetTabs().ActiveTab(social::TAB_THAN_TAI, true);
+    ObjectPtr p = Status(true);
+    p->PutUtfString("leaderboardType", "day");
+    p->PutUtfString("leaderboardGame", "");
+    p->PutUtfStringArray("leaderboardUserName", {"An", "Bình", "Chi"});
+    p->PutUtfStringArray("leaderboardAvatar", {"1", "1", "1"});
+    p->PutDoubleArray("leaderboardAmt_K", {9e9, 5e8, 7e6});
+    window.controller.BindLeaderBoard(p);
+    SDL_Surface* picture = Capture("social-leaderboard-periods.png");
+    ASSERT_NE(picture, nullptr);
+    SDL_FreeSurface(picture);
+}
+
+TEST_F(SocialPicture, TheMailboxAndTheGiftCode) {
+    CWindowMail& mail = CGlobal::Gui.windowMail;
+    mail.Show();
+    mail.GetTabs().ActiveTab(CWindowMail::TAB_MAILBOX, false);
+    ObjectPtr p = Status(true);
+    p->PutUtfStringArray("arrTitle", {"Chúc mừng bạn đã nhận được quà tặng tháng mười hai", "Xin chào"});
+    p->PutUtfStringArray("arrContent", {"Nội dung", "Nội dung"});
+    p->PutUtfStringArray("arrFromUserName", {"Bình", "Hệ thống"});
+    p->PutUtfStringArray("arrCreatedTime", {"29/12/2026", "28/12/2026"});
+    p->PutIntArray("arrEmailID", {11, 12});
+    p->PutIntArray("arrEmailStatus", {0, 1});
+    mail.controller.BindEmails(p);
+    SDL_Surface* picture = Capture("social-mailbox.png");
+    ASSERT_NE(picture, nullptr);
+    SDL_FreeSurface(picture);
+    mail.SetVisible(false);
+
+    CWindowGift& gift = CGlobal::Gui.windowGift;
+    gift.Show();
+    test_support::RunFrames(20);
+    picture = Capture("social-gift-code.png");
+    ASSERT_NE(picture, nullptr);
+    SDL_FreeSurface(picture);
+}
+
 }  // namespace
 }  // namespace social_test

@@ -16,9 +16,12 @@ TEST(HelpersAmounts, FriendlyNumberShortensByThousands) {
     const AmountCase cases[] = {
         {0.5, "0"},        {1, "0"},           {-1, "0"},          {2, "2"},
         {999, "999"},      {9999, "9999"},     {-25000, "-25000"}, {10000, "10K"},
-        {10500, "10.50K"}, {15500, "15.50K"},  {15000, "15K"},     {999999, "1000.00K"},
+        {10500, "10.50K"}, {15500, "15.50K"},  {15000, "15K"},     {999999, "999.99K"},
         {1000000, "1M"},   {1234567, "1.23M"}, {2500000, "2.50M"}, {5000000000.0, "5B"},
         {5000, "5000"},    {3e12, "3000B"},
+        // Cut, never rounded up: no more is shown than is held.
+        {9999900, "9.99M"}, {10004, "10K"}, {1239999, "1.23M"}, {99999, "99.99K"}, {12990, "12.99K"},
+        {1290000, "1.29M"},
     };
     for (const AmountCase& c : cases) {
         EXPECT_EQ(e::GetFrendlyNumber(c.amount), c.friendly) << c.amount;
