@@ -21,15 +21,14 @@
 
 namespace {
 
-using ObjectPtr = boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>;
+using ObjectPtr = support::BenchTable::ObjectPtr;
 using Codes = std::vector<std::int32_t>;
+using support::BenchTable;
 
 constexpr int kFramesPerRestart = 60;
 
 ObjectPtr NewObject() {
-    auto o = boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
-    o->PutBool(Params::STATUS, true);
-    return o;
+    return BenchTable::Answer();
 }
 
 Codes Range(int first) {

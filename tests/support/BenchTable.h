@@ -7,6 +7,9 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <boost/make_shared.hpp>
+#include <boost/shared_ptr.hpp>
+
 #include <memory>
 #include <string>
 
@@ -20,6 +23,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/SpriteFrameCache.h"
 #include "platform/engine/TextMetrics.h"
+#include "platform/sfs2x/Entities/Data/SFSObject.h"
+#include "net/ConstantCommon.h"
 #include "screens/CGui.h"
 #include "util/CAssets.h"
 #include "util/Layout.h"
@@ -31,6 +36,14 @@ public:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
     static constexpr float kFrame = 1.0f / 60;
+    using ObjectPtr = boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>;
+
+    // A server answer's parameters: "status" true, nothing else yet.
+    static ObjectPtr Answer() {
+        auto answer = boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
+        answer->PutBool(Params::STATUS, true);
+        return answer;
+    }
 
     explicit BenchTable(bool drawing) {
         engine::SetLogSink([](const std::string&) {});
