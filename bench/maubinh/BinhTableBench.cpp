@@ -16,19 +16,18 @@
 #include "net/ConstantCommon.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
-#include "support/BenchTable.h"
 #include "support/IsolatedStorage.h"
+#include "support/OffscreenScene.h"
 
 namespace {
 
-using ObjectPtr = support::BenchTable::ObjectPtr;
+using ObjectPtr = support::OffscreenScene::ObjectPtr;
 using Codes = std::vector<std::int32_t>;
-using support::BenchTable;
 
 constexpr int kFramesPerRestart = 60;
 
 ObjectPtr NewObject() {
-    return BenchTable::Answer();
+    return support::OffscreenScene::Answer();
 }
 
 // The thirteen codes of seat `seat`: 5 + 13 seat onward.
@@ -46,8 +45,8 @@ std::string NameOf(int seat) {
 
 class ComparisonTable {
 public:
-    explicit ComparisonTable(bool drawing) : engine_(drawing) {
-        engine_.Place(stage_);
+    explicit ComparisonTable(bool drawing) : scene_(drawing) {
+        scene_.Place(stage_);
         stage_.manager = CGameMannagerBinh(&stage_.view);
         stage_.seats[0].SetPlayerInfo("1", NameOf(0), "Tôi", 125000, "1", 1, 0, 0, true);
         stage_.manager.LoadCurrentGame(Snapshot());
@@ -63,8 +62,8 @@ public:
         dropped.Move(target.GetX(), target.GetY());
         stage_.manager.DropCard(&dropped);
     }
-    void Update() { support::BenchTable::Update(stage_); }
-    void Draw() { engine_.Draw(); }
+    void Update() { scene_.Update(stage_); }
+    void Draw() { scene_.Draw(); }
     // A compared row of every seat and the three whole hands.
     void Restart() {
         auto rows = boost::make_shared<Sfs2X::Entities::Data::SFSArray>();
@@ -111,42 +110,29 @@ private:
     }
 
     support::IsolatedStorage storage_;
-    support::BenchTable engine_;
+    support::OffscreenScene scene_;
     CGameStageBinh& stage_ = CGlobal::GameStageBinh;
 };
 
 void BM_MauBinhDropAndComparisonFrameUpdate(benchmark::State& state) {
     ComparisonTable table(false);
-    int frame = 0;
-    for (auto _ : state) {
-        if (++frame % kFramesPerRestart == 0) {
-            state.PauseTiming();
-            table.Restart();
-            state.ResumeTiming();
-        }
-        table.Drop();
-        table.Update();
-    }
+    support::TimeFrames(
+        state, kFramesPerRestart, [&table] { table.Restart(); },
+        [&table] {
+            table.Drop();
+            table.Update();
+        });
 }
 BENCHMARK(BM_MauBinhDropAndComparisonFrameUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_MauBinhDropAndComparisonFrameDraw(benchmark::State& state) {
     ComparisonTable table(true);
-    // The first frames load the pictures and render the texts, as early in a run.
-    table.Update();
-    table.Draw();
-    table.Draw();
-    int frame = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (++frame % kFramesPerRestart == 0) {
+    support::TimeDraws(state, table, kFramesPerRestart, [&table](bool restart) {
+        if (restart) {
             table.Restart();
         }
         table.Drop();
-        table.Update();
-        state.ResumeTiming();
-        table.Draw();
-    }
+    });
 }
 BENCHMARK(BM_MauBinhDropAndComparisonFrameDraw)->Unit(benchmark::kMillisecond);
 

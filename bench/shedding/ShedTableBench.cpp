@@ -16,19 +16,18 @@
 #include "net/ConstantCommon.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
-#include "support/BenchTable.h"
 #include "support/IsolatedStorage.h"
+#include "support/OffscreenScene.h"
 
 namespace {
 
-using ObjectPtr = support::BenchTable::ObjectPtr;
+using ObjectPtr = support::OffscreenScene::ObjectPtr;
 using Codes = std::vector<std::int32_t>;
-using support::BenchTable;
 
 constexpr int kFramesPerRestart = 60;
 
 ObjectPtr NewObject() {
-    return BenchTable::Answer();
+    return support::OffscreenScene::Answer();
 }
 
 Codes Range(int first) {
@@ -43,15 +42,15 @@ Codes Range(int first) {
 // the game revealing every other hand.
 class FullTable {
 public:
-    explicit FullTable(bool drawing) : engine_(drawing) {
-        engine_.Place(stage_);
+    explicit FullTable(bool drawing) : scene_(drawing) {
+        scene_.Place(stage_);
         stage_.manager = CGameManagerTLMN(&stage_.view);
         stage_.manager.LoadCurrentGame(Snapshot());
         Finish();
     }
 
-    void Update() { support::BenchTable::Update(stage_); }
-    void Draw() { engine_.Draw(); }
+    void Update() { scene_.Update(stage_); }
+    void Draw() { scene_.Draw(); }
     // The effects of a result and a level-up, and the hand laid out again (its slides).
     void Restart() {
         Finish();
@@ -102,43 +101,31 @@ private:
     }
 
     support::IsolatedStorage storage_;
-    support::BenchTable engine_;
+    support::OffscreenScene scene_;
     CGameStageTLMN& stage_ = CGlobal::GameStageTLMN;
 };
 
 void BM_TienLenFullTableUpdate(benchmark::State& state) {
     FullTable table(false);
-    int frame = 0;
-    for (auto _ : state) {
-        if (++frame % kFramesPerRestart == 0) {
+    support::TimeFrames(
+        state, kFramesPerRestart,
+        [&table] {
             // The result's settings-store write (the games-played count) lands in the next frame;
             // that frame belongs to the restart.
-            state.PauseTiming();
             table.Restart();
             table.Update();
-            state.ResumeTiming();
-        }
-        table.Update();
-    }
+        },
+        [&table] { table.Update(); });
 }
 BENCHMARK(BM_TienLenFullTableUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_TienLenFullTableDraw(benchmark::State& state) {
     FullTable table(true);
-    // The first frames load the pictures and render the texts, as early in a run.
-    table.Update();
-    table.Draw();
-    table.Draw();
-    int frame = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (++frame % kFramesPerRestart == 0) {
+    support::TimeDraws(state, table, kFramesPerRestart, [&table](bool restart) {
+        if (restart) {
             table.Restart();
         }
-        table.Update();
-        state.ResumeTiming();
-        table.Draw();
-    }
+    });
 }
 BENCHMARK(BM_TienLenFullTableDraw)->Unit(benchmark::kMillisecond);
 

@@ -164,6 +164,7 @@ void CGameUserInfoController::GetUserInfo_Success(const ParamsPtr& p) {
     window.GetInfoValue(3).SetText(talk::Text(p, "email"));
     state.hasTradePassword = talk::Flag(p, "hasTradePass");
     window.GetTradePassButton().SetText(state.hasTradePassword ? "Đổi MK giao dịch" : "Tạo MK giao dịch");
+    window.GetTradePassButton().FitCaption(G(25));
     window.ShowAccountButtons();
     lobbygui::HideBusy();
 }

@@ -205,6 +205,9 @@ void CWindowUserInfo::InitLang() {
     btnChangePass_.SetText("Đổi mật khẩu");
     btnTradePass_.SetText("Tạo MK giao dịch");
     btnTransfer_.SetText("Chuyển tiền");
+    for (CButton* button : {&btnEditInfo_, &btnChangePass_, &btnTradePass_, &btnTransfer_}) {
+        button->FitCaption(G(25));
+    }
     btnSave_.SetText("Lưu");
     btnCancel_.SetText("Hủy");
     btnPassSubmit_.SetText("Đổi mật khẩu");

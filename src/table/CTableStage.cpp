@@ -51,19 +51,25 @@ void BuildGameButton(CFrame& stage, CButton& button, const char* picture, int te
 }
 
 void BuildTexts(CFrame& stage, CText& title, CText& waiting, CText& effect) {
+    BuildTitleTexts(stage, title, waiting, static_cast<int>(c::WINDOW_HEIGHT / 2 + 100 * c::GUI_SCALE));
+    BuildEffectText(stage, effect);
+}
+
+void BuildTitleTexts(CFrame& stage, CText& title, CText& waiting, int titleY) {
     const float g = c::GUI_SCALE;
-    const int w = c::WINDOW_WIDTH;
-    const int h = c::WINDOW_HEIGHT;
     title.Create(static_cast<int>(50 * g), 0, 0, 0, 2, 0xFFFFFF);
     title.SetOpacity(190);
-    title.Move(w / 2, static_cast<int>(h / 2 + 100 * g));
+    title.Move(c::WINDOW_WIDTH / 2, titleY);
     stage.AddChild(&title);
     waiting.Create(static_cast<int>(60 * g), 0, 0, 0, 2, 0xFFFFFF);
-    waiting.Move(w / 2, h / 2);
+    waiting.Move(c::WINDOW_WIDTH / 2, c::WINDOW_HEIGHT / 2);
     stage.AddChild(&waiting);
-    effect.CreateWithBMFont(static_cast<int>(60 * g), 0, 2);
+}
+
+void BuildEffectText(CFrame& stage, CText& effect) {
+    effect.CreateWithBMFont(static_cast<int>(60 * c::GUI_SCALE), 0, 2);
     effect.SetOpacity(0);
-    effect.Move(w / 2, h / 2);
+    effect.Move(c::WINDOW_WIDTH / 2, c::WINDOW_HEIGHT / 2);
     stage.AddChild(&effect);
 }
 

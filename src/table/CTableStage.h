@@ -28,8 +28,13 @@ void BuildTopBar(CFrame& stage, const CTableTopBar& bar, CTableView& view);
 void BuildGameButton(CFrame& stage, CButton& button, const char* picture, int textSize, int x, int y,
                      const char* caption);
 // The title below the centre, the waiting text at the centre and the effect text (transparent until
-// an effect runs).
+// an effect runs) above them.
 void BuildTexts(CFrame& stage, CText& title, CText& waiting, CText& effect);
+// The title centred at `titleY` and the waiting text at the centre, for a stage that puts its own
+// widgets between them and the effect text.
+void BuildTitleTexts(CFrame& stage, CText& title, CText& waiting, int titleY);
+// The effect text at the centre, transparent until an effect runs, above everything built before it.
+void BuildEffectText(CFrame& stage, CText& effect);
 // The notice line's box, hidden, above everything built before it, with its text.
 void BuildNotice(CFrame& stage, CBox& box, CText& notice, CTableView& view);
 

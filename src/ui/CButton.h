@@ -91,6 +91,9 @@ public:
     // The parts, for owners that place things on them and for tests.
     CNode& GetContent() { return content_; }
     CText& GetLabel() { return label_; }
+    // Keeps the caption `inset` pixels clear of the button's left and right edges, shown smaller
+    // when it is wider than that.
+    void FitCaption(int inset) { label_.ShrinkToWidth(GetWidth() - 2 * inset); }
     CImage& GetNormalImage() { return normal_; }
     CImage& GetDisabledImage() { return disabled_; }
 

@@ -11,6 +11,8 @@
 #include <iterator>
 #include <thread>
 
+#include <sqlite3.h>
+
 #include "devserver/AccountStore.h"
 #include "platform/sfs2x/Util/PasswordUtil.h"
 #include "support/TempFolder.h"
@@ -116,23 +118,118 @@ TEST_F(AccountStoreTest, PasswordsAreCheckedAndNeverStoredInTheClear) {
     }
 }
 
-TEST_F(AccountStoreTest, DeviceAccountsNeverOpenARegisteredOne) {
+std::string FileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+}
+
+// The device id is a device account's only credential: it is never its name, never found as a name,
+// and the file keeps only its hash.
+TEST_F(AccountStoreTest, ADeviceAccountHasAPublicNameAndItsIdStaysSecret) {
+    {
+        AccountStore store(path);
+        ASSERT_EQ(store.Register("phone123", Digest("secret1")), StoreResult::kOk);
+        Account device;
+        ASSERT_EQ(store.DeviceLogin("PHONE123", "", &device), StoreResult::kOk);
+        EXPECT_NE(device.id, store.Find("phone123")->id);  // a device id never opens a registered account
+        EXPECT_TRUE(device.isDevice);
+        EXPECT_EQ(device.name, "khach." + std::to_string(device.id));
+        EXPECT_EQ(device.displayName, "Khách " + std::to_string(device.id));
+        Account other;
+        ASSERT_EQ(store.DeviceLogin("a1b2-c3d4", "Pixel", &other), StoreResult::kOk);
+        EXPECT_EQ(other.displayName, "Pixel");
+        Account again;
+        ASSERT_EQ(store.DeviceLogin("A1B2-C3D4", "Pixel", &again), StoreResult::kOk);
+        EXPECT_EQ(again.id, other.id);
+        EXPECT_FALSE(store.Find("a1b2-c3d4"));
+        EXPECT_EQ(store.CheckPassword(other.name, Digest("")), StoreResult::kNoAccount);
+        // A device account has no password until it takes a name of its own.
+        EXPECT_EQ(store.CreateName(other.id, "phone123", Digest("secret2")), StoreResult::kNameTaken);
+        ASSERT_EQ(store.CreateName(other.id, "myphone", Digest("secret2")), StoreResult::kOk);
+        EXPECT_EQ(store.CheckPassword("myphone", Digest("secret2")), StoreResult::kOk);
+        ASSERT_EQ(store.DeviceLogin("a1b2-c3d4", "Pixel", &again), StoreResult::kOk);
+        EXPECT_EQ(again.id, other.id);
+    }
+    EXPECT_EQ(FileBytes(path).find("a1b2-c3d4"), std::string::npos);
+}
+
+// A file of the earlier layout named device accounts after their id and kept the id in the clear.
+TEST_F(AccountStoreTest, AnEarlierFilesDeviceAccountsGetPublicNames) {
+    std::int64_t id = 0;
+    {
+        AccountStore store(path);
+        Account device;
+        ASSERT_EQ(store.DeviceLogin("placeholder", "", &device), StoreResult::kOk);
+        id = device.id;
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    const std::string old =
+        "UPDATE accounts SET name = 'dev-0042', name_key = 'dev-0042', device_id = "
+        "'dev-0042', device_key = NULL, display_name = 'dev-0042' WHERE id = " +
+        std::to_string(id);
+    ASSERT_EQ(sqlite3_exec(db, old.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    {
+        AccountStore store(path);
+        EXPECT_FALSE(store.Find("dev-0042"));
+        Account device;
+        ASSERT_EQ(store.DeviceLogin("dev-0042", "", &device), StoreResult::kOk);
+        EXPECT_EQ(device.id, id);
+        EXPECT_EQ(device.name, "khach." + std::to_string(id));
+        EXPECT_NE(device.displayName.find("Khách"), std::string::npos);
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "VACUUM", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    EXPECT_EQ(FileBytes(path).find("dev-0042"), std::string::npos);
+}
+
+TEST_F(AccountStoreTest, ComputerPlayersAreAccountsThatCannotLogIn) {
     AccountStore store(path);
-    ASSERT_EQ(store.Register("phone123", Digest("secret1")), StoreResult::kOk);
-    Account device;
-    EXPECT_EQ(store.DeviceLogin("PHONE123", "Pixel", &device), StoreResult::kNameTaken);
-    ASSERT_EQ(store.DeviceLogin("a1b2-c3d4", "Pixel", &device), StoreResult::kOk);
-    EXPECT_TRUE(device.isDevice);
-    Account again;
-    ASSERT_EQ(store.DeviceLogin("A1B2-C3D4", "Pixel", &again), StoreResult::kOk);
-    EXPECT_EQ(again.id, device.id);
-    // A device account has no password until it takes a name of its own.
-    EXPECT_EQ(store.CheckPassword("a1b2-c3d4", Digest("")), StoreResult::kNoAccount);
-    EXPECT_EQ(store.CreateName(device.id, "phone123", Digest("secret2")), StoreResult::kNameTaken);
-    ASSERT_EQ(store.CreateName(device.id, "myphone", Digest("secret2")), StoreResult::kOk);
-    EXPECT_EQ(store.CheckPassword("myphone", Digest("secret2")), StoreResult::kOk);
-    ASSERT_EQ(store.DeviceLogin("a1b2-c3d4", "Pixel", &again), StoreResult::kOk);
-    EXPECT_EQ(again.id, device.id);
+    const auto computer = store.ComputerAccount(1);
+    ASSERT_TRUE(computer);
+    EXPECT_TRUE(computer->isComputer);
+    EXPECT_FALSE(computer->isDevice);
+    EXPECT_EQ(store.ComputerAccount(1)->id, computer->id);
+    EXPECT_EQ(store.CheckPassword(computer->name, Digest("")), StoreResult::kNoAccount);
+    EXPECT_FALSE(store.PasswordOf(computer->name));
+    EXPECT_EQ(store.CreateName(computer->id, "robot12", Digest("secret1")), StoreResult::kNameTaken);
+    EXPECT_EQ(store.Register(computer->name, Digest("secret1")), StoreResult::kBadName);
+}
+
+// A damaged file is refused when the store opens, with a message that names the file.
+TEST_F(AccountStoreTest, ADamagedFileIsRefusedAtStart) {
+    {
+        AccountStore store(path);
+        for (int i = 0; i < 40; ++i) {
+            ASSERT_EQ(store.Register("player" + std::to_string(100 + i), Digest("secret1")),
+                      StoreResult::kOk);
+        }
+    }
+    const std::string bytes = FileBytes(path);
+    ASSERT_GT(bytes.size(), 8192u);
+    const struct {
+        const char* what;
+        std::size_t offset;
+    } cases[] = {
+        {"a page of the accounts", 4096},
+        {"the header", 16},
+    };
+    for (const auto& c : cases) {
+        std::string damaged = bytes;
+        for (std::size_t i = c.offset; i < c.offset + 600 && i < damaged.size(); ++i) {
+            damaged[i] = static_cast<char>(0x5a ^ i);
+        }
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
+        try {
+            AccountStore store(path);
+            ADD_FAILURE() << c.what << ": accepted";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find("damaged"), std::string::npos) << c.what << error.what();
+            EXPECT_NE(std::string(error.what()).find(path), std::string::npos) << c.what;
+        }
+    }
 }
 
 TEST_F(AccountStoreTest, MoneyMovesAreAllOrNothing) {

@@ -150,6 +150,7 @@ struct DevServerTest : ::testing::Test {
         options.timing.resultSeconds = 0.5;
         options.timing.botDelay = 0.05;
         options.timing.grace = 0;
+        options.createdTableGrace = 1;
         return options;
     }
     support::TempFolder folder;
@@ -325,6 +326,8 @@ TEST_F(DevServerTest, TwoClientsAtOneTableSeeTheSamePlaysInTheSameOrder) {
     ASSERT_TRUE(Ok(two.Ask("USER_JOIN_ROOM", same)));
     ASSERT_TRUE(Ok(one.Ask("PLAYER_ENTER_ROOM", SFSObject::NewInstance(), true, "GAME_STATE")));
     ASSERT_TRUE(Ok(two.Ask("PLAYER_ENTER_ROOM", SFSObject::NewInstance(), true, "GAME_STATE")));
+    // The computer player at the table is an account too: a hand moves money, never makes or loses it.
+    const double total = devserver::AccountStore(server.StorePath()).TotalCash();
     auto finished = [](const Player& p) {
         const auto plays = p.Plays();
         return std::find_if(plays.begin(), plays.end(), [](const std::string& s) {
@@ -345,6 +348,7 @@ TEST_F(DevServerTest, TwoClientsAtOneTableSeeTheSamePlaysInTheSameOrder) {
     EXPECT_NE(cashOne, devserver::AccountStore::kStartingCash);
     devserver::AccountStore store(server.StorePath());
     EXPECT_EQ(store.Find("nguoi01")->cash, cashOne);
+    EXPECT_DOUBLE_EQ(store.TotalCash(), total);
     // The profile's pages show the hand.
     auto games = SFSObject::NewInstance();
     games->PutInt("transType", 3);
@@ -472,6 +476,38 @@ TEST_F(DevServerTest, BadInputIsRefusedWithoutHarm) {
     EXPECT_TRUE(Ok(alice.Ask("GET_ROOM_TYPES")));
     Player later;
     EXPECT_TRUE(Player::LoggedIn(later.Enter(port, "login", "demo01", "demo2424")));
+}
+
+// Created tables are counted per user, and one that nobody sits at goes.
+TEST_F(DevServerTest, ACreatedTableGoesWhenEmptyAndTheCapIsPerUser) {
+    Player host, other;
+    ASSERT_TRUE(Player::LoggedIn(host.Enter(port, "register", "chuban01", "matkhau1", "InitZone")));
+    host.client->Disconnect();
+    ASSERT_TRUE(Player::LoggedIn(host.Enter(port, "login", "chuban01", "matkhau1", "Mavix_SamLoc")));
+    ASSERT_TRUE(Player::LoggedIn(other.Enter(port, "login", "demo01", "demo2424", "Mavix_SamLoc")));
+    std::vector<std::int32_t> made;
+    for (int i = 0; i < 3; ++i) {
+        const ObjectPtr created = CreateSamTable(host, 100, "");
+        ASSERT_TRUE(Ok(created)) << i;
+        made.push_back(*created->GetInt("roomID"));
+    }
+    const ObjectPtr refused = CreateSamTable(host, 100, "");
+    EXPECT_FALSE(Ok(refused));
+    EXPECT_NE(refused->GetUtfString("message")->find("bàn chơi"), std::string::npos);
+    EXPECT_TRUE(Ok(CreateSamTable(other, 100, "")));  // another user's cap is their own
+
+    // The host sits at the first and leaves it; the others were never joined. All of them go.
+    auto join = SFSObject::NewInstance();
+    join->PutInt("roomid", made[0]);
+    ASSERT_TRUE(Ok(host.Ask("USER_JOIN_ROOM", join)));
+    host.client->Send(boost::make_shared<Requests::LeaveRoomRequest>());
+    host.events.PumpFor(std::chrono::milliseconds(1500));
+    for (std::int32_t room : made) {
+        auto again = SFSObject::NewInstance();
+        again->PutInt("roomid", room);
+        EXPECT_FALSE(Ok(host.Ask("USER_JOIN_ROOM", again))) << room;
+    }
+    EXPECT_TRUE(Ok(CreateSamTable(host, 100, "")));
 }
 
 }  // namespace

@@ -3,18 +3,14 @@
 // buttons, sends it and follows the comparison to the result, and the account store's money moves
 // with the seat's.
 
-#include "devserver/EndToEndTables.h"
-
-#include <gtest/gtest.h>
-
+#include "devserver/TablesEndToEnd.h"
 #include "games/maubinh/CGameStageBinh.h"
 
 namespace {
 
-using e2e::kName;
 using e2e::TapOn;
 
-class MauBinhEndToEnd : public e2e::EndToEndTables {};
+class MauBinhEndToEnd : public e2e::TablesEndToEnd {};
 
 TEST_F(MauBinhEndToEnd, AHandAgainstTheComputerPlayersFromTheDealToTheResult) {
     Register();
@@ -26,11 +22,10 @@ TEST_F(MauBinhEndToEnd, AHandAgainstTheComputerPlayersFromTheDealToTheResult) {
     CGameMannagerBinh& manager = table.manager;
     ASSERT_TRUE(RunUntil([&] { return manager.IsGateOpen() && table.btnReady.GetVisible(); }))
         << "state " << manager.GetState() << ": " << CGlobal::Gui.GetLastMessage();
-    EXPECT_EQ(table.seats[0]._GetUserName(), kName);
     EXPECT_EQ(table.btnReady.GetText(), "SẴN SÀNG");
 
     // The deal: thirteen cards, the rows named, the computer players at the table with their backs.
-    TapOn(table.btnReady);
+    ReadyForTheDeal(table);
     ASSERT_TRUE(RunUntil([&] {
         return manager.GetState() == CGameMannagerBinh::STATE_ARRANGING && manager.GetHand().size() == 13;
     })) << "state " << manager.GetState();

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 
 #include "devserver/SheddingGame.h"
 #include "games/shedding/rules/SamRules.h"
@@ -50,7 +52,7 @@ TablePerson Person(std::int32_t userId) {
 }
 
 struct TableFixture {
-    explicit TableFixture(Kind kind, std::uint32_t seed = 7)
+    explicit TableFixture(Kind kind, std::uint32_t seed = 7, TableRunner::Computers computers = {})
         : table(
               kind == Kind::kSam ? devserver::MakeSam(Setup(kind)) : devserver::MakeTienLen(Setup(kind)),
               Setup(kind), 5, seed,
@@ -62,7 +64,8 @@ struct TableFixture {
                       paid[move.first] += move.second;
                   }
                   return true;
-              }) {}
+              },
+              std::move(computers)) {}
 
     static devserver::TableSetup Setup(Kind kind) {
         devserver::TableSetup setup;
@@ -324,6 +327,115 @@ TEST(SheddingTableTest, APersonWhoLeavesMidHandIsPlayedForAndStillPays) {
     f.now += 5;
     f.table.Tick(f.now);
     EXPECT_EQ(f.table.TakenSeats(), 0);  // nobody left: the table empties
+}
+
+void Advance(TableFixture& f, double seconds) {
+    for (double end = f.now + seconds; f.now < end;) {
+        f.now += 0.25;
+        f.table.Tick(f.now);
+    }
+}
+
+bool Sent(const std::vector<Message>& messages, std::int32_t user, const std::string& command) {
+    return std::any_of(messages.begin(), messages.end(),
+                       [&](const Message& m) { return m.userId == user && m.command == command; });
+}
+
+TEST(SheddingTableTest, NobodySitsBeyondTheSeatsDuringAHand) {
+    TableFixture f(Kind::kTienLen);
+    f.table.Join(Person(1), f.now);
+    Advance(f, 1.5);  // the ready clock deals: the person and two computer players
+    ASSERT_TRUE(f.table.Playing());
+    f.table.Join(Person(2), f.now);  // the free seat, waiting for the next hand
+    EXPECT_EQ(f.table.TakenSeats(), 4);
+    EXPECT_FALSE(f.table.HasRoom());
+    f.table.Join(Person(3), f.now);
+    EXPECT_EQ(f.table.TakenSeats(), 4);
+    EXPECT_EQ(f.table.People(), 2);
+    // Between hands a newcomer takes a computer player's seat.
+    f.Take();
+    for (int i = 0; i < 4000 && !f.Last("GAME_WAITING"); ++i) {
+        Advance(f, 0.25);
+    }
+    ASSERT_TRUE(f.Last("GAME_WAITING"));
+    EXPECT_TRUE(f.table.HasRoom());
+    f.table.Join(Person(3), f.now);
+    EXPECT_EQ(f.table.People(), 3);
+    EXPECT_LE(f.table.TakenSeats(), 4);
+}
+
+TEST(SheddingTableTest, APersonWhoUnreadiesSitsTheNextHandOut) {
+    TableFixture f(Kind::kTienLen);
+    f.table.Join(Person(1), f.now);
+    f.table.Join(Person(2), f.now);
+    f.table.Ready(2, true, f.now);
+    f.table.Ready(2, false, f.now);
+    f.Take();
+    Advance(f, 1.5);
+    const auto sent = f.Take();
+    EXPECT_TRUE(Sent(sent, 1, "GAME_START"));
+    EXPECT_FALSE(Sent(sent, 2, "GAME_START"));
+    EXPECT_EQ(f.Hands().size(), 2u);  // person 1 and a computer player
+}
+
+TEST(SheddingTableTest, SamsDeclarationGivesAPersonTheGraceOfATurn) {
+    TableFixture f(Kind::kSam);
+    f.table.Join(Person(1), f.now);
+    for (int i = 0; i < 20 && !f.Last("GAME_START"); ++i) {
+        Advance(f, 0.25);
+    }
+    const Message* start = f.Last("GAME_START");
+    ASSERT_TRUE(start);
+    const int seat = Int(start->params, "noPlayer");
+    auto declaredBy = [&](int number) {
+        return std::any_of(f.messages.begin(), f.messages.end(), [&](const Message& m) {
+            return m.command == "PLAYER_KHONG_SAM" && Int(m.params, "noPlayer") == number;
+        });
+    };
+    const auto& timing = TableFixture::Setup(Kind::kSam).timing;
+    Advance(f, timing.declareSeconds + timing.grace / 2);
+    EXPECT_FALSE(declaredBy(seat)) << "the person's declaration was taken before the grace passed";
+    Advance(f, timing.grace);
+    EXPECT_TRUE(declaredBy(seat));
+}
+
+// Computer players borrowed as accounts are settled like people: every hand's moves add up to nothing.
+TEST(SheddingTableTest, ComputerPlayersAccountsTakePartInTheSettlement) {
+    std::set<std::int64_t> lent;
+    std::int64_t next = 900;
+    TableRunner::Computers computers{[&]() -> std::optional<TablePerson> {
+                                         TablePerson computer;
+                                         computer.accountId = next++;
+                                         computer.userName = "may." + std::to_string(computer.accountId);
+                                         computer.cash = 1000000;
+                                         lent.insert(computer.accountId);
+                                         return computer;
+                                     },
+                                     [&](std::int64_t account) { lent.erase(account); }};
+    {
+        TableFixture f(Kind::kSam, 5, computers);
+        f.table.Join(Person(1), f.now);
+        int hands = 0;
+        for (int i = 0; i < 20000 && hands < 5; ++i) {
+            Advance(f, 0.25);
+            hands += f.Last("GAME_FINISH") ? 1 : 0;
+            if (f.Last("GAME_FINISH")) {
+                f.Take();
+            }
+        }
+        ASSERT_EQ(hands, 5);
+        double sum = 0;
+        for (const auto& entry : f.paid) {
+            sum += entry.second;
+        }
+        EXPECT_NEAR(sum, 0, 1e-6);
+        EXPECT_GT(f.paid.size(), 1u);
+        for (const auto& entry : f.paid) {
+            EXPECT_TRUE(entry.first == Person(1).accountId || entry.first >= 900) << entry.first;
+        }
+        EXPECT_FALSE(lent.empty());
+    }
+    EXPECT_TRUE(lent.empty());  // a table that goes gives its computer players back
 }
 
 }  // namespace

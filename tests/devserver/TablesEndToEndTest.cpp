@@ -2,74 +2,16 @@
 // form through a Tien Len hand and a Sam hand to a new login: the player's own touches on the screens,
 // the lobby's tables, the cards and the table's buttons, and the account store's money after each hand.
 
-#include "devserver/EndToEndTables.h"
-
-#include <gtest/gtest.h>
-
+#include "devserver/TablesEndToEnd.h"
 #include "games/shedding/CGameStageSam.h"
 #include "games/shedding/CGameStageTLMN.h"
 
 namespace {
 
-using e2e::FastTables;
 using e2e::kName;
 using e2e::TapOn;
-
-class TablesEndToEnd : public e2e::EndToEndTables {
-protected:
-    // The player's turn on a table stage, with taps on the cards and the buttons: the table's own
-    // suggestion is played, else the lowest single card the rules let through, else the player passes.
-    template <class Stage>
-    static void TakeTurn(Stage& table) {
-        auto& manager = table.manager;
-        if (manager.Board().Selection().empty()) {
-            for (long code : manager.Hand()) {
-                if (manager.CanThrowNow({code})) {
-                    TapOn(table.cards[code - 9]);
-                    test_support::RunFrames(1);
-                    break;
-                }
-            }
-        }
-        TapOn(manager.Board().Selection().empty() ? table.btnBoLuot : table.btnDanhBai);
-    }
-    // From the table's snapshot to the hand's result; the player's cash on the seat afterwards.
-    template <class Stage>
-    static void ReadyForTheDeal(Stage& table) {
-        auto& manager = table.manager;
-        ASSERT_TRUE(RunUntil([&] { return manager.IsGateOpen() && table.btnReady.GetVisible(); }))
-            << "state " << manager.GetState() << ": " << CGlobal::Gui.GetLastMessage();
-        EXPECT_EQ(table.seats[0]._GetUserName(), kName);
-        TapOn(table.btnReady);
-        ASSERT_TRUE(RunUntil([&] { return manager.GetState() != CGameManagerTLMN::STATE_READY_PHASE; }));
-    }
-    template <class Stage, class AfterTheDeal>
-    void PlayAHand(Stage& table, int playingState, int finishedState, const AfterTheDeal& afterTheDeal) {
-        auto& manager = table.manager;
-        ReadyForTheDeal(table);
-        afterTheDeal();
-        ASSERT_TRUE(RunUntil([&] { return manager.GetState() == playingState; }))
-            << "state " << manager.GetState();
-        const size_t dealt = manager.Hand().size();
-        ASSERT_GT(dealt, 0u);
-        bool tookATurn = false;
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (manager.GetState() == playingState) {
-            ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the hand does not end";
-            if (table.btnDanhBai.GetVisible() &&
-                manager.GetCurrentSeatNumber() == manager.GetLocalSeatNumber()) {
-                TakeTurn(table);
-                tookATurn = true;
-            }
-            test_support::RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        EXPECT_EQ(manager.GetState(), finishedState);
-        EXPECT_TRUE(tookATurn);
-        EXPECT_LT(manager.Hand().size(), dealt) << "the player's own plays reached the table";
-    }
-};
-
+using e2e::FastTables;
+using e2e::TablesEndToEnd;
 
 TEST_F(TablesEndToEnd, ATienLenHandAndASamHandMoveTheAccountsMoneyThenTheAccountLogsInAgain) {
     Register();

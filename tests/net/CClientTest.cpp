@@ -90,6 +90,18 @@ protected:
         }
         return true;
     }
+    // Pumps the connection's events outside any stage until `done`.
+    static bool PumpUntil(const std::function<bool()>& done) {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > limit) {
+                return false;
+            }
+            CGlobal::Network.ProcessEvents();
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return true;
+    }
 
     support::IsolatedStorage storage;
     support::TestPictures pictures;
@@ -232,7 +244,7 @@ TEST_F(ClientTest, FriendListAnswersReachTheFriendList) {
     CGlobal::GameUserFriend.CleanFriendList();
 }
 
-// A table's own CONNECTION_LOST handler, as every owner has it: clear the listeners, show stage 0.
+// A lost connection at a table (Xi To's own CONNECTION_LOST handler) shows stage 0.
 TEST_F(ClientTest, ALostConnectionShowsTheLoginStage) {
     sfstest::ScriptedGameServer server;
     server.AcceptLogins(ZONE_TLMN);
@@ -259,10 +271,9 @@ TEST_F(ClientTest, ALostConnectionShowsTheLoginStage) {
     config->Port = server.Port();
     config->Zone = ZONE_TLMN;
     network.Connect(config, false);
-    // A table whose stand-in only pumps: a real table would take the listeners over.
+    ASSERT_TRUE(PumpUntil([&loggedIn] { return loggedIn; }));
+    // A table takes the listeners over and pumps the events every frame.
     client.SetStage(StageType::XiTo);
-    // The visible table pumps the events every frame.
-    ASSERT_TRUE(RunFramesUntil([&loggedIn] { return loggedIn; }));
     server.DropConnection(server.UserIdOf("an"));
     ASSERT_TRUE(RunFramesUntil([this] { return client.IsStageLogin(); }));
     EXPECT_TRUE(gui.frameLogin.GetVisible());
@@ -283,8 +294,8 @@ TEST_F(ClientTest, ExitGameDisconnectsAndEndsTheEngine) {
     config->Host = server.Host();
     config->Port = server.Port();
     network.Connect(config, false);
+    ASSERT_TRUE(PumpUntil([&connected] { return connected; }));
     client.SetStage(StageType::XiTo);
-    ASSERT_TRUE(RunFramesUntil([&connected] { return connected; }));
     client.ExitGame();
     EXPECT_FALSE(network.IsConnected());
     EXPECT_TRUE(engine::Director::Instance().IsEnding());

@@ -234,8 +234,6 @@ TEST_F(CTableManagerTest, PlayersComingAndGoingFillAndFreeSeats) {
 
     // The local player's own exit leaves the table without a request.
     const size_t leaves = RequestCount(kLeaveRoomAction);
-    // A stage other than the lobby whose stand-in registers no listeners of its own.
-    CGlobal::Client.SetStage(StageType::XiTo);
     server.UserExit(kRoom, myId);
     ASSERT_TRUE(FramesUntil([] { return CGlobal::Client.GetStage() == StageType::Lobby; }));
     EXPECT_FALSE(stage.seats[0].IsActive()) << "the stage is cleared";

@@ -122,7 +122,8 @@ void DrawCoin(const Asset& a, Raster& out) {
 // A cloud: overlapping soft white discs on a transparent ground.
 void DrawCloud(Raster& out) {
     const float w = static_cast<float>(out.Width()), h = static_cast<float>(out.Height());
-    const Rgba puff = WithAlpha(kWhite, 150), rim = WithAlpha(kWhite, 110);
+    // Faint, so the game tiles in front of and behind it stay clear to read.
+    const Rgba puff = WithAlpha(kWhite, 55), rim = WithAlpha(kWhite, 35);
     const float parts[][3] = {{0.22f, 0.66f, 0.2f},
                               {0.42f, 0.45f, 0.3f},
                               {0.62f, 0.52f, 0.26f},

@@ -61,24 +61,28 @@ std::string Pbkdf2(const std::string& digest, const std::string& salt) {
     return Hex(out.data(), out.size());
 }
 
+bool SameText(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
+}  // namespace
+
 // "salt$hash", both hexadecimal; empty when no random salt could be drawn.
-std::string HashSecret(const std::string& digest) {
+std::string AccountStore::HashSecret(const std::string& digest) {
     const std::string salt = RandomHex(kSaltBytes);
     const std::string hash = salt.empty() ? std::string() : Pbkdf2(digest, salt);
     return hash.empty() ? std::string() : salt + "$" + hash;
 }
 
-bool SameText(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
-}
-
-bool SecretMatches(const std::string& stored, const std::string& digest) {
+bool AccountStore::SecretMatches(const std::string& stored, const std::string& digest) {
     const auto dollar = stored.find('$');
     if (dollar == std::string::npos) {
         return false;
     }
     return SameText(stored.substr(dollar + 1), Pbkdf2(digest, stored.substr(0, dollar)));
 }
+
+namespace {
 
 std::string Sha256(const std::string& text) {
     std::array<unsigned char, EVP_MAX_MD_SIZE> out{};
@@ -105,6 +109,8 @@ CREATE TABLE IF NOT EXISTS accounts (
     name TEXT NOT NULL,
     name_key TEXT NOT NULL UNIQUE,
     device_id TEXT UNIQUE,
+    device_key TEXT,
+    computer INTEGER NOT NULL DEFAULT 0,
     display_name TEXT NOT NULL DEFAULT '',
     avatar TEXT NOT NULL DEFAULT '1',
     email TEXT NOT NULL DEFAULT '',
@@ -127,8 +133,22 @@ CREATE TABLE IF NOT EXISTS history (
 );
 CREATE INDEX IF NOT EXISTS history_of_account ON history (account, type, id);)";
 
+// Files made before device accounts got names of their own lack two columns.
+constexpr const char* kDeviceKeyIndex =
+    "CREATE UNIQUE INDEX IF NOT EXISTS accounts_device_key ON accounts (device_key)";
+
+// A device account's public name: never a registrable one (a dot), never its device id.
+std::string DeviceName(std::int64_t id) {
+    return "khach." + std::to_string(id);
+}
+
+std::string ComputerName(int number) {
+    return "may." + std::to_string(number);
+}
+
 constexpr const char* kColumns =
-    "id, name, display_name, avatar, email, mobile, sex, cash, password IS NULL, trade_password IS NOT NULL";
+    "id, name, display_name, avatar, email, mobile, sex, cash, password IS NULL AND computer = 0, "
+    "trade_password IS NOT NULL, computer";
 
 }  // namespace
 
@@ -205,8 +225,88 @@ AccountStore::AccountStore(const std::string& path) {
         throw std::runtime_error("cannot open " + path + ": " + error);
     }
     sqlite3_busy_timeout(db_, 5000);
-    Execute("PRAGMA synchronous = FULL");
+    // A damaged file is refused here, before anything reads or writes it.
+    std::string check;
+    try {
+        check = QuickCheck();
+    } catch (const std::exception& error) {
+        check = error.what();
+    }
+    if (check != "ok") {
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw std::runtime_error("the accounts file " + path + " is damaged (" + check +
+                                 "); move it away or restore a copy, and start again");
+    }
+    // A commit survives the process (a kill -9) at once; the write-ahead log makes it cheap enough
+    // for a crowd's logins and hands.
+    Execute("PRAGMA journal_mode = WAL");
+    Execute("PRAGMA synchronous = NORMAL");
     Execute(kSchema);
+    Migrate();
+}
+
+std::string AccountStore::QuickCheck() const {
+    Statement query(db_, "PRAGMA quick_check");
+    std::string result;
+    int step = query.Step();
+    while (step == SQLITE_ROW) {
+        result += (result.empty() ? "" : "; ") + query.Text(0);
+        step = query.Step();
+    }
+    if (step != SQLITE_DONE) {
+        return sqlite3_errmsg(db_);
+    }
+    return result;
+}
+
+bool AccountStore::HasColumn(const char* column) const {
+    Statement query(db_, "PRAGMA table_info(accounts)");
+    while (query.Step() == SQLITE_ROW) {
+        if (query.Text(1) == column) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Device accounts of older files were named after their device id, kept in the clear: they get a
+// public name, and the id only its hash.
+void AccountStore::Migrate() {
+    if (!HasColumn("device_key")) {
+        Execute("ALTER TABLE accounts ADD COLUMN device_key TEXT");
+    }
+    if (!HasColumn("computer")) {
+        Execute("ALTER TABLE accounts ADD COLUMN computer INTEGER NOT NULL DEFAULT 0");
+    }
+    Execute(kDeviceKeyIndex);
+    std::vector<std::pair<std::int64_t, std::string>> old;
+    {
+        Statement query(db_, "SELECT id, device_id FROM accounts WHERE device_id IS NOT NULL");
+        while (query.Step() == SQLITE_ROW) {
+            old.emplace_back(query.Int(0), query.Text(1));
+        }
+    }
+    if (old.empty()) {
+        return;
+    }
+    Transaction transaction(db_);
+    for (const auto& entry : old) {
+        Statement update(db_,
+                         "UPDATE accounts SET device_key = ?1, device_id = NULL, "
+                         "name = CASE WHEN name_key = ?2 THEN ?3 ELSE name END, "
+                         "name_key = CASE WHEN name_key = ?2 THEN ?3 ELSE name_key END, "
+                         "display_name = CASE WHEN lower(display_name) = ?2 THEN ?4 ELSE display_name END "
+                         "WHERE id = ?5");
+        update.Bind(1, Sha256(entry.second)).Bind(2, entry.second).Bind(3, DeviceName(entry.first));
+        update.Bind(4, "Khách " + std::to_string(entry.first)).Bind(5, entry.first);
+        if (!update.Done()) {
+            throw std::runtime_error(std::string("account store: ") + sqlite3_errmsg(db_));
+        }
+    }
+    if (!transaction.Commit()) {
+        throw std::runtime_error(std::string("account store: ") + sqlite3_errmsg(db_));
+    }
 }
 
 AccountStore::~AccountStore() {
@@ -258,12 +358,13 @@ std::optional<Account> AccountStore::Select(const char* where,
     account.cash = query.Real(7);
     account.isDevice = query.Int(8) != 0;
     account.hasTradePassword = query.Int(9) != 0;
+    account.isComputer = query.Int(10) != 0;
     return account;
 }
 
-std::optional<Account> AccountStore::Find(const std::string& nameOrDevice) const {
-    const std::string key = Lower(nameOrDevice);
-    return Select("name_key = ?1 OR device_id = ?1", [&](Statement& s) { s.Bind(1, key); });
+std::optional<Account> AccountStore::Find(const std::string& name) const {
+    const std::string key = Lower(name);
+    return Select("name_key = ?1", [&](Statement& s) { s.Bind(1, key); });
 }
 
 std::optional<Account> AccountStore::FindById(std::int64_t id) const {
@@ -273,16 +374,28 @@ std::optional<Account> AccountStore::FindById(std::int64_t id) const {
 // --- Accounts
 
 StoreResult AccountStore::Register(const std::string& name, const std::string& digest, Account* created) {
+    const StoreResult allowed = CanRegister(name, digest);
+    return allowed != StoreResult::kOk ? allowed : RegisterHashed(name, HashSecret(digest), created);
+}
+
+StoreResult AccountStore::CanRegister(const std::string& name, const std::string& digest) const {
     if (!IsAccountName(name)) {
         return StoreResult::kBadName;
     }
     if (!IsDigest(digest)) {
         return StoreResult::kBadDigest;
     }
+    return Find(name) ? StoreResult::kNameTaken : StoreResult::kOk;
+}
+
+StoreResult AccountStore::RegisterHashed(const std::string& name, const std::string& secret,
+                                         Account* created) {
+    if (!IsAccountName(name)) {
+        return StoreResult::kBadName;
+    }
     if (Find(name)) {
         return StoreResult::kNameTaken;
     }
-    const std::string secret = HashSecret(digest);
     Statement insert(db_,
                      "INSERT INTO accounts (name, name_key, display_name, cash, password) "
                      "VALUES (?1, ?2, ?1, ?3, ?4)");
@@ -290,45 +403,71 @@ StoreResult AccountStore::Register(const std::string& name, const std::string& d
     if (secret.empty() || !insert.Done()) {
         return Find(name) ? StoreResult::kNameTaken : StoreResult::kStoreError;
     }
+    const auto account = Find(name);
+    if (!account) {
+        return StoreResult::kStoreError;  // written but not read back
+    }
     if (created) {
-        *created = *Find(name);
+        *created = *account;
     }
     return StoreResult::kOk;
 }
 
 StoreResult AccountStore::CheckPassword(const std::string& name, const std::string& digest, Account* found) {
-    const auto account = Find(name);
-    if (!account || account->isDevice) {
+    const auto record = PasswordOf(name);
+    if (!record) {
         return StoreResult::kNoAccount;
     }
-    if (!MatchesSecret(account->id, "password", digest)) {
+    if (!SecretMatches(record->secret, digest)) {
         return StoreResult::kWrongPassword;
     }
     if (found) {
-        *found = *account;
+        *found = record->account;
     }
     return StoreResult::kOk;
 }
 
+std::optional<PasswordRecord> AccountStore::PasswordOf(const std::string& name) const {
+    const auto account = Find(name);
+    if (!account || account->isDevice || account->isComputer) {
+        return std::nullopt;
+    }
+    Statement query(db_, "SELECT password FROM accounts WHERE id = ?1");
+    query.Bind(1, account->id);
+    if (query.Step() != SQLITE_ROW) {
+        return std::nullopt;
+    }
+    return PasswordRecord{*account, query.Text(0)};
+}
+
 StoreResult AccountStore::DeviceLogin(const std::string& deviceId, const std::string& displayName,
                                       Account* found) {
-    const std::string key = Lower(deviceId);
-    if (key.empty() || key.size() > 64) {
+    const std::string id = Lower(deviceId);
+    if (id.empty() || id.size() > 64) {
         return StoreResult::kBadName;
     }
-    auto account = Select("device_id = ?1", [&](Statement& s) { s.Bind(1, key); });
+    const std::string key = Sha256(id);
+    auto account = Select("device_key = ?1", [&](Statement& s) { s.Bind(1, key); });
     if (!account) {
-        if (Find(key)) {
-            return StoreResult::kNameTaken;
-        }
+        // A placeholder name first: the public one is made from the new row's id.
+        Transaction transaction(db_);
+        const std::string placeholder = "~" + RandomHex(16);
         Statement insert(db_,
-                         "INSERT INTO accounts (name, name_key, device_id, display_name, cash) "
-                         "VALUES (?1, ?1, ?1, ?2, ?3)");
-        insert.Bind(1, key).Bind(2, displayName.empty() ? key : displayName).Bind(3, kStartingCash);
-        if (!insert.Done()) {
+                         "INSERT INTO accounts (name, name_key, device_key, display_name, cash) "
+                         "VALUES (?1, ?1, ?2, '', ?3)");
+        insert.Bind(1, placeholder).Bind(2, key).Bind(3, kStartingCash);
+        if (!transaction.Began() || placeholder.size() < 2 || !insert.Done()) {
             return StoreResult::kStoreError;
         }
-        account = Select("device_id = ?1", [&](Statement& s) { s.Bind(1, key); });
+        const std::int64_t row = sqlite3_last_insert_rowid(db_);
+        Statement name(db_, "UPDATE accounts SET name = ?1, name_key = ?1, display_name = ?2 WHERE id = ?3");
+        name.Bind(1, DeviceName(row))
+            .Bind(2, displayName.empty() ? "Khách " + std::to_string(row) : displayName)
+            .Bind(3, row);
+        if (!name.Done() || !transaction.Commit()) {
+            return StoreResult::kStoreError;
+        }
+        account = Select("device_key = ?1", [&](Statement& s) { s.Bind(1, key); });
     }
     if (!account) {
         return StoreResult::kStoreError;
@@ -337,6 +476,30 @@ StoreResult AccountStore::DeviceLogin(const std::string& deviceId, const std::st
         *found = *account;
     }
     return StoreResult::kOk;
+}
+
+std::optional<Account> AccountStore::ComputerAccount(int number) {
+    const std::string name = ComputerName(number);
+    auto account = Find(name);
+    if (account) {
+        return account->isComputer ? account : std::nullopt;
+    }
+    Statement insert(db_,
+                     "INSERT INTO accounts (name, name_key, display_name, avatar, cash, computer) "
+                     "VALUES (?1, ?1, ?2, ?3, ?4, 1)");
+    insert.Bind(1, name)
+        .Bind(2, "Máy " + std::to_string(number))
+        .Bind(3, std::to_string(1 + number % 9))
+        .Bind(4, kComputerCash);
+    if (!insert.Done()) {
+        return std::nullopt;
+    }
+    return Find(name);
+}
+
+double AccountStore::TotalCash() const {
+    Statement query(db_, "SELECT TOTAL(cash) FROM accounts");
+    return query.Step() == SQLITE_ROW ? query.Real(0) : -1;
 }
 
 StoreResult AccountStore::CreateName(std::int64_t id, const std::string& name, const std::string& digest) {
@@ -351,7 +514,7 @@ StoreResult AccountStore::CreateName(std::int64_t id, const std::string& name, c
         return StoreResult::kBadDigest;
     }
     const auto holder = Find(name);
-    if (!account->isDevice || (holder && holder->id != id)) {
+    if (!account->isDevice || account->isComputer || (holder && holder->id != id)) {
         return StoreResult::kNameTaken;
     }
     const std::string secret = HashSecret(digest);

@@ -7,8 +7,14 @@
 // SHA-256 hash. Every change is one SQLite transaction: a crash between two writes leaves the file as
 // it was after the last commit.
 //
+// A device account has a public name of its own ("khach." and its id); its device id is its only
+// credential, so the file keeps only the id's SHA-256 hash and no client ever sees it. Computer
+// players are accounts too (marked, without any password: they never log in), so money they win or
+// lose stays in the store. A damaged file is refused when the store opens.
+//
 // Threads: one store belongs to one thread (the server's); two stores may open the same file, and
-// SQLite serialises their writes (each waits for the other's lock for a few seconds).
+// SQLite serialises their writes (each waits for the other's lock for a few seconds). The static
+// secret functions (the slow salted hashes) run on any thread.
 
 #include <cstdint>
 #include <functional>
@@ -23,7 +29,7 @@ namespace devserver {
 
 struct Account {
     std::int64_t id = 0;
-    std::string name;  // as registered; for a device account until it gets a name, its device id
+    std::string name;  // as registered; for a device account until it gets a name, "khach.<id>"
     std::string displayName;
     std::string avatar;
     std::string email;
@@ -32,6 +38,13 @@ struct Account {
     double cash = 0;
     bool isDevice = false;  // created by a device login, without a name and password of its own
     bool hasTradePassword = false;
+    bool isComputer = false;  // a computer player's account: it never logs in
+};
+
+// An account with the stored hash of its password, to be checked off the store's thread.
+struct PasswordRecord {
+    Account account;
+    std::string secret;
 };
 
 // One line of an account's history, written with the money move it tells of.
@@ -69,6 +82,7 @@ enum class StoreResult {
 class AccountStore {
 public:
     static constexpr double kStartingCash = 100000;
+    static constexpr double kComputerCash = 10000000;
 
     // Opens or creates the file; throws std::runtime_error when it cannot be opened.
     explicit AccountStore(const std::string& path);
@@ -78,15 +92,27 @@ public:
 
     // Registration rules: the name's shape, a name free in any letter case, a real password digest.
     StoreResult Register(const std::string& name, const std::string& digest, Account* created = nullptr);
+    // Register in two steps, the slow hash (HashSecret) between them on any thread.
+    StoreResult CanRegister(const std::string& name, const std::string& digest) const;
+    StoreResult RegisterHashed(const std::string& name, const std::string& secret, Account* created);
     // The account of this name (any letter case) when the digest is its password's.
     StoreResult CheckPassword(const std::string& name, const std::string& digest, Account* found = nullptr);
-    // The device's account, made on its first login. A name that belongs to a registered account is
-    // refused (kNameTaken): a device id never opens somebody else's account.
+    // CheckPassword in two steps: the record here, SecretMatches on any thread. None for an account
+    // without a password (a device's or a computer player's).
+    std::optional<PasswordRecord> PasswordOf(const std::string& name) const;
+    static bool SecretMatches(const std::string& secret, const std::string& digest);
+    static std::string HashSecret(const std::string& digest);  // empty when no salt could be drawn
+    // The device's account, made on its first login with a public name of its own; a device id opens
+    // only the account it made.
     StoreResult DeviceLogin(const std::string& deviceId, const std::string& displayName, Account* found);
     // Gives a device account a name and a password of its own.
     StoreResult CreateName(std::int64_t id, const std::string& name, const std::string& digest);
 
-    std::optional<Account> Find(const std::string& nameOrDevice) const;
+    std::optional<Account> Find(const std::string& name) const;
+    // The computer player's account of this number, made on first use; none if the name is taken.
+    std::optional<Account> ComputerAccount(int number);
+    // Every account's cash together (the check that money is conserved).
+    double TotalCash() const;
     std::optional<Account> FindById(std::int64_t id) const;
 
     // A fresh login token for the account (the previous one stops working); empty on failure.
@@ -124,6 +150,9 @@ private:
     class Transaction;
 
     void Execute(const char* sql) const;
+    std::string QuickCheck() const;
+    bool HasColumn(const char* column) const;
+    void Migrate();
     std::optional<Account> Select(const char* where, const std::function<void(Statement&)>& bind) const;
     bool MatchesSecret(std::int64_t id, const char* column, const std::string& digest) const;
     bool StoreSecret(std::int64_t id, const char* column, const std::string& digest);

@@ -12,9 +12,13 @@
 #include <iostream>
 #include <random>
 #include <stdexcept>
+#include <thread>
 
+#include "devserver/BaCayGame.h"
+#include "devserver/LiengGame.h"
 #include "devserver/MauBinhGame.h"
 #include "devserver/SheddingGame.h"
+#include "devserver/XiToGame.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
 #include "platform/sfs2x/Util/PasswordUtil.h"
@@ -32,8 +36,14 @@ namespace {
 constexpr const char* kEntryZone = "InitZone";
 constexpr const char* kCurrency = "QXV";
 constexpr const char* kCurrencyName = "Vessa";
-constexpr int kMaxCreatedTables = 40;
 constexpr std::int16_t kGenericError = 28;  // the client shows its parameter as the message
+constexpr const char* kBusy = "Máy chủ đang bận, bạn vui lòng thử lại";
+constexpr const char* kTooManyFailures = "Bạn đăng nhập sai quá nhiều lần, bạn vui lòng thử lại sau ít phút";
+
+// Failure counts of connections and accounts share one table: a connection's key is negative.
+std::int64_t ConnectionKey(int session) {
+    return -static_cast<std::int64_t>(session) - 1;
+}
 
 // The game zones of the main menu. A zone whose tables this server runs names its game's factory
 // (see TableRunner.h for how to add a game); the others show their lobby without tables.
@@ -48,9 +58,9 @@ struct Zone {
 const Zone kZones[] = {
     {"Mavix_TLMN", "TLMN", "icon_tienlen", 4, &MakeTienLen},
     {"Mavix_SamLoc", "Sâm lốc", "icon_sam", 5, &MakeSam},
-    {"Mavix_XiTo", "Xì tố", "icon_xito", 5, nullptr},
-    {"Mavix_Lieng", "Liêng", "icon_lieng", 6, nullptr},
-    {"Mavix_BaCay", "Ba cây", "icon_bacay", 6, nullptr},
+    {"Mavix_XiTo", "Xì tố", "icon_xito", 5, &MakeXiTo},
+    {"Mavix_Lieng", "Liêng", "icon_lieng", 6, &MakeLieng},
+    {"Mavix_BaCay", "Ba cây", "icon_bacay", 6, &MakeBaCay},
     {"Mavix_MauBinh", "Mậu binh", "icon_maubinh", 4, &MakeMauBinh},
     {"Mavix_TaLa", "Phỏm", "icon_tala", 4, nullptr},
     {"Mavix_Chan", "Chắn", "icon_chan", 4, nullptr},
@@ -181,7 +191,10 @@ DevServer::DevServer(const DevServerOptions& options)
       storePath_(options.dataFolder + "/accounts.db"),
       store_(storePath_),
       nextSeed_(options.seed != 0 ? options.seed : std::random_device()()),
-      server_(options.gamePort) {
+      server_(options.gamePort),
+      workers_(std::make_unique<WorkerPool>(options.hashThreads != 0
+                                                ? options.hashThreads
+                                                : std::max(2u, std::thread::hardware_concurrency() - 2))) {
     server_.SetRecordLimit(64);
     if (!options_.demoName.empty() && !store_.Find(options_.demoName)) {
         const StoreResult made =
@@ -197,9 +210,11 @@ DevServer::DevServer(const DevServerOptions& options)
             }
         }
     }
-    server_.SetLoginHandler(kEntryZone, [this](const LoginCall& call) { return Login(call); });
+    server_.SetConnectionLimits(options_.limits);
+    const auto login = [this](const LoginCall& call, LoginDone done) { Login(call, std::move(done)); };
+    server_.SetAsyncLoginHandler(kEntryZone, login);
     for (const Zone& zone : kZones) {
-        server_.SetLoginHandler(zone.id, [this](const LoginCall& call) { return Login(call); });
+        server_.SetAsyncLoginHandler(zone.id, login);
     }
     server_.OnExit([this](std::int32_t roomId, std::int32_t userId) { Exit(roomId, userId); });
     RegisterHandlers();
@@ -263,60 +278,173 @@ void DevServer::Dispatch(const Call& call, Handler handler, bool needsVerified) 
     (this->*handler)(call, session->second);
 }
 
+// The tables' clocks, then the lobby's counts of the tables that changed (one update a table,
+// however many joined it), then created tables nobody sits at.
 void DevServer::Tick() {
     const double now = Now();
+    // The lobby's counts go out at most once a second, each table's in one update.
+    const bool counts = now - countsSent_ >= options_.countsSeconds;
+    if (counts) {
+        countsSent_ = now;
+    }
+    std::vector<std::int32_t> empty;
     for (auto& entry : rooms_) {
-        if (entry.second.table) {
-            entry.second.table->Tick(now);
-            RefreshRoom(entry.first);
+        Room& room = entry.second;
+        if (room.table) {
+            room.table->Tick(now);
+            // A computer player who sat down is in the room before the deal's cards reach the people.
+            ShowComputers(entry.first, room);
+            if (counts) {
+                RefreshRoom(entry.first);
+            }
+            room.occupied = room.occupied || room.table->People() > 0;
+            if (room.creator != 0 && room.table->People() == 0 && !room.table->Playing() &&
+                (room.occupied || now - room.created > options_.createdTableGrace)) {
+                empty.push_back(entry.first);
+            }
         }
+    }
+    for (std::int32_t roomId : empty) {
+        server_.RemoveRoom(roomId);
+        rooms_.erase(roomId);
     }
     server_.After(options_.tick, [this] { Tick(); });
 }
 
 // --- Logins and sessions
 
-LoginAnswer DevServer::Login(const LoginCall& call) {
+// Every login is answered through `done`: at once, or once its password hash was checked on the
+// worker pool. Failed logins count against the connection and the account; past the limit a login is
+// refused before any hash is computed.
+void DevServer::Login(const LoginCall& call, LoginDone done) {
     const ObjectPtr params = call.params ? call.params : ObjectPtr(SFSObject::NewInstance());
-    for (const auto& entry : sessions_) {
-        if (entry.second.connection == call.session) {
-            return Refusal("Bạn đã đăng nhập rồi");  // one login a connection
-        }
+    if (loginOf_.count(call.session)) {
+        return Finish(call, Refusal("Bạn đã đăng nhập rồi"), done);  // one login a connection
     }
-    LoginAnswer answer = call.zone != kEntryZone ? ZoneLogin(call)
-                         : Text(params, "type") == "facebook"
-                             ? Refusal("Máy chủ thử không có đăng nhập Facebook")
-                             : EntryLogin(call, Text(params, "type"));
-    if (answer.accept) {
-        sessions_[answer.userId].connection = call.session;
+    if (failures_.TooMany(ConnectionKey(call.session), Now())) {
+        return Finish(call, Refusal(kTooManyFailures), done);
     }
-    return answer;
+    if (call.zone != kEntryZone) {
+        return ZoneLogin(call, done);
+    }
+    const std::string type = Text(params, "type");
+    if (type == "facebook") {
+        return Finish(call, Refusal("Máy chủ thử không có đăng nhập Facebook"), done);
+    }
+    EntryLogin(call, type, done);
 }
 
-LoginAnswer DevServer::EntryLogin(const LoginCall& call, const std::string& type) {
+void DevServer::Finish(const LoginCall& call, const LoginAnswer& answer, const LoginDone& done) {
+    if (done(answer) && answer.accept) {
+        sessions_[answer.userId].connection = call.session;
+        loginOf_[call.session] = answer.userId;
+    } else if (answer.accept) {
+        sessions_.erase(answer.userId);  // the connection went while the login was checked
+    }
+}
+
+// A failed check of a password counts against the connection and, when known, the account.
+LoginAnswer DevServer::Failed(const LoginCall& call, std::int64_t accountId, StoreResult result) {
+    const double now = Now();
+    failures_.Add(ConnectionKey(call.session), now);
+    if (accountId != 0) {
+        failures_.Add(accountId, now);
+    }
+    std::cerr << "devserver: login refused for '" << Clip(call.userName, 64) << "'\n";
+    return Refusal(StoreMessage(result));
+}
+
+// False, and nothing queued, while the pool has its fill of work: the login is refused at once
+// rather than left waiting.
+bool DevServer::Offload(std::function<std::string()> slow, std::function<void(const std::string&)> then) {
+    if (workers_->Pending() >= options_.maxQueuedHashes) {
+        return false;
+    }
+    workers_->Submit([this, slow = std::move(slow), then = std::move(then)] {
+        std::string result = slow();
+        server_.After(std::chrono::milliseconds(0), [then, result] { then(result); });
+    });
+    return true;
+}
+
+void DevServer::EntryLogin(const LoginCall& call, const std::string& type, const LoginDone& done) {
     const ObjectPtr params = call.params ? call.params : ObjectPtr(SFSObject::NewInstance());
     const std::string digest = Text(params, "pass");
-    Account account;
-    StoreResult result = StoreResult::kWrongPassword;
+    const bool newToken = type == "register" || Flag(params, "createNewToken");
     if (type == "device") {
-        result = store_.DeviceLogin(Text(params, "socialID"), Trim(Text(params, "displayName")), &account);
-    } else if (type == "register") {
+        Account account;
+        const StoreResult result =
+            store_.DeviceLogin(Text(params, "socialID"), Trim(Text(params, "displayName")), &account);
+        return Finish(
+            call,
+            result == StoreResult::kOk ? Welcome(call, account, newToken) : Refusal(StoreMessage(result)),
+            done);
+    }
+    if (type == "register") {
         // "pw" must have been made from this "pass"
-        result = call.PasswordIs(digest) ? store_.Register(Trim(call.userName), digest, &account)
-                                         : StoreResult::kWrongPassword;
-    } else if (type == "login") {
-        // The login screen makes "pw" from the digest, the lobby's move back to this zone from the
-        // password itself; "pass" is checked against the store either way.
-        result = store_.CheckPassword(Lower(Trim(call.userName)), digest, &account);
+        const std::string name = Trim(call.userName);
+        const StoreResult allowed =
+            call.PasswordIs(digest) ? store_.CanRegister(name, digest) : StoreResult::kWrongPassword;
+        if (allowed != StoreResult::kOk) {
+            return Finish(call, Failed(call, 0, allowed), done);
+        }
+        const bool queued = Offload(
+            [digest] { return AccountStore::HashSecret(digest); },
+            [this, call, name, done](const std::string& secret) {
+                Account account;
+                const StoreResult made = store_.RegisterHashed(name, secret, &account);
+                Finish(call,
+                       made == StoreResult::kOk ? Welcome(call, account, true) : Refusal(StoreMessage(made)),
+                       done);
+            });
+        return queued ? void() : Finish(call, Refusal(kBusy), done);
     }
-    if (result != StoreResult::kOk) {
-        std::cerr << "devserver: " << type << " refused for '" << call.userName << "'\n";
-        return Refusal(StoreMessage(result));
+    if (type != "login") {
+        return Finish(call, Failed(call, 0, StoreResult::kWrongPassword), done);
     }
-    // The login screen asks for a fresh token and a registration gets its first one; the lobby's move
-    // back keeps the token the client holds, which the next game zone's login shows again.
+    // The login screen makes "pw" from the digest, the lobby's move back to this zone from the
+    // password itself; "pass" is checked against the store either way.
+    CheckPassword(call, Lower(Trim(call.userName)), digest,
+                  [this, call, newToken, done](const Account* account, const std::string& refusal) {
+                      Finish(call, account ? Welcome(call, *account, newToken) : Refusal(refusal), done);
+                  });
+}
+
+// Checks the digest against the account's stored hash off the game thread; `then` gets the account,
+// or nullptr and the refusal's message (a wrong password, an unknown name, an account over its
+// failure limit).
+void DevServer::CheckPassword(const LoginCall& call, const std::string& name, const std::string& digest,
+                              PasswordChecked then) {
+    const auto record = store_.PasswordOf(name);
+    if (!record) {
+        return then(nullptr, Failed(call, 0, StoreResult::kNoAccount).errorParams.front());
+    }
+    const std::int64_t id = record->account.id;
+    if (failures_.TooMany(id, Now())) {
+        std::cerr << "devserver: login refused, too many failures for account " << id << "\n";
+        return then(nullptr, kTooManyFailures);
+    }
+    const std::string secret = record->secret;
+    const bool queued = Offload(
+        [secret, digest] { return AccountStore::SecretMatches(secret, digest) ? "1" : ""; },
+        [this, call, id, then](const std::string& matched) {
+            const auto account = matched.empty() ? std::nullopt : store_.FindById(id);
+            if (!account) {
+                return then(nullptr, Failed(call, id, StoreResult::kWrongPassword).errorParams.front());
+            }
+            then(&*account, "");
+        });
+    if (!queued) {
+        then(nullptr, kBusy);
+    }
+}
+
+// The entry zone's welcome: the login screen asks for a fresh token and a registration gets its first
+// one; the lobby's move back keeps the token the client holds, which the next game zone's login shows
+// again.
+LoginAnswer DevServer::Welcome(const LoginCall& call, const Account& account, bool newToken) {
     std::string token;
-    if (type == "register" || Flag(params, "createNewToken")) {
+    if (newToken) {
         token = store_.NewToken(account.id);
         if (token.empty()) {
             return Refusal(StoreMessage(StoreResult::kStoreError));
@@ -325,20 +453,28 @@ LoginAnswer DevServer::EntryLogin(const LoginCall& call, const std::string& type
     return Accept(account, true, call.zone, token);
 }
 
-LoginAnswer DevServer::ZoneLogin(const LoginCall& call) {
+void DevServer::ZoneLogin(const LoginCall& call, const LoginDone& done) {
     if (!FindZone(call.zone)) {
-        return Refusal("Game chưa mở");
+        return Finish(call, Refusal("Game chưa mở"), done);
     }
     const std::string name = Trim(call.userName);
     const auto account = store_.Find(name);
-    if (!account) {
-        return Refusal(StoreMessage(StoreResult::kNoAccount));
+    if (!account || account->isComputer) {
+        return Finish(call, Failed(call, 0, StoreResult::kNoAccount), done);
     }
     const ObjectPtr params = call.params ? call.params : ObjectPtr(SFSObject::NewInstance());
     const std::string digest = Text(params, "pass");
-    const bool verified =
-        !digest.empty() && call.PasswordIs(digest) && store_.CheckPassword(name, digest) == StoreResult::kOk;
-    return Accept(*account, verified, call.zone, "");
+    if (digest.empty() || !call.PasswordIs(digest)) {
+        return Finish(call, Accept(*account, false, call.zone, ""), done);  // provisional
+    }
+    CheckPassword(
+        call, name, digest,
+        [this, call, done, fallback = *account](const Account* checked, const std::string& refusal) {
+            if (!checked && refusal == kBusy) {
+                return Finish(call, Refusal(kBusy), done);
+            }
+            Finish(call, Accept(checked ? *checked : fallback, checked != nullptr, call.zone, ""), done);
+        });
 }
 
 LoginAnswer DevServer::Accept(const Account& account, bool verified, const std::string& zone,
@@ -410,10 +546,10 @@ void DevServer::Exit(std::int32_t roomId, std::int32_t userId) {
         const auto room = rooms_.find(table);
         if (room != rooms_.end() && room->second.table) {
             room->second.table->Leave(userId, Now());
-            RefreshRoom(table);
         }
     }
     if (roomId == -1) {
+        loginOf_.erase(session->second.connection);
         sessions_.erase(session);
     }
 }
@@ -782,11 +918,17 @@ void DevServer::CreateTable(const Call& call, Session& session) {
         password.size() > 16) {
         return call.Reply(Failure("Thông tin bàn chơi không hợp lệ"));
     }
-    if (rooms_.size() >= (std::size(kZones) * 6 + kMaxCreatedTables)) {
-        return call.Reply(Failure("Máy chủ đã có quá nhiều bàn chơi"));
+    const auto created = std::count_if(rooms_.begin(), rooms_.end(), [&](const auto& entry) {
+        return entry.second.creator == session.accountId;
+    });
+    if (created >= options_.createdTablesPerUser) {
+        return call.Reply(Failure("Bạn đã tạo " + std::to_string(created) +
+                                  " bàn chơi đang mở; bàn trống sẽ tự đóng, bạn vui lòng thử lại sau"));
     }
     const int seats = std::max(2, std::min(zone->seats, Int(call.params, "maxuser", zone->seats)));
     const std::int32_t roomId = AddTable(session.zone, group, *stake, seats, password);
+    rooms_[roomId].creator = session.accountId;
+    rooms_[roomId].created = Now();
     ObjectPtr answer = Status(true);
     answer->PutInt("roomID", roomId);
     answer->PutUtfString("password", password);
@@ -876,7 +1018,9 @@ std::int32_t DevServer::AddTable(const std::string& zoneId, const std::string& g
             },
             [this, zoneId](const std::vector<std::pair<std::int64_t, double>>& moves) {
                 return PayHand(zoneId, moves);
-            });
+            },
+            TableRunner::Computers{[this] { return BorrowComputer(); },
+                                   [this](std::int64_t accountId) { lentComputers_.erase(accountId); }});
     }
     sfstest::RoomSpec spec;
     spec.id = roomId;
@@ -890,6 +1034,32 @@ std::int32_t DevServer::AddTable(const std::string& zoneId, const std::string& g
                       sfstest::BoolVar("DemLa", false)};
     server_.AddRoom(spec);
     return roomId;
+}
+
+// A computer player's account no table holds now; a new one when every known one is in use.
+std::optional<TablePerson> DevServer::BorrowComputer() {
+    std::optional<Account> account;
+    for (std::int64_t id : computers_) {
+        if (!lentComputers_.count(id)) {
+            account = store_.FindById(id);
+            break;
+        }
+    }
+    if (!account) {
+        account = store_.ComputerAccount(static_cast<int>(computers_.size()) + 1);
+        if (!account) {
+            return std::nullopt;  // the store refused: no more computer players for now
+        }
+        computers_.push_back(account->id);
+    }
+    lentComputers_.insert(account->id);
+    TablePerson person;
+    person.accountId = account->id;
+    person.userName = account->name;
+    person.displayName = account->displayName;
+    person.avatar = account->avatar;
+    person.cash = account->cash;
+    return person;
 }
 
 TableRunner* DevServer::TableOf(const Session& session) {
@@ -915,17 +1085,15 @@ void DevServer::SeatAt(std::int32_t userId, Session& session, std::int32_t roomI
     person.avatar = account ? account->avatar : std::string();
     person.cash = account ? account->cash : 0;
     rooms_[roomId].table->Join(person, Now());
-    RefreshRoom(roomId);
 }
 
 void DevServer::RefreshRoom(std::int32_t roomId) {
-    Room& room = rooms_[roomId];
+    Room& room = rooms_.at(roomId);
     const int shown = room.table ? room.table->TakenSeats() : 0;
     if (shown != room.shownUsers) {
         room.shownUsers = shown;
         server_.SetRoomVariables(roomId, {sfstest::IntVar("totalUser", shown)});
     }
-    ShowComputers(roomId, room);
 }
 
 // The seated computer players are users of the room, as people are: they enter when they sit down and
@@ -971,7 +1139,6 @@ void DevServer::TableCommand(const Call& call, Session& session) {
     if (!table->Command(call.request.userId, call.command, call.params, Now())) {
         Unknown(call, session);
     }
-    RefreshRoom(session.roomId);
 }
 
 bool DevServer::PayHand(const std::string& zoneId,

@@ -16,19 +16,29 @@
 // it may only ask "GET_USER_INFO", whose "token" (the login token of the entry zone) must be the
 // account's, and everything else is refused until it has. No password or digest is ever logged.
 //
-// Threads: every handler and timer runs on the game server's thread, which owns the world; the web
-// answers run on their own threads and share nothing with it.
+// Requests: RegisterHandlers lists every zone command with its handler, a member function that gets
+// the call and the sender's session (already checked: logged in, and verified unless the row says
+// otherwise). A group of answers of its own (mail, leaderboards, the shop) goes into a file of its own,
+// DevServer<Group>.cpp, defining its handlers as members declared under their heading below, and adds
+// its rows to that list. A table's commands need no row: they reach the table's game by name.
+//
+// Threads: every handler and timer runs on the game server's thread, which owns the world; the slow
+// password hashes run on the worker pool and hand their result back to that thread; the web answers
+// run on their own threads and share nothing with it.
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "devserver/AccountStore.h"
 #include "devserver/TableRunner.h"
+#include "devserver/WorkerPool.h"
 #include "gameserver/ScriptedGameServer.h"
 
 namespace devserver {
@@ -40,7 +50,49 @@ struct DevServerOptions {
     std::string demoPassword;
     TableTiming timing;
     std::chrono::milliseconds tick{200};  // how often the tables look at their clocks
+    double countsSeconds = 1;             // how often the lobby's counts of players go out
     std::uint32_t seed = 0;               // 0: from the clock
+    // Failed logins allowed within the window, per connection and per account; more are refused.
+    int failuresPerConnection = 5;
+    int failuresPerAccount = 10;
+    double failureWindow = 300;
+    std::size_t hashThreads = 0;         // 0: all the machine's cores but two
+    std::size_t maxQueuedHashes = 1024;  // more logins at once are refused as "busy"
+    int createdTablesPerUser = 3;
+    double createdTableGrace = 60;  // a created table nobody joined goes after this many seconds
+    sfstest::ConnectionLimits limits{4096, 600, 4 << 20};
+};
+
+// Failures counted per key within a window (a connection's key is negative, an account's its id).
+class FailureCounter {
+public:
+    FailureCounter(int connectionLimit, int accountLimit, double window)
+        : connectionLimit_(connectionLimit), accountLimit_(accountLimit), window_(window) {}
+    bool TooMany(std::int64_t key, double now) const {
+        const auto found = entries_.find(key);
+        return found != entries_.end() && now - found->second.since < window_ &&
+               found->second.count >= (key < 0 ? connectionLimit_ : accountLimit_);
+    }
+    void Add(std::int64_t key, double now) {
+        if (entries_.size() > 100000) {
+            entries_.clear();  // a flood of names: forget rather than grow
+        }
+        Entry& entry = entries_[key];
+        if (now - entry.since >= window_) {
+            entry = Entry{0, now};
+        }
+        ++entry.count;
+    }
+
+private:
+    struct Entry {
+        int count = 0;
+        double since = 0;
+    };
+    int connectionLimit_;
+    int accountLimit_;
+    double window_;
+    std::map<std::int64_t, Entry> entries_;
 };
 
 class DevServer {
@@ -67,9 +119,17 @@ private:
     using Handler = void (DevServer::*)(const Call&, Session&);
 
     void RegisterHandlers();
-    sfstest::LoginAnswer Login(const sfstest::LoginCall& call);
-    sfstest::LoginAnswer EntryLogin(const sfstest::LoginCall& call, const std::string& type);
-    sfstest::LoginAnswer ZoneLogin(const sfstest::LoginCall& call);
+    using LoginDone = sfstest::ScriptedGameServer::LoginDone;
+    using PasswordChecked = std::function<void(const Account* account, const std::string& refusal)>;
+    void Login(const sfstest::LoginCall& call, LoginDone done);
+    void EntryLogin(const sfstest::LoginCall& call, const std::string& type, const LoginDone& done);
+    void ZoneLogin(const sfstest::LoginCall& call, const LoginDone& done);
+    void Finish(const sfstest::LoginCall& call, const sfstest::LoginAnswer& answer, const LoginDone& done);
+    sfstest::LoginAnswer Failed(const sfstest::LoginCall& call, std::int64_t accountId, StoreResult result);
+    void CheckPassword(const sfstest::LoginCall& call, const std::string& name, const std::string& digest,
+                       PasswordChecked then);
+    bool Offload(std::function<std::string()> slow, std::function<void(const std::string&)> then);
+    sfstest::LoginAnswer Welcome(const sfstest::LoginCall& call, const Account& account, bool newToken);
     sfstest::LoginAnswer Accept(const Account& account, bool verified, const std::string& zone,
                                 const std::string& token);
     void Dispatch(const Call& call, Handler handler, bool needsVerified);
@@ -108,6 +168,7 @@ private:
     // Tables
     void TableCommand(const Call& call, Session& session);
     TableRunner* TableOf(const Session& session);
+    std::optional<TablePerson> BorrowComputer();
     std::int32_t AddTable(const std::string& zone, const std::string& group, double stake, int seats,
                           const std::string& password);
     void SeatAt(std::int32_t userId, Session& session, std::int32_t roomId);
@@ -124,14 +185,23 @@ private:
     AccountStore store_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::map<std::int32_t, Session> sessions_;  // by game-server user id
+    std::map<int, std::int32_t> loginOf_;       // the user id of a connection's login
+    double countsSent_ = 0;
+    FailureCounter failures_{options_.failuresPerConnection, options_.failuresPerAccount,
+                             options_.failureWindow};
     struct Room {
         std::string zone;
         std::string group;
         std::string password;
         int shownUsers = -1;
+        std::int64_t creator = 0;  // the account that created the table; 0 for the lobby's own
+        double created = 0;
+        bool occupied = false;               // somebody sat at it once
         std::unique_ptr<TableRunner> table;  // empty in zones whose tables this server cannot run
         std::map<std::string, std::int32_t> computers;  // computer players shown in the room, by name
     };
+    std::vector<std::int64_t> computers_;   // computer players' accounts, in the order of their numbers
+    std::set<std::int64_t> lentComputers_;  // those at a table now (declared before the tables)
     std::map<std::int32_t, Room> rooms_;
     std::int32_t nextRoomId_ = 1;
     std::int32_t nextUserId_ = 1;
@@ -139,8 +209,10 @@ private:
     std::int32_t nextComputerUserId_ = 1 << 24;
     std::int32_t nextInvitation_ = 1;
     std::uint32_t nextSeed_ = 1;
-    // Last, so that it stops (and no handler runs) before the world above goes.
+    // After the world, so that it stops (and no handler runs) before the world above goes.
     sfstest::ScriptedGameServer server_;
+    // Last: its running jobs finish and hand their results to the server before it stops.
+    std::unique_ptr<WorkerPool> workers_;
 };
 
 }  // namespace devserver

@@ -237,7 +237,7 @@ void MauBinhGame::Clock(TableRunner& table) {
         StartComparing(table);
     } else if (phase_ == Phase::kCompare && nextRow_ < kRows) {
         CompareRow(table, nextRow_++);
-        table.StartPhase(RowSeconds());
+        table.StartWait(RowSeconds());
     } else if (phase_ == Phase::kCompare) {
         Finish(table);
     }
@@ -273,7 +273,7 @@ void MauBinhGame::Deal(TableRunner& table) {
     nextRow_ = 0;
     const double seconds = ArrangeSeconds();
     table.StartPhase(seconds);
-    table.SendToEachPerson("GAME_START", [&](const TableMember& member) {
+    table.SendToEachPlayer("GAME_START", [&](const TableMember& member) {
         ObjectPtr start = TableRunner::Answer();
         const Hand* hand = HandOf(member);
         start->PutIntArray("cardInHand", IntList(hand != nullptr ? hand->dealt : std::vector<long>()));
@@ -303,7 +303,7 @@ void MauBinhGame::StartComparing(TableRunner& table) {
         }
     }
     nextRow_ = 0;
-    table.StartPhase(RowSeconds());
+    table.StartWait(RowSeconds());
 }
 
 void MauBinhGame::CompareRow(TableRunner& table, int row) {

@@ -275,7 +275,7 @@ void SheddingGame::Deal(TableRunner& table) {
         table.StartTurn(leader, seconds);
     }
     const int count = table.PlayerCount();
-    table.SendToEachPerson("GAME_START", [&](const TableMember& member) {
+    table.SendToEachPlayer("GAME_START", [&](const TableMember& member) {
         ObjectPtr start = TableRunner::Answer();
         start->PutInt("noPlayer", member.seat);
         start->PutInt("totalPlayer", count);

@@ -21,16 +21,21 @@ const std::vector<std::string> kQuickChat = {"Nhanh lên nào!", "Chơi hay quá
 }  // namespace
 
 TableRunner::TableRunner(std::unique_ptr<TableGame> game, const TableSetup& setup, std::int32_t roomId,
-                         std::uint32_t seed, Sink sink, Payer payer)
+                         std::uint32_t seed, Sink sink, Payer payer, Computers computers)
     : game_(std::move(game)),
       setup_(setup),
       shape_(game_->Shape()),
       roomId_(roomId),
       random_(seed),
       sink_(std::move(sink)),
-      payer_(std::move(payer)) {
+      payer_(std::move(payer)),
+      computers_(std::move(computers)) {
     shape_.seats = std::max(1, std::min(shape_.seats, setup.seats > 0 ? setup.seats : shape_.seats));
     shape_.minPlayers = std::max(1, std::min(shape_.minPlayers, shape_.seats));
+}
+
+TableRunner::~TableRunner() {
+    Empty();
 }
 
 // --- Members and seats
@@ -45,10 +50,12 @@ int TableRunner::TakenSeats() const {
         std::count_if(members_.begin(), members_.end(), [](const TableMember& m) { return m.seat != 0; }));
 }
 
+// A seat for a newcomer: a free one, or between hands a computer player's; else a watcher's place.
 bool TableRunner::HasRoom() const {
     const int seatedPeople = static_cast<int>(std::count_if(
         members_.begin(), members_.end(), [](const TableMember& m) { return m.IsPerson() && m.seat != 0; }));
-    return seatedPeople < shape_.seats || People() - seatedPeople < shape_.watchers;
+    const bool seat = Playing() ? TakenSeats() < shape_.seats : seatedPeople < shape_.seats;
+    return seat || People() - seatedPeople < shape_.watchers;
 }
 
 std::vector<TableMember*> TableRunner::Players() {
@@ -161,6 +168,15 @@ void TableRunner::SendToEachPerson(const std::string& command,
     }
 }
 
+void TableRunner::SendToEachPlayer(const std::string& command,
+                                   const std::function<ObjectPtr(const TableMember&)>& make) {
+    for (const TableMember& member : members_) {
+        if (member.IsPerson() && member.playing) {
+            Send(member.person.userId, command, make(member));
+        }
+    }
+}
+
 void TableRunner::Refuse(std::int32_t userId, const std::string& command, const std::string& message) {
     ObjectPtr answer = SFSObject::NewInstance();
     answer->PutBool("status", false);
@@ -192,10 +208,10 @@ void TableRunner::Join(const TablePerson& person, double now) {
     if (TakenSeats() >= shape_.seats && !Playing()) {
         // A computer player gives its seat up to the person.
         const auto computer = std::find_if(members_.begin(), members_.end(), [](const TableMember& m) {
-            return m.seat != 0 && m.IsComputer();
+            return m.seat != 0 && m.person.userId == 0;
         });
         if (computer != members_.end()) {
-            members_.erase(computer);
+            RemoveMember(computer);
             Renumber();
         }
     }
@@ -290,6 +306,7 @@ void TableRunner::Ready(std::int32_t userId, bool ready, double now) {
         return Refuse(userId, "PLAYER_READY", "Chưa đến lúc sẵn sàng");
     }
     member->ready = ready;
+    member->sitsOut = !ready && member->IsPerson();
     ObjectPtr notice = Answer();
     notice->PutUtfString("userName", member->person.userName);
     notice->PutBool("isReady", ready);
@@ -335,11 +352,21 @@ void TableRunner::StartTurn(int seat, double seconds) {
 }
 
 void TableRunner::StartPhase(double seconds) {
+    const bool person = std::any_of(members_.begin(), members_.end(),
+                                    [](const TableMember& m) { return m.playing && !m.IsComputer(); });
+    turnSeat_ = 0;
+    clockRuns_ = true;
+    deadline_ = now_ + seconds + (person ? setup_.timing.grace : 0);
+    botAt_ = now_ + setup_.timing.botDelay;
+    botsActed_ = false;
+    ++clockGeneration_;
+}
+
+void TableRunner::StartWait(double seconds) {
     turnSeat_ = 0;
     clockRuns_ = true;
     deadline_ = now_ + seconds;
-    botAt_ = now_ + setup_.timing.botDelay;
-    botsActed_ = false;
+    botsActed_ = true;
     ++clockGeneration_;
 }
 
@@ -412,9 +439,43 @@ void TableRunner::Tick(double now) {
 // --- The hand's frame
 
 void TableRunner::Empty() {
-    members_.clear();
+    while (!members_.empty()) {
+        RemoveMember(members_.begin());
+    }
     phase_ = Phase::kIdle;
     clockRuns_ = false;
+}
+
+// Removes a member, giving a computer player's account back.
+void TableRunner::RemoveMember(std::vector<TableMember>::iterator member) {
+    const std::int64_t account = member->person.userId == 0 ? member->person.accountId : 0;
+    members_.erase(member);
+    if (account != 0 && computers_.giveBack) {
+        computers_.giveBack(account);
+    }
+}
+
+bool TableRunner::AddComputer() {
+    TableMember computer;
+    computer.id = nextMemberId_++;
+    if (computers_.borrow) {
+        const std::optional<TablePerson> person = computers_.borrow();
+        if (!person) {
+            return false;
+        }
+        computer.person = *person;
+        computer.person.userId = 0;
+    } else {
+        computer.person.userName = "may" + std::to_string(nextComputerName_);
+        computer.person.displayName = "Máy " + std::to_string(nextComputerName_);
+        computer.person.avatar = std::to_string(1 + nextComputerName_ % 9);
+        computer.person.cash = kComputerCash;
+        ++nextComputerName_;
+    }
+    computer.seat = shape_.renumber ? TakenSeats() + 1 : FreeSeat();
+    members_.push_back(computer);
+    Renumber();
+    return true;
 }
 
 void TableRunner::DropAbsent() {
@@ -435,26 +496,16 @@ void TableRunner::FillWithComputers() {
     } else if (people > 0 && shape_.computers == TableShape::kFillToMinimum) {
         wanted = shape_.minPlayers;
     }
-    while (TakenSeats() < wanted) {
-        TableMember computer;
-        computer.id = nextMemberId_++;
-        computer.person.userName = "may" + std::to_string(nextComputerName_);
-        computer.person.displayName = "Máy " + std::to_string(nextComputerName_);
-        computer.person.avatar = std::to_string(1 + nextComputerName_ % 9);
-        computer.person.cash = kComputerCash;
-        ++nextComputerName_;
-        computer.seat = shape_.renumber ? TakenSeats() + 1 : FreeSeat();
-        members_.push_back(computer);
-        Renumber();
+    while (TakenSeats() < wanted && AddComputer()) {
     }
     while (TakenSeats() > std::max(wanted, people)) {
         const auto computer = std::find_if(members_.begin(), members_.end(), [](const TableMember& m) {
-            return m.seat != 0 && m.IsComputer();
+            return m.seat != 0 && m.person.userId == 0;
         });
         if (computer == members_.end()) {
             break;
         }
-        members_.erase(computer);
+        RemoveMember(computer);
         Renumber();
     }
 }
@@ -466,6 +517,7 @@ void TableRunner::StartReadyPhase() {
     for (TableMember& member : members_) {
         member.playing = false;
         member.ready = member.IsComputer();
+        member.sitsOut = false;
     }
     if (TakenSeats() < shape_.minPlayers) {
         phase_ = Phase::kIdle;  // waiting for players
@@ -501,8 +553,18 @@ void TableRunner::StartHand() {
         phase_ = Phase::kIdle;
         return;
     }
+    // A person who un-readied waits for the next hand; with nobody left to play, the ready phase
+    // starts again.
     for (TableMember& member : members_) {
-        member.playing = member.seat != 0 || shape_.watchersPlay;
+        member.playing = (member.seat != 0 || shape_.watchersPlay) && !member.sitsOut;
+    }
+    const bool person = std::any_of(members_.begin(), members_.end(),
+                                    [](const TableMember& m) { return m.playing && m.IsPerson(); });
+    if (!person || PlayerCount() < shape_.minPlayers) {
+        for (TableMember& member : members_) {
+            member.playing = false;
+        }
+        return StartReadyPhase();
     }
     phase_ = Phase::kPlaying;
     turnSeat_ = 0;
@@ -530,7 +592,7 @@ std::map<int, double> TableRunner::Settle(const std::vector<Debt>& debts) {
     std::vector<std::pair<std::int64_t, double>> moves;
     for (const auto& entry : change) {
         const TableMember* member = MemberById(entry.first);
-        if (member->person.userId != 0 && entry.second != 0) {
+        if (member->person.accountId != 0 && entry.second != 0) {
             moves.emplace_back(member->person.accountId, entry.second);
         }
     }

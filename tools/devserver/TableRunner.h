@@ -32,6 +32,10 @@
 //     and the snapshot, and send commands like anyone (spectators of a chess table, the many seatless
 //     players of Xoc Dia); `watchersPlay` puts them into each hand (`playing` set) so they can bet;
 //   - `readyPhase`: false when a round starts by itself after the result pause (Xoc Dia).
+// Nobody takes a seat beyond `seats`, in a hand or between hands: a newcomer replaces a computer player
+// only between hands. A person who un-readies in the ready phase sits the next hand out. Computer
+// players are accounts the owner lends (Computers), so what they win or lose is settled like a
+// person's.
 //
 // What the runner sends (the game writes none of it):
 //   - the ready phase: "GAME_WAITING" to each person {noPlayer, noPlayerList: the seated members, each
@@ -46,8 +50,8 @@
 //     MemberState), timeRemain (the running clock), curNoPlayer (the seat whose turn runs, 0 for
 //     none)}, then TableGame::Snapshot adds the game's own keys for this viewer;
 //   - refusals ({status false, message}) of a command from somebody not at the table.
-// What the game writes: the deal ("GAME_START" to each person with their own cards), its moves
-// and their echoes, and the result ("GAME_FINISH") with the changes Settle returned.
+// What the game writes: the deal ("GAME_START" to each player, SendToEachPlayer, with their own cards), its
+// moves and their echoes, and the result ("GAME_FINISH") with the changes Settle returned.
 //
 // The game's calls into the runner, in the order of a hand:
 //   Deal(runner)        the runner has marked the hand's members `playing` and numbered them;
@@ -56,7 +60,10 @@
 //                       person gets `grace` seconds beyond s before Clock() plays for them; a chess
 //                       side's clock is a turn of that side's remaining seconds;
 //   StartPhase(s)       a clock for everyone (a declaration, bets): each playing computer player's
-//                       ComputerTurn comes once after botDelay, Clock() when it runs out;
+//                       ComputerTurn comes once after botDelay, Clock() when it runs out (with the
+//                       grace beyond s while a person plays, as a person's turn);
+//   StartWait(s)        the game's own pause (a comparison shown row by row): Clock() after exactly
+//                       s, no computer player's turn and no grace;
 //   Settle(debts)       what members owe one another, each paid up to the cash the payer holds:
 //                       one transaction through the payer, the members' cash updated; the changes
 //                       by member id (all zero when the payer refused);
@@ -71,6 +78,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -108,6 +116,7 @@ struct TableMember {
     bool present = true;   // false once the person left during a hand
     bool playing = false;  // takes part in the running hand
     bool ready = false;
+    bool sitsOut = false;  // un-readied in the ready phase: waits for the next hand
     bool IsComputer() const { return person.userId == 0 || !present; }
     bool IsPerson() const { return person.userId != 0 && present; }
 };
@@ -164,6 +173,13 @@ public:
     using Sink = std::function<void(std::int32_t userId, const std::string& command, ObjectPtr params)>;
     // Applies one hand's money moves (account id, amount); false leaves every cash as it was.
     using Payer = std::function<bool(const std::vector<std::pair<std::int64_t, double>>& moves)>;
+    // Where computer players come from: accounts of their own (the owner's), lent to one table at a
+    // time and given back when the player leaves the table. Without one, computer players have no
+    // account and their money is not settled.
+    struct Computers {
+        std::function<std::optional<TablePerson>()> borrow;
+        std::function<void(std::int64_t accountId)> giveBack;
+    };
 
     static constexpr int kWaitingForPlayers = 0;
     static constexpr int kReadyPhase = 1;
@@ -175,7 +191,10 @@ public:
     };
 
     TableRunner(std::unique_ptr<TableGame> game, const TableSetup& setup, std::int32_t roomId,
-                std::uint32_t seed, Sink sink, Payer payer);
+                std::uint32_t seed, Sink sink, Payer payer, Computers computers = {});
+    ~TableRunner();
+    TableRunner(const TableRunner&) = delete;
+    TableRunner& operator=(const TableRunner&) = delete;
 
     // --- For the owner
     std::int32_t RoomId() const { return roomId_; }
@@ -219,6 +238,9 @@ public:
     // The same message to each person of the room, made for them (their own cards).
     void SendToEachPerson(const std::string& command,
                           const std::function<ObjectPtr(const TableMember&)>& make);
+    // The same for each person who plays the running hand.
+    void SendToEachPlayer(const std::string& command,
+                          const std::function<ObjectPtr(const TableMember&)>& make);
     void Refuse(std::int32_t userId, const std::string& command, const std::string& message);
     // A member as the clients list it: {noPlayer, userID, userName, displayName, userCash, ...}.
     ObjectPtr MemberObject(const TableMember& member) const;
@@ -226,6 +248,7 @@ public:
 
     void StartTurn(int seat, double seconds);
     void StartPhase(double seconds);
+    void StartWait(double seconds);
     void StopClock();
     std::map<int, double> Settle(const std::vector<Debt>& debts);
     void Finish();
@@ -240,6 +263,8 @@ private:
     int FreeSeat() const;
     void DropAbsent();
     void Empty();
+    bool AddComputer();
+    void RemoveMember(std::vector<TableMember>::iterator member);
     void RunClock();
 
     std::unique_ptr<TableGame> game_;
@@ -249,6 +274,7 @@ private:
     std::mt19937 random_;
     Sink sink_;
     Payer payer_;
+    Computers computers_;
 
     std::vector<TableMember> members_;  // seated in seat order, then the watchers
     Phase phase_ = Phase::kIdle;

@@ -1,6 +1,7 @@
 #include "WebAnswers.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include <chrono>
 #include <stdexcept>
@@ -57,6 +58,18 @@ WebAnswers::WebAnswers(unsigned short port) : server_(std::make_unique<httplib::
     web.Post(
         R"(/api/(update-user-state|change-rel-state|add-friend))",
         [](const httplib::Request&, httplib::Response& r) { r.set_content(R"({"status": true})", kJson); });
+    // A client that sends half a request, or never reads, is cut off; idle connections close soon.
+    web.set_read_timeout(1, 0);
+    web.set_write_timeout(2, 0);
+    web.set_keep_alive_timeout(2);
+    web.set_keep_alive_max_count(20);
+    // SO_REUSEADDR alone (the library's default sets only SO_REUSEPORT): a restart binds the port
+    // while the last run's connections are in TIME-WAIT, and no second server can share it.
+    web.set_socket_options([](int socket) {
+        int yes = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    web.new_task_queue = [] { return new httplib::ThreadPool(32); };
     const int bound =
         port == 0 ? web.bind_to_any_port("127.0.0.1") : (web.bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) {

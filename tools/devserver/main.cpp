@@ -7,6 +7,7 @@
 // SIGTERM.
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -56,6 +57,20 @@ bool Parse(int argc, char** argv, Arguments& args) {
     return argc % 2 == 1;
 }
 
+// Every connection is a descriptor: the soft limit goes up to the hard one.
+void RaiseFileLimit() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0) {
+            std::cerr << "devserver: cannot raise the open-file limit: " << std::strerror(errno) << "\n";
+        }
+    }
+    if (::getrlimit(RLIMIT_NOFILE, &limit) == 0) {
+        std::cout << "devserver: up to " << limit.rlim_cur << " open files" << std::endl;
+    }
+}
+
 std::string Setting(const char* name, const char* fallback) {
     const char* value = std::getenv(name);
     return value && *value ? value : fallback;
@@ -70,6 +85,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     umask(077);
+    RaiseFileLimit();
     if (::mkdir(args.data.c_str(), 0700) != 0 && errno != EEXIST) {
         std::cerr << "devserver: cannot make " << args.data << ": " << std::strerror(errno) << "\n";
         return 1;
@@ -85,6 +101,12 @@ int main(int argc, char** argv) {
         options.gamePort = args.port;
         options.demoName = Setting("LUMO24_DEMO_USER", "demo01");
         options.demoPassword = Setting("LUMO24_DEMO_PASSWORD", "demo2424");
+        // Connections beyond the descriptors left for the store and the web port are refused.
+        rlimit files{};
+        if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY &&
+            files.rlim_cur < options.limits.maxConnections + 64) {
+            options.limits.maxConnections = files.rlim_cur > 96 ? files.rlim_cur - 64 : files.rlim_cur / 2;
+        }
         devserver::DevServer server(options);
         devserver::WebAnswers web(args.webPort);
         std::cout << "devserver: listening on 127.0.0.1:" << server.GamePort()

@@ -3,6 +3,7 @@
 // Index: variable and entity encoders, Connection (one socket), Impl (the world: sessions, users,
 // rooms; the request handlers; pushes), then the public methods, which all run on the server thread.
 
+#include <sys/random.h>
 #include <algorithm>
 #include <atomic>
 #include <boost/asio.hpp>
@@ -183,10 +184,14 @@ struct Connection : std::enable_shared_from_this<Connection> {
     asio::steady_timer timer;
     Sfs2X::Protocol::PacketReader reader;
     std::deque<std::vector<std::uint8_t>> writes;
+    std::vector<std::vector<std::uint8_t>> inFlight;  // the packets of the running write
     bool writing = false;
     bool closed = false;
     bool closeAfterWrites = false;
     int session = 0;
+    std::size_t queuedBytes = 0;
+    bool idleNoticeSent = false;
+    std::chrono::steady_clock::time_point lastRead = std::chrono::steady_clock::now();
     std::array<std::uint8_t, 16384> buffer{};
 };
 
@@ -200,7 +205,28 @@ struct Session {
     std::deque<std::vector<std::uint8_t>> held;
     std::unique_ptr<asio::steady_timer> expiry;
     bool kicked = false;
+    bool loginPending = false;  // an answer of the login handler is on its way
 };
+
+// A session token: 128 random bits from the kernel's cryptographic source, in hexadecimal.
+std::string NewToken() {
+    std::array<unsigned char, 16> bytes{};
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = ::getrandom(bytes.data() + filled, bytes.size() - filled, 0);
+        if (got <= 0) {
+            throw std::runtime_error("no random source for session tokens");
+        }
+        filled += static_cast<std::size_t>(got);
+    }
+    static const char* digits = "0123456789abcdef";
+    std::string token;
+    for (unsigned char byte : bytes) {
+        token += digits[byte >> 4];
+        token += digits[byte & 15];
+    }
+    return token;
+}
 
 struct ScriptedGameServer::Impl {
     asio::io_context io;
@@ -217,6 +243,10 @@ struct ScriptedGameServer::Impl {
     bool acceptReconnection = true;
     std::chrono::milliseconds delay{0};
     std::map<std::string, LoginHandler> logins;
+    std::map<std::string, AsyncLoginHandler> asyncLogins;
+    ConnectionLimits limits;
+    std::unique_ptr<asio::steady_timer> idleSweep;
+    std::unique_ptr<asio::steady_timer> acceptPause;
     std::map<std::string, ExtensionHandler> extensions;
     ExitHandler exitHandler;
 
@@ -249,18 +279,85 @@ struct ScriptedGameServer::Impl {
         done.get_future().wait();
     }
 
+    // Every failed accept is logged and the accept armed again (after a pause when the process is out
+    // of descriptors, so that the error does not spin); only closing the acceptor ends the loop.
     void Accept() {
         acceptor.async_accept([this](const boost::system::error_code& ec, tcp::socket socket) {
-            if (ec) {
+            if (ec == asio::error::operation_aborted || !acceptor.is_open()) {
                 return;
+            }
+            if (ec) {
+                Sfs2X::Util::Log("game server: accept failed: " + ec.message());
+                const bool outOfFiles = ec == asio::error::no_descriptors || ec.value() == ENFILE ||
+                                        ec.value() == ENOBUFS || ec.value() == ENOMEM;
+                if (!outOfFiles) {
+                    return Accept();
+                }
+                acceptPause = std::make_unique<asio::steady_timer>(io, std::chrono::milliseconds(100));
+                acceptPause->async_wait([this](const boost::system::error_code& wait) {
+                    if (!wait) {
+                        Accept();
+                    }
+                });
+                return;
+            }
+            if (limits.maxConnections > 0 && connections.load() >= limits.maxConnections) {
+                Sfs2X::Util::Log("game server: connection refused, " + std::to_string(connections.load()) +
+                                 " connections are open (the limit)");
+                boost::system::error_code ignored;
+                socket.close(ignored);
+                return Accept();
             }
             boost::system::error_code ignored;
             socket.set_option(tcp::no_delay(true), ignored);
             auto connection = std::make_shared<Connection>(*this, std::move(socket));
             connection->reader.SetMaxMessageSize(static_cast<std::size_t>(maxMessageSize));
             ++connections;
+            live.push_back(connection);
             connection->Start();
             Accept();
+        });
+    }
+
+    // Closes the connections that sent nothing for the idle time, every second.
+    std::vector<std::weak_ptr<Connection>> live;
+    void SweepIdle() {
+        idleSweep = std::make_unique<asio::steady_timer>(io, std::chrono::seconds(1));
+        idleSweep->async_wait([this](const boost::system::error_code& ec) {
+            if (ec) {
+                return;
+            }
+            const auto now = std::chrono::steady_clock::now();
+            std::vector<std::shared_ptr<Connection>> idle;
+            live.erase(std::remove_if(live.begin(), live.end(),
+                                      [&](const std::weak_ptr<Connection>& weak) {
+                                          const auto connection = weak.lock();
+                                          if (!connection || connection->closed) {
+                                              return true;
+                                          }
+                                          if (limits.idleSeconds > 0 &&
+                                              now - connection->lastRead >
+                                                  std::chrono::seconds(limits.idleSeconds)) {
+                                              idle.push_back(connection);
+                                          }
+                                          return false;
+                                      }),
+                       live.end());
+            // The notice first; a client that does not even take it is cut off at the next sweep.
+            for (const auto& connection : idle) {
+                if (connection->idleNoticeSent) {
+                    ConnectionLost(connection);
+                    continue;
+                }
+                Sfs2X::Util::Log("game server: closing a connection idle for " +
+                                 std::to_string(limits.idleSeconds) + " s");
+                connection->idleNoticeSent = true;
+                auto message = Object();
+                message->PutByte("dr", 0);
+                SendTo(connection, 0, 1005, message);
+                connection->CloseAfterWrites();
+            }
+            SweepIdle();
         });
     }
 
@@ -298,9 +395,14 @@ struct ScriptedGameServer::Impl {
         if (room == rooms.end()) {
             return;
         }
+        // Encoded once for all its receivers.
+        const auto bytes = Encode(Envelope(c, a, p));
         for (std::int32_t member : room->second.members) {
-            if (member != except) {
-                SendToUser(member, c, a, p);
+            if (member == except) {
+                continue;
+            }
+            if (Session* session = SessionOfUser(member)) {
+                SendBytesToSession(*session, bytes);
             }
         }
     }
@@ -321,8 +423,9 @@ struct ScriptedGameServer::Impl {
                 }
             }
         }
+        const auto bytes = Encode(Envelope(c, a, p));
         for (int id : targets) {
-            SendBytesToSession(*sessions[id], Encode(Envelope(c, a, p)));
+            SendBytesToSession(*sessions[id], bytes);
         }
     }
 
@@ -369,6 +472,8 @@ struct ScriptedGameServer::Impl {
         switch (a) {
             case 1:
                 return Login(connection, session, *p);
+            case 4:
+                return RefuseJoin(connection, *p);
             case 2:
                 return Logout(connection, session);
             case 7:
@@ -379,12 +484,37 @@ struct ScriptedGameServer::Impl {
                 return Subscribe(connection, session, *p);
             case 16:
                 return Unsubscribe(connection, session, *p);
+            case 29:
+                return SendTo(connection, 0, 29, Object());  // the lag monitor's ping
             default:
-                return;
+                Sfs2X::Util::Log("game server: system request " + std::to_string(a) + " is not served");
+                return SendTo(connection, 0, static_cast<std::int16_t>(a), Refusal(28, {"Not supported"}));
         }
     }
 
+    static ObjectPtr Refusal(std::int16_t code, const std::vector<std::string>& params) {
+        auto reply = Object();
+        reply->PutShort("ec", code);
+        reply->PutUtfStringArray("ep", params);
+        return reply;
+    }
+
+    // Rooms are joined by the server's own logic (an extension's answer); a client's join is refused.
+    void RefuseJoin(const std::shared_ptr<Connection>& connection, const ISFSObject& p) {
+        std::int32_t id = -1;
+        ReadInteger(p, "i", id);
+        if (!rooms.count(id)) {
+            return SendTo(connection, 0, 4, Refusal(22, {}));
+        }
+        SendTo(connection, 0, 4, Refusal(28, {"Rooms are joined through the lobby"}));
+    }
+
     void Handshake(const std::shared_ptr<Connection>& connection, const ISFSObject& p) {
+        if (connection->session != 0) {
+            // One session a connection: a second handshake ends the connection.
+            Sfs2X::Util::Log("game server: a second handshake on one connection; closing");
+            return ConnectionLost(connection);
+        }
         if (ignoreHandshakes) {
             return;
         }
@@ -399,7 +529,7 @@ struct ScriptedGameServer::Impl {
         }
         auto session = std::make_shared<Session>();
         session->id = nextSession++;
-        session->token = "token" + std::to_string(session->id) + "x" + std::to_string(std::rand() % 100000);
+        session->token = NewToken();
         session->connection = connection;
         connection->session = session->id;
         sessions[session->id] = session;
@@ -417,11 +547,14 @@ struct ScriptedGameServer::Impl {
     void Reconnect(const std::shared_ptr<Connection>& connection, const std::string& token) {
         std::shared_ptr<Session> session;
         for (const auto& entry : sessions) {
-            if (entry.second->token == token && entry.second->userId != 0 && !entry.second->kicked) {
+            if (entry.second->userId != 0 && !entry.second->kicked &&
+                entry.second->token.size() == token.size() && entry.second->token == token) {
                 session = entry.second;
             }
         }
-        if (!session || !acceptReconnection) {
+        // Only a server that announced reconnections ("rs" above 0) takes one, within its window (a
+        // session whose window passed is gone).
+        if (!session || !acceptReconnection || reconnectionSeconds <= 0) {
             auto reply = Object();
             reply->PutShort("ec", 28);
             reply->PutUtfStringArray("ep", {"Session reconnection failure"});
@@ -454,6 +587,24 @@ struct ScriptedGameServer::Impl {
         call.userName = name ? *name : std::string();
         call.passwordHash = hash ? *hash : std::string();
         call.params = p.GetSFSObject("p");
+        if (session.loginPending) {
+            return SendTo(connection, 0, 1, Refusal(28, {"A login is already on its way"}));
+        }
+        const auto async = asyncLogins.find(call.zone);
+        if (async != asyncLogins.end() && async->second) {
+            session.loginPending = true;
+            const int id = session.id;
+            // The handler answers later, on the server thread; the answer finds the session by id,
+            // since the connection may have gone meanwhile.
+            return async->second(call, [this, id, call](const LoginAnswer& answer) {
+                const auto found = sessions.find(id);
+                if (found == sessions.end() || !found->second->connection) {
+                    return false;
+                }
+                found->second->loginPending = false;
+                return Answer(found->second->connection, *found->second, call, answer);
+            });
+        }
         const auto handler = logins.find(call.zone);
         LoginAnswer answer;
         if (handler == logins.end()) {
@@ -463,11 +614,19 @@ struct ScriptedGameServer::Impl {
         } else if (handler->second) {
             answer = handler->second(call);
         }
+        Answer(connection, session, call, answer);
+    }
+
+    // Sends the login's answer; true when the user was logged in.
+    bool Answer(const std::shared_ptr<Connection>& connection, Session& session, const LoginCall& call,
+                const LoginAnswer& answer) {
         if (!answer.accept) {
-            auto reply = Object();
-            reply->PutShort("ec", answer.errorCode);
-            reply->PutUtfStringArray("ep", answer.errorParams);
-            return SendTo(connection, 0, 1, reply);
+            SendTo(connection, 0, 1, Refusal(answer.errorCode, answer.errorParams));
+            return false;
+        }
+        if (session.userId != 0) {
+            SendTo(connection, 0, 1, Refusal(6, {call.userName, call.zone}));
+            return false;
         }
         UserRecord user;
         user.id = answer.userId != 0 ? answer.userId : NextUserId();
@@ -492,6 +651,7 @@ struct ScriptedGameServer::Impl {
         if (!answer.variables.empty()) {
             SetUserVariables(user.id, answer.variables);
         }
+        return true;
     }
 
     std::int32_t NextUserId() {
@@ -533,7 +693,13 @@ struct ScriptedGameServer::Impl {
         ReadInteger(p, "t", type);
         ReadInteger(p, "r", roomId);
         const auto text = p.GetUtfString("m");
-        if (type != 0 || !text || session.userId == 0) {
+        const auto user = users.find(session.userId);
+        if (type != 0 || !text || user == users.end()) {
+            return;
+        }
+        if (!user->second.rooms.count(roomId)) {
+            // Public messages go only to a room the sender is in.
+            Sfs2X::Util::Log("game server: a public message to a room its sender is not in; dropped");
             return;
         }
         SendPublicMessage(roomId, session.userId, *text, p.GetSFSObject("p"));
@@ -568,6 +734,13 @@ struct ScriptedGameServer::Impl {
             return;
         }
         auto reply = Object();
+        if (session.userId == 0 || session.groups.size() >= kMaxGroups) {
+            return SendTo(connection, 0, 15,
+                          Refusal(28, {"Group subscriptions need a login, and are limited"}));
+        }
+        if (!GroupExists(*group)) {
+            return SendTo(connection, 0, 15, Refusal(25, {*group}));
+        }
         if (session.groups.count(*group)) {
             reply->PutShort("ec", 24);
             reply->PutUtfStringArray("ep", {*group});
@@ -577,6 +750,12 @@ struct ScriptedGameServer::Impl {
         reply->PutUtfString("g", *group);
         reply->PutSFSArray("rl", RoomsOfGroups({*group}));
         SendTo(connection, 0, 15, reply);
+    }
+
+    static constexpr std::size_t kMaxGroups = 64;
+    bool GroupExists(const std::string& group) const {
+        return std::any_of(rooms.begin(), rooms.end(),
+                           [&](const auto& entry) { return entry.second.spec.group == group; });
     }
 
     void Unsubscribe(const std::shared_ptr<Connection>& connection, Session& session, const ISFSObject& p) {
@@ -732,6 +911,7 @@ void Connection::Start() {
         if (ec) {
             return self->impl.ConnectionLost(self);
         }
+        self->lastRead = std::chrono::steady_clock::now();
         self->reader.Append(self->buffer.data(), n);
         for (;;) {
             ObjectPtr packet;
@@ -757,6 +937,15 @@ void Connection::Write(std::vector<std::uint8_t> bytes) {
     if (closed) {
         return;
     }
+    const std::size_t limit = impl.limits.maxQueuedBytes;
+    if (limit > 0 && queuedBytes + bytes.size() > limit) {
+        // A client that stops reading is dropped before its queue eats the server's memory.
+        Sfs2X::Util::Log("game server: a client stopped reading (" + std::to_string(queuedBytes) +
+                         " bytes queued); dropping it");
+        auto self = shared_from_this();
+        return asio::post(impl.io, [self] { self->impl.ConnectionLost(self); });
+    }
+    queuedBytes += bytes.size();
     writes.push_back(std::move(bytes));
     if (!writing) {
         WriteNext();
@@ -776,6 +965,33 @@ void Connection::WriteNext() {
     }
     writing = true;
     auto self = shared_from_this();
+    if (impl.delay.count() == 0) {
+        // Everything queued goes in one write: a crowd's broadcasts cost one system call a client,
+        // not one a message.
+        inFlight.clear();
+        std::vector<asio::const_buffer> buffers;
+        std::size_t bytes = 0;
+        while (!writes.empty() && buffers.size() < 64) {
+            inFlight.push_back(std::move(writes.front()));
+            writes.pop_front();
+            bytes += inFlight.back().size();
+        }
+        for (const auto& packet : inFlight) {
+            buffers.push_back(asio::buffer(packet));
+        }
+        asio::async_write(socket, buffers, [self, bytes](const boost::system::error_code& ec, std::size_t) {
+            if (self->closed) {
+                return;
+            }
+            if (ec) {
+                return self->impl.ConnectionLost(self);
+            }
+            self->queuedBytes -= bytes;
+            self->inFlight.clear();
+            self->WriteNext();
+        });
+        return;
+    }
     auto write = [self] {
         asio::async_write(self->socket, asio::buffer(self->writes.front()),
                           [self](const boost::system::error_code& ec, std::size_t) {
@@ -785,6 +1001,7 @@ void Connection::WriteNext() {
                               if (ec) {
                                   return self->impl.ConnectionLost(self);
                               }
+                              self->queuedBytes -= self->writes.front().size();
                               self->writes.pop_front();
                               self->WriteNext();
                           });
@@ -833,6 +1050,7 @@ ScriptedGameServer::ScriptedGameServer(unsigned short port) : impl_(std::make_un
     impl_->acceptor.listen();
     port_ = impl_->acceptor.local_endpoint().port();
     impl_->Accept();
+    impl_->SweepIdle();
     std::promise<void> started;
     impl_->thread = std::thread([this, &started] {
         impl_->threadId = std::this_thread::get_id();
@@ -846,6 +1064,8 @@ ScriptedGameServer::~ScriptedGameServer() {
     impl_->Run([this] {
         boost::system::error_code ignored;
         impl_->acceptor.close(ignored);
+        impl_->idleSweep.reset();
+        impl_->acceptPause.reset();
         for (auto& entry : impl_->sessions) {
             if (entry.second->connection) {
                 entry.second->connection->Close();
@@ -878,6 +1098,14 @@ void ScriptedGameServer::IgnoreHandshakes(bool ignore) {
 
 void ScriptedGameServer::SetLoginHandler(const std::string& zone, LoginHandler handler) {
     impl_->Run([&] { impl_->logins[zone] = handler; });
+}
+
+void ScriptedGameServer::SetAsyncLoginHandler(const std::string& zone, AsyncLoginHandler handler) {
+    impl_->Run([&] { impl_->asyncLogins[zone] = handler; });
+}
+
+void ScriptedGameServer::SetConnectionLimits(const ConnectionLimits& limits) {
+    impl_->Run([&] { impl_->limits = limits; });
 }
 
 void ScriptedGameServer::AcceptLogins(const std::string& zone) {
@@ -955,7 +1183,19 @@ void ScriptedGameServer::JoinRoom(std::int32_t userId, std::int32_t roomId) {
         if (std::find(members.begin(), members.end(), userId) == members.end()) {
             members.push_back(userId);
         }
-        user->second.rooms[roomId] = static_cast<std::int16_t>(members.size());
+        // The lowest player id nobody else in the room holds.
+        std::set<std::int16_t> taken;
+        for (std::int32_t member : members) {
+            const auto other = impl_->users.find(member);
+            if (member != userId && other != impl_->users.end() && other->second.rooms.count(roomId)) {
+                taken.insert(other->second.rooms.at(roomId));
+            }
+        }
+        std::int16_t playerId = 1;
+        while (taken.count(playerId)) {
+            ++playerId;
+        }
+        user->second.rooms[roomId] = playerId;
         auto reply = Object();
         reply->PutSFSArray("r", RoomArray(room->second));
         auto list = SFSArray::NewInstance();

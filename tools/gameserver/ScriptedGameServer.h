@@ -7,7 +7,14 @@
 // command, push messages (extension responses to a user or a room, server-side room joins, room
 // add/remove, variable changes, invitations, user enter/exit), inject faults (drop a connection,
 // kick, delay answers, send raw or oversized bytes) and assert on every request it recorded.
-// It also keeps dropped sessions for a reconnection (the handshake's "rt") as the client expects.
+// It also keeps dropped sessions for a reconnection (the handshake's "rt") as the client expects, when
+// the login replies announce one ("rs" above 0); session tokens are 128 random bits.
+//
+// Any client may be hostile: a second handshake on a connection closes it, group subscriptions need a
+// login and a group that exists, public messages go only to a room the sender is in, a client's own
+// room join is refused (rooms are joined by the server), and pings are answered. The limits (below)
+// cap connections, close idle ones and drop a client whose unread messages pile up; a failed accept
+// never stops the port.
 //
 // Threads: the server runs on its own thread. Handlers run there; every public method may be called
 // from the test thread or from inside a handler.
@@ -113,6 +120,13 @@ struct Request {
     std::int32_t RoomId() const;
 };
 
+// What one server takes (0: no limit).
+struct ConnectionLimits {
+    std::size_t maxConnections = 0;  // more are closed at once, with a log line
+    int idleSeconds = 0;             // a connection that sends nothing this long is closed
+    std::size_t maxQueuedBytes = 0;  // a client whose unsent messages pass this is dropped
+};
+
 class ScriptedGameServer;
 
 struct ExtensionCall {
@@ -129,6 +143,10 @@ struct ExtensionCall {
 class ScriptedGameServer {
 public:
     using LoginHandler = std::function<LoginAnswer(const LoginCall&)>;
+    // A login answered later: the handler calls `done` once, on the server thread (through After);
+    // `done` returns false when the connection has gone or the answer refused the login.
+    using LoginDone = std::function<bool(const LoginAnswer&)>;
+    using AsyncLoginHandler = std::function<void(const LoginCall&, LoginDone done)>;
     using ExtensionHandler = std::function<void(const ExtensionCall&)>;
     // A user left a room (roomId >= 0) or the zone (roomId -1: logout or a session that ended).
     using ExitHandler = std::function<void(std::int32_t roomId, std::int32_t userId)>;
@@ -150,6 +168,9 @@ public:
     // Leave every handshake unanswered (a server that accepts and then hangs).
     void IgnoreHandshakes(bool ignore);
     void SetLoginHandler(const std::string& zone, LoginHandler handler);
+    // Replaces the zone's handler; a second login while one is on its way is refused.
+    void SetAsyncLoginHandler(const std::string& zone, AsyncLoginHandler handler);
+    void SetConnectionLimits(const ConnectionLimits& limits);
     // A zone where every login succeeds with the default answer.
     void AcceptLogins(const std::string& zone);
     // The "rs" of login replies: how long a dropped session waits for its reconnection (0: off).

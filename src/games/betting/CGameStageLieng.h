@@ -1,17 +1,26 @@
 #pragma once
 // The Lieng table stage (stage 11): one single object, CGlobal::GameStageLieng, a frame shown and
-// hidden by the stage switch. Its table view and game manager are built with the table itself; until
-// then the stage is an empty frame that pumps the server's events while it is visible.
+// hidden by the stage switch. It holds the table's widgets (six seats, the betting buttons, "XEM BÀI",
+// the pot panel) and the manager by value; every showing empties the table, replaces the manager by a
+// fresh one and starts it. Taps on the own cards reach the manager through the stage.
 
-#include "app/CGlobal.h"
-#include "ui/CFrame.h"
+#include "games/betting/CBettingStage.h"
+#include "games/betting/CGameManagerLieng.h"
 
-class CGameStageLieng : public CGlobal, public CFrame {
+class CGameStageLieng : public CBettingStage {
 public:
-    // Creates the stage's engine node, hidden; called once by the root layer at start-up.
+    static constexpr int SEAT_COUNT = 6;
+
     void Init();
-    // The per-frame step of the visible stage.
+    void InitStage();
+    void InitLang();
     void OnUpdate(float dt);
-    // Shows or hides the stage.
     void SetVisible(bool visible);
+    void OnClickButton(CButton* button) override;
+    void ClearStage();
+
+    int seatCount = SEAT_COUNT;
+    CPlayerLieng seats[SEAT_COUNT];
+    CButton btnTo, btnUpBo, btnTheo, btnLatBai;
+    CGameManagerLieng manager;
 };

@@ -23,5 +23,5 @@ public:
     void Reset();
 
 protected:
-    Pictures PicturesFor(int code) const override { return PicturesOf(code); }
+    Pictures FacePictures(int code) const override { return PicturesOf(code); }
 };

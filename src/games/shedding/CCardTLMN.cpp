@@ -61,7 +61,7 @@ void CCardTLMN::Load(int code, float scale) {
 }
 
 void CCardTLMN::LoadPictures(int code) {
-    const Pictures p = PicturesFor(code);
+    const Pictures p = FacePictures(code);
     CImage& face = GetNormalImage();
     struct Part {
         CImage* image;

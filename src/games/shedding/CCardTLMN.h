@@ -80,12 +80,12 @@ public:
     void OnTouchMove(int id, float x, float y) override;
 
 protected:
-    // The pictures the widget shows for a code; a table with other codes names its own.
-    virtual Pictures PicturesFor(int code) const { return PicturesOf(code); }
-
     static constexpr const char* BACK = "card_back.png";
     static constexpr const char* FRONT = "card_front.png";
 
+    // The pictures of `code` on this card: the shedding tables' codes and suits; a table with its own
+    // codes or suit pictures replaces it.
+    virtual Pictures FacePictures(int code) const { return PicturesOf(code); }
     void LoadPictures(int code);
     void PressFeedback(bool pressed);
 

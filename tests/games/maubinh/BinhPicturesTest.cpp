@@ -7,8 +7,10 @@
 #include <boost/make_shared.hpp>
 
 #include "games/maubinh/CGameStageBinh.h"
+#include "platform/sfs2x/Entities/Data/SFSArray.h"
+#include "platform/sfs2x/Entities/Data/SFSObject.h"
 #include "support/LayoutCheck.h"
-#include "table/TablePicturesTest.h"
+#include "support/TablePictures.h"
 
 namespace {
 
@@ -17,7 +19,7 @@ using Codes = std::vector<std::int32_t>;
 using table_pictures::kHeight;
 using table_pictures::kWidth;
 
-class BinhPicturesTest : public TablePicturesTest {
+class BinhPicturesTest : public table_pictures::TablePicturesTest {
 protected:
     // The snapshot of `state` with three other players, `confirmed` of them with their hands sent; the
     // own seat ("toi") is taken before, as the connection's own user would find it.

@@ -7,9 +7,19 @@
 
 #include <boost/make_shared.hpp>
 
+#include <memory>
+#include <string>
+
+#include "app/AppAssets.h"
 #include "games/shedding/CGameStageSam.h"
 #include "games/shedding/CGameStageTLMN.h"
-#include "table/TablePicturesTest.h"
+#include "platform/sfs2x/Entities/Data/SFSArray.h"
+#include "platform/sfs2x/Entities/Data/SFSObject.h"
+#include "screens/CGui.h"
+#include "support/EngineDriver.h"
+#include "support/TablePictures.h"
+#include "util/CAssets.h"
+#include "util/Layout.h"
 
 namespace {
 
@@ -18,7 +28,7 @@ using Codes = std::vector<std::int32_t>;
 using table_pictures::kHeight;
 using table_pictures::kWidth;
 
-class ShedPicturesTest : public TablePicturesTest {
+class ShedPicturesTest : public table_pictures::TablePicturesTest {
 protected:
     static ObjectPtr Snapshot(int state, const Codes& hand) {
         auto s = boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
@@ -46,7 +56,6 @@ protected:
         s->PutIntArray(Params::CARD_IN_HAND, hand);
         return s;
     }
-
 };
 
 TEST_F(ShedPicturesTest, ADealtTienLenHandWithATrickOnTheTable) {

@@ -3,7 +3,18 @@
 
 namespace ConstantLieng {
 
+// A seat's last action in the hand.
+enum ActionType : int {
+    ACTION_NONE = 0,
+    ACTION_UP_BO = 1,  // folded
+    ACTION_THEO = 2,   // called
+    ACTION_TO = 3,     // raised
+    ACTION_ALL_IN = 4, // all in
+};
+
 struct Constants {
+    static constexpr int ACTION_COUNT = 5;
+    static constexpr const char* TEN_ACTION[ACTION_COUNT] = {"", "Úp bỏ", "Theo", "Tố", "Chơi tới bến"};
     // Raise multipliers of the stake, in the order the raise list tries them.
     static constexpr int BET_RATE_COUNT = 8;
     static constexpr int BET_BUTTON_RATE[BET_RATE_COUNT] = {1, 2, 3, 4, 5, 10, 15, 20};

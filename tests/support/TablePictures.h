@@ -1,16 +1,15 @@
 #pragma once
-// Fixture of the tables' off-screen pictures: the engine with the desktop renderer drawing into an
-// off-screen canvas of 1280 x 720, the build's generated art and the card sheet, the screen manager's
-// windows, a table stage placed on the scene, and a captured frame read back by regions. The pictures
-// are kept for a person to look at ($LUMO24_TEST_ARTIFACTS, else the test output folder).
+// Fixture of the tables' pictures: the engine with the desktop renderer drawing off-screen into a
+// 1280 by 720 canvas with the build's generated art and the card sheet, the screen manager's windows,
+// a stage placed at the window's top-left corner, and a captured frame kept for a person to look at
+// ($LUMO24_TEST_ARTIFACTS) and read back by regions.
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
-#include <boost/make_shared.hpp>
-
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -25,8 +24,6 @@
 #include "platform/engine/SpriteFrameCache.h"
 #include "platform/engine/TextMetrics.h"
 #include "platform/engine/TextureCache.h"
-#include "platform/sfs2x/Entities/Data/SFSArray.h"
-#include "platform/sfs2x/Entities/Data/SFSObject.h"
 #include "screens/CGui.h"
 #include "support/EngineDriver.h"
 #include "util/CAssets.h"
@@ -74,8 +71,6 @@ private:
     SDL_Surface* surface_ = nullptr;
 };
 
-}  // namespace table_pictures
-
 class TablePicturesTest : public test_support::EngineTest {
 protected:
     static void SetUpTestSuite() {
@@ -90,10 +85,10 @@ protected:
     }
     void SetUp() override {
         EngineTest::SetUp();
-        engine::Director::Instance().SetWindowSize({table_pictures::kWidth, table_pictures::kHeight});
-        c::SetWindowSize(table_pictures::kWidth, table_pictures::kHeight);
+        engine::Director::Instance().SetWindowSize({kWidth, kHeight});
+        c::SetWindowSize(kWidth, kHeight);
         fonts_ = std::make_shared<desktop::FontCache>();
-        canvas_ = desktop::Canvas::CreateOffscreen(table_pictures::kWidth, table_pictures::kHeight);
+        canvas_ = desktop::Canvas::CreateOffscreen(kWidth, kHeight);
         ASSERT_NE(canvas_, nullptr);
         renderer_ = std::make_unique<desktop::SdlRenderer>(*canvas_, fonts_);
         engine::SetTextMetrics(std::make_shared<desktop::TtfTextMetrics>(fonts_));
@@ -120,21 +115,22 @@ protected:
         stage.CNode::SetVisible(true);
         GetScene().AddChild(stage.GetEngineNode());
     }
-    std::unique_ptr<table_pictures::Shot> Capture(const std::string& name) {
+    std::unique_ptr<Shot> Capture(const std::string& name) {
         test_support::RunFor(1.0f);
-        const std::string path = table_pictures::ArtifactDir() + name;
+        const std::string path = ArtifactDir() + name;
         bool captured = false;
         engine::Director::Instance().CaptureScreen(
             path, [&captured](bool ok, const std::string&) { captured = ok; });
         test_support::RunFrames(1);
         EXPECT_TRUE(captured) << path;
-        auto shot = std::make_unique<table_pictures::Shot>(path);
+        auto shot = std::make_unique<Shot>(path);
         EXPECT_TRUE(shot->IsLoaded()) << path;
         return shot;
     }
 
-private:
     std::shared_ptr<desktop::FontCache> fonts_;
     std::unique_ptr<desktop::Canvas> canvas_;
     std::unique_ptr<desktop::SdlRenderer> renderer_;
 };
+
+}  // namespace table_pictures

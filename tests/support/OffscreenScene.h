@@ -1,7 +1,8 @@
 #pragma once
-// The engine of a table benchmark: a scene of 1280 x 720 with the card sheet and the screen manager's
-// windows, a table stage placed on it at the top-left corner, and with `drawing` the SDL software
-// renderer drawing into an off-screen canvas. The engine's log is silent while it lives.
+// A 1280 by 720 scene of the engine for the table benchmarks: the director reset and running it, the
+// card sheet and the screen manager's windows loaded, and with `drawing` the SDL software renderer
+// drawing off-screen with real text metrics. A stage added to it sits at the window's top-left corner.
+// The engine's log is silent while it lives.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "app/AppAssets.h"
+#include "net/ConstantCommon.h"
 #include "platform/desktop/Canvas.h"
 #include "platform/desktop/FontCache.h"
 #include "platform/desktop/SdlRenderer.h"
@@ -24,14 +26,14 @@
 #include "platform/engine/SpriteFrameCache.h"
 #include "platform/engine/TextMetrics.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
-#include "net/ConstantCommon.h"
 #include "screens/CGui.h"
+#include "ui/CNode.h"
 #include "util/CAssets.h"
 #include "util/Layout.h"
 
 namespace support {
 
-class BenchTable {
+class OffscreenScene {
 public:
     static constexpr int kWidth = 1280;
     static constexpr int kHeight = 720;
@@ -45,7 +47,7 @@ public:
         return answer;
     }
 
-    explicit BenchTable(bool drawing) {
+    explicit OffscreenScene(bool drawing) {
         engine::SetLogSink([](const std::string&) {});
         engine::Director& director = engine::Director::Instance();
         director.Reset();
@@ -64,10 +66,10 @@ public:
         }
         engine::SpriteFrameCache::Instance().AddSpriteFramesWithFile(
             asset::SHEET_CARDS, assets::SheetPicture(asset::SHEET_CARDS));
-        // The screen manager's windows, which the table hands the snapshot's quick phrases to.
+        // The screen manager's windows, which the tables hand the snapshot's quick phrases to.
         CGlobal::Gui.Init();
     }
-    ~BenchTable() {
+    ~OffscreenScene() {
         engine::Director::Instance().Reset();
         engine::SetTextMetrics(nullptr);
         renderer_.reset();
@@ -75,22 +77,27 @@ public:
         fonts_.reset();
         engine::SetLogSink(nullptr);
     }
-    BenchTable(const BenchTable&) = delete;
-    BenchTable& operator=(const BenchTable&) = delete;
+    OffscreenScene(const OffscreenScene&) = delete;
+    OffscreenScene& operator=(const OffscreenScene&) = delete;
 
-    // Builds the stage and shows it on the scene.
-    template <class Stage>
-    void Place(Stage& stage) {
-        stage.Init();
+    // A built stage, shown at the window's top-left corner.
+    void Add(CNode& stage) {
         stage.Move(0, -kHeight);
         stage.CNode::SetVisible(true);
         scene_->AddChild(stage.GetEngineNode());
     }
-    // One frame of the visible stage: its manager's tick and the engine's.
+    // Builds the stage and adds it.
     template <class Stage>
-    static void Update(Stage& stage) {
+    void Place(Stage& stage) {
+        stage.Init();
+        Add(stage);
+    }
+    void Tick() { engine::Director::Instance().Tick(kFrame); }
+    // One frame of the shown stage: its manager's tick and the engine's.
+    template <class Stage>
+    void Update(Stage& stage) {
         stage.OnUpdate(kFrame);
-        engine::Director::Instance().Tick(kFrame);
+        Tick();
     }
     void Draw() { renderer_->DrawTree(*scene_); }
 
@@ -100,5 +107,39 @@ private:
     std::unique_ptr<desktop::Canvas> canvas_;
     std::unique_ptr<desktop::SdlRenderer> renderer_;
 };
+
+// The timed frames of a table benchmark: each iteration times `frame`; every `framesPerRestart`
+// iterations `restart` runs first, untimed.
+template <class State, class Restart, class Frame>
+void TimeFrames(State& state, int framesPerRestart, const Restart& restart, const Frame& frame) {
+    int count = 0;
+    for (auto _ : state) {
+        if (++count % framesPerRestart == 0) {
+            state.PauseTiming();
+            restart();
+            state.ResumeTiming();
+        }
+        frame();
+    }
+}
+
+// The timed drawing of a table benchmark's frames. The first frames are drawn untimed (they load the
+// pictures and render the texts, as early in a run); then each iteration, untimed, hands `beforeFrame`
+// whether this is the table's restart (every `framesPerRestart` frames) and runs the table's Update,
+// and times the table's Draw.
+template <class State, class Table, class BeforeFrame>
+void TimeDraws(State& state, Table& table, int framesPerRestart, const BeforeFrame& beforeFrame) {
+    table.Update();
+    table.Draw();
+    table.Draw();
+    int frame = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        beforeFrame(++frame % framesPerRestart == 0);
+        table.Update();
+        state.ResumeTiming();
+        table.Draw();
+    }
+}
 
 }  // namespace support

@@ -1,7 +1,8 @@
 #pragma once
-// Fixture of the end-to-end table runs: the application in this process against the development
-// server over TCP, with quick computer players, the web answers, registration, the main menu's game
-// tiles and the lobby's first table, and the player's own taps.
+// Fixture of the end-to-end table runs of every game: the application in this process against the
+// development server over TCP, with quick computer players, the web answers, registration, the main
+// menu's game tiles and the lobby's first table; the player's own touches on the screens and the
+// table's buttons (a shedding table's turns too), and the account store's money.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <type_traits>
 
 #include "app/AppDelegate.h"
 #include "devserver/DevServer.h"
@@ -31,7 +33,6 @@
 #include "util/Helpers.h"
 
 namespace e2e {
-
 
 inline constexpr const char* kName = "nguoichoi1";
 inline constexpr const char* kPassword = "matkhau1";
@@ -69,7 +70,7 @@ inline void TapOn(CNode& widget) {
     test_support::Tap(p.x, p.y);
 }
 
-class EndToEndTables : public ::testing::Test {
+class TablesEndToEnd : public ::testing::Test {
 protected:
     virtual devserver::DevServerOptions Options() const { return FastTables(folder.Path()); }
 
@@ -156,6 +157,60 @@ protected:
         EXPECT_EQ(CGlobal::Network.CurrentZone(), zone);
         TapOn(lobby.GetTable(0));
     }
+
+    // The player's turn on a shedding table's stage, with taps on the cards and the buttons: the table's own
+    // suggestion is played, else the lowest single card the rules let through, else the player passes.
+    template <class Stage>
+    static void TakeTurn(Stage& table) {
+        auto& manager = table.manager;
+        if (manager.Board().Selection().empty()) {
+            for (long code : manager.Hand()) {
+                if (manager.CanThrowNow({code})) {
+                    TapOn(table.cards[code - 9]);
+                    test_support::RunFrames(1);
+                    break;
+                }
+            }
+        }
+        TapOn(manager.Board().Selection().empty() ? table.btnBoLuot : table.btnDanhBai);
+    }
+    // From the table's snapshot to the deal: the player's own seat, then a tap on the ready button.
+    template <class Stage>
+    static void ReadyForTheDeal(Stage& table) {
+        auto& manager = table.manager;
+        using Manager = std::decay_t<decltype(manager)>;
+        ASSERT_TRUE(RunUntil([&] { return manager.IsGateOpen() && table.btnReady.GetVisible(); }))
+            << "state " << manager.GetState() << ": " << CGlobal::Gui.GetLastMessage();
+        EXPECT_EQ(table.seats[0]._GetUserName(), kName);
+        TapOn(table.btnReady);
+        ASSERT_TRUE(RunUntil([&] { return manager.GetState() != Manager::STATE_READY_PHASE; }));
+    }
+    // A shedding hand from the ready button to its result, with the player's own turns.
+    template <class Stage, class AfterTheDeal>
+    void PlayAHand(Stage& table, int playingState, int finishedState, const AfterTheDeal& afterTheDeal) {
+        auto& manager = table.manager;
+        ReadyForTheDeal(table);
+        afterTheDeal();
+        ASSERT_TRUE(RunUntil([&] { return manager.GetState() == playingState; }))
+            << "state " << manager.GetState();
+        const size_t dealt = manager.Hand().size();
+        ASSERT_GT(dealt, 0u);
+        bool tookATurn = false;
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (manager.GetState() == playingState) {
+            ASSERT_LT(std::chrono::steady_clock::now(), limit) << "the hand does not end";
+            if (table.btnDanhBai.GetVisible() &&
+                manager.GetCurrentSeatNumber() == manager.GetLocalSeatNumber()) {
+                TakeTurn(table);
+                tookATurn = true;
+            }
+            test_support::RunFrames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        EXPECT_EQ(manager.GetState(), finishedState);
+        EXPECT_TRUE(tookATurn);
+        EXPECT_LT(manager.Hand().size(), dealt) << "the player's own plays reached the table";
+    }
     template <class Stage>
     void LeaveToTheMainMenu(Stage& table) {
         TapOn(table.btnBack);
@@ -164,7 +219,6 @@ protected:
         TapOn(CGlobal::Gui.btnBack);
         WaitForTheMainMenu();
     }
-
 
     support::IsolatedStorage storage;
     support::TestPictures pictures;
