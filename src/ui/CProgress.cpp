@@ -52,11 +52,15 @@ void CProgress::SetTimerPercent(float p) {
     }
 }
 
+float CProgress::GetTimerPercent() const {
+    const engine::ProgressTimer* ring = RingOf(GetEngineNode());
+    return ring != nullptr ? ring->GetPercentage() : 0.0f;
+}
+
 void CProgress::LoadHorizontal(const char* base, bool withFill, int capWidth, int targetWidth, int textSize,
                                int align, int reverse, float scale) {
     const std::string name = base != nullptr ? base : "";
     const std::string border = e::Format("%s_border.png", name.c_str());
-    engine::Log("%s", border.c_str());
     reverse_ = reverse != 0;
     LoadBar(border, e::Format("%s_bar.png", name.c_str()), true, withFill, capWidth, targetWidth, textSize,
             align, scale);

@@ -23,6 +23,8 @@ public:
     // Tints the ring by the time left and fills it to p percent: green from 70, yellow from 50,
     // orange from 20, red below.
     void SetTimerPercent(float p);
+    // The ring's filled share, 0 to 100 (0 for a bar).
+    float GetTimerPercent() const;
     // A bar from "<base>_border.png" (stretched to targetWidth when it is not 0) with the fill cut from
     // "<base>_bar.png"; alignment 0 centres it on the position, 1 puts its left end there, 2 its right.
     void LoadHorizontal(const char* base, bool withFill, int capWidth, int targetWidth, int textSize,

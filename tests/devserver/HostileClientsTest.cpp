@@ -269,10 +269,17 @@ TEST(HostileClientsFiles, TheGamePortAcceptsAgainAfterRunningOutOfFiles) {
         ::close(fd);
     }
     early.clear();
-    // ...and once descriptors are free again, the port serves new connections.
-    RawSfsClient later;
-    ASSERT_TRUE(later.Connect(server.Port()));
-    const ObjectPtr reply = later.Handshake();
+    // ...and once descriptors are free again (and the server saw the others go), the port serves new
+    // connections.
+    ObjectPtr reply;
+    for (int attempt = 0; attempt < 20 && !reply; ++attempt) {
+        RawSfsClient later;
+        ASSERT_TRUE(later.Connect(server.Port()));
+        reply = later.Handshake();
+        if (!reply) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
     ASSERT_TRUE(reply) << server.Output();
     EXPECT_TRUE(reply->GetUtfString("tk"));
 }

@@ -187,7 +187,7 @@ void BaCayGame::Deal(TableRunner& table) {
     table.StartPhase(seconds);
     const int count = table.PlayerCount();
     const int dealer = dealerSeat_;
-    table.SendToEachPerson("GAME_START", [&](const TableMember& member) {
+    table.SendToEachPlayer("GAME_START", [&](const TableMember& member) {
         ObjectPtr start = TableRunner::Answer();
         start->PutInt("noPlayer", member.seat);
         start->PutInt("totalPlayer", count);

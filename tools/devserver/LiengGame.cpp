@@ -112,7 +112,7 @@ void LiengGame::Deal(TableRunner& table) {
     table.StartTurn(first, setup_.timing.turnSeconds);
     const int count = table.PlayerCount();
     const double pot = round_.Pot();
-    table.SendToEachPerson("GAME_START", [&](const TableMember& member) {
+    table.SendToEachPlayer("GAME_START", [&](const TableMember& member) {
         ObjectPtr start = TableRunner::Answer();
         start->PutInt("noPlayer", member.seat);
         start->PutInt("totalPlayer", count);

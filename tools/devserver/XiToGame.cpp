@@ -166,7 +166,7 @@ void XiToGame::Deal(TableRunner& table) {
     table.StartPhase(seconds);
     const int count = table.PlayerCount();
     const double pot = round_.Pot();
-    table.SendToEachPerson("GAME_START", [&](const TableMember& member) {
+    table.SendToEachPlayer("GAME_START", [&](const TableMember& member) {
         ObjectPtr start = TableRunner::Answer();
         start->PutInt("noPlayer", member.seat);
         start->PutInt("totalPlayer", count);

@@ -301,22 +301,37 @@ struct ScriptedGameServer::Impl {
                 });
                 return;
             }
-            if (limits.maxConnections > 0 && connections.load() >= limits.maxConnections) {
-                Sfs2X::Util::Log("game server: connection refused, " + std::to_string(connections.load()) +
-                                 " connections are open (the limit)");
-                boost::system::error_code ignored;
-                socket.close(ignored);
-                return Accept();
+            Admit(std::move(socket));
+            // The others already waiting are taken now, not one a turn of the loop: under a crowd the
+            // loop's turns are few and far between.
+            for (int more = 0; more < 256; ++more) {
+                tcp::socket next(io);
+                boost::system::error_code failed;
+                acceptor.accept(next, failed);
+                if (failed) {
+                    break;
+                }
+                Admit(std::move(next));
             }
-            boost::system::error_code ignored;
-            socket.set_option(tcp::no_delay(true), ignored);
-            auto connection = std::make_shared<Connection>(*this, std::move(socket));
-            connection->reader.SetMaxMessageSize(static_cast<std::size_t>(maxMessageSize));
-            ++connections;
-            live.push_back(connection);
-            connection->Start();
             Accept();
         });
+    }
+
+    void Admit(tcp::socket socket) {
+        if (limits.maxConnections > 0 && connections.load() >= limits.maxConnections) {
+            Sfs2X::Util::Log("game server: connection refused, " + std::to_string(connections.load()) +
+                             " connections are open (the limit)");
+            boost::system::error_code ignored;
+            socket.close(ignored);
+            return;
+        }
+        boost::system::error_code ignored;
+        socket.set_option(tcp::no_delay(true), ignored);
+        auto connection = std::make_shared<Connection>(*this, std::move(socket));
+        connection->reader.SetMaxMessageSize(static_cast<std::size_t>(maxMessageSize));
+        ++connections;
+        live.push_back(connection);
+        connection->Start();
     }
 
     // Closes the connections that sent nothing for the idle time, every second.
@@ -1048,6 +1063,7 @@ ScriptedGameServer::ScriptedGameServer(unsigned short port) : impl_(std::make_un
     impl_->acceptor.set_option(tcp::acceptor::reuse_address(true));
     impl_->acceptor.bind(endpoint);
     impl_->acceptor.listen();
+    impl_->acceptor.non_blocking(true);  // the accept handler drains the waiting connections
     port_ = impl_->acceptor.local_endpoint().port();
     impl_->Accept();
     impl_->SweepIdle();

@@ -10,6 +10,7 @@
 #include "platform/engine/CompositeActions.h"
 #include "platform/engine/IntervalActions.h"
 #include "screens/ScreenAssets.h"
+#include "util/CAssets.h"
 #include "util/Helpers.h"
 #include "util/Layout.h"
 
@@ -49,18 +50,12 @@ void CBettingSeat::CreateSeat(float scale, betting::Table table, int cards, floa
     table_ = table;
     Create(scale);
     AddPicture(*this, betBox_, asset::IMG_BET_BOX, g);
-    // The money sign at the box's right end, the amount in the room left of it.
     betIcon_.Load(asset::IMG_BET_MONEY);
     betIcon_.SetAnchorPointCenter();
-    const float iconScale = 0.8f * static_cast<float>(betBox_.GetHeight()) / static_cast<float>(
-                                                            std::max(1, betIcon_.GetHeight()));
-    betIcon_.CNode::SetScale(iconScale);
-    const int iconWidth = static_cast<int>(betIcon_.GetWidth() * iconScale);
-    betIcon_.Move(betBox_.GetWidth() - iconWidth / 2 - 8, -betBox_.GetHeight() / 2);
     betBox_.AddChild(&betIcon_);
     betText_.Create(35, 0, 0, 0, 2, 0xFFFFFF);
-    betText_.Move((betBox_.GetWidth() - iconWidth - 8) / 2, -betBox_.GetHeight() / 2 - 2);
     betBox_.AddChild(&betText_);
+    PlaceBetParts();
     cardCount_ = std::min(cards, MAX_CARDS);
     cardScale_ = cardScale;
     for (int i = 0; i < cardCount_; ++i) {
@@ -126,6 +121,22 @@ void CBettingSeat::SetStyle(int style) {
     }
 }
 
+void CBettingSeat::PlaceBetParts() {
+    // The money sign at the box's right end, the amount in the room left of it. The pictures' own
+    // sizes come from the catalogue: a picture still loading has none yet.
+    const assets::Asset* box = assets::Find(asset::IMG_BET_BOX);
+    const assets::Asset* icon = assets::Find(asset::IMG_BET_MONEY);
+    const int boxWidth = box != nullptr ? box->width : betBox_.GetWidth();
+    const int boxHeight = box != nullptr ? box->height : betBox_.GetHeight();
+    const int iconHeight = icon != nullptr ? icon->height : betIcon_.GetHeight();
+    const int iconImageWidth = icon != nullptr ? icon->width : betIcon_.GetWidth();
+    const float iconScale = 0.8f * static_cast<float>(boxHeight) / static_cast<float>(std::max(1, iconHeight));
+    betIcon_.CNode::SetScale(iconScale);
+    const int iconWidth = static_cast<int>(iconImageWidth * iconScale);
+    betIcon_.Move(boxWidth - iconWidth / 2 - 8, -boxHeight / 2);
+    betText_.Move((boxWidth - iconWidth - 8) / 2, -boxHeight / 2 - 2);
+}
+
 void CBettingSeat::SetTotalBet(double amount) {
     if (!(amount >= 0)) {
         totalBet_ = -1;
@@ -134,6 +145,7 @@ void CBettingSeat::SetTotalBet(double amount) {
     }
     totalBet_ = amount;
     betText_.SetText(betting::WholeAmount(amount));
+    PlaceBetParts();
     betBox_.SetVisible(true);
 }
 

@@ -79,6 +79,7 @@ protected:
     // Where the action text stands: over the middle of the shown cards (the first card's slot when
     // none is shown).
     virtual betting::SlotPoint ActionPoint();
+    void PlaceBetParts();
 
     betting::Table table_ = betting::Table::XiTo;
     CImage betBox_;

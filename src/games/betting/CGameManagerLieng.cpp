@@ -5,9 +5,20 @@
 #include "games/betting/rules/ConstantLieng.h"
 #include "games/betting/rules/LiengRules.h"
 
-CGameManagerLieng::CGameManagerLieng() : CPotManager(CTableTraits{ZONE_LIENG}, nullptr) {}
+namespace {
 
-CGameManagerLieng::CGameManagerLieng(CGameStageLieng* stage) : CPotManager(CTableTraits{ZONE_LIENG}, stage), stage_(stage) {}
+// The busy overlay stays from the start to the first answer.
+CTableTraits Traits() {
+    CTableTraits traits{ZONE_LIENG};
+    traits.busyUntilFirstAnswer = true;
+    return traits;
+}
+
+}  // namespace
+
+CGameManagerLieng::CGameManagerLieng() : CPotManager(Traits(), nullptr) {}
+
+CGameManagerLieng::CGameManagerLieng(CGameStageLieng* stage) : CPotManager(Traits(), stage), stage_(stage) {}
 
 bool CGameManagerLieng::DoOwnCommand(const std::string& command, const ObjectPtr& params) {
     if (command == PLAYER_TO) {

@@ -326,6 +326,12 @@ void CShedManager<Manager>::GameFinished(const ObjectPtr& params) {
     }
     state_ = Manager::STATE_FINISHED;
     this->StopTurnClock();
+    // The hand is over: no pass label, one-card call or turn ring of it stays over the results.
+    for (int i = 0; CPlayerShed* s = board_.Seat(i); ++i) {
+        s->SetBoLuot(false);
+        s->SetBao1(false);
+        s->SetTurnPercent(0);
+    }
     const auto list = params->GetSFSArray(Params::USER_AFFECT);
     const size_t count = list ? list->Size() : 0;
     for (size_t i = 0; i < count; ++i) {

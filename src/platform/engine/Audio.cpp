@@ -3,8 +3,13 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/engine/FileUtils.h"
 #include "platform/engine/Log.h"
@@ -24,9 +29,43 @@ Audio::~Audio() {
     Shutdown();
 }
 
+bool Audio::HasSoundOutput(const std::string& soundDevices, const std::string& runtimeDir) {
+    struct stat info {};
+    if (!runtimeDir.empty()) {
+        for (const char* socket : {"/pulse/native", "/pipewire-0"}) {
+            if (::stat((runtimeDir + socket).c_str(), &info) == 0) {
+                return true;
+            }
+        }
+    }
+    DIR* dir = ::opendir(soundDevices.c_str());
+    if (dir == nullptr) {
+        return false;
+    }
+    bool found = false;
+    while (const dirent* entry = ::readdir(dir)) {
+        // Playback devices are named pcmC<card>D<device>p.
+        const size_t length = std::strlen(entry->d_name);
+        if (std::strncmp(entry->d_name, "pcm", 3) == 0 && length > 3 && entry->d_name[length - 1] == 'p') {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
 bool Audio::IsAvailable() {
     if (device_ != DeviceState::kClosed) {
         return device_ == DeviceState::kOpen;
+    }
+    const char* chosen = std::getenv("SDL_AUDIODRIVER");
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if ((chosen == nullptr || *chosen == '\0') &&
+        !HasSoundOutput("/dev/snd", runtime != nullptr ? runtime : "")) {
+        Log("audio: no sound device or sound server on this machine; sound effects are silent");
+        device_ = DeviceState::kUnavailable;
+        return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log("audio: no audio device (%s); sound effects are silent", SDL_GetError());

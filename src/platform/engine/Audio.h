@@ -47,6 +47,11 @@ public:
 
     // Opens the device when it is not open yet; false when there is none.
     bool IsAvailable();
+    // Whether sound can come out anywhere: a sound server's socket in `runtimeDir` (PulseAudio or
+    // PipeWire) or a playback device in `soundDevices` (/dev/snd). Without either, the audio is not
+    // opened at all, so the sound libraries print nothing of their own; a driver the user chose
+    // (SDL_AUDIODRIVER) is always tried.
+    static bool HasSoundOutput(const std::string& soundDevices, const std::string& runtimeDir);
 
     // Stops everything, frees the loaded effects and closes the device (before SDL_Quit at exit).
     void Shutdown();

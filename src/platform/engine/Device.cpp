@@ -82,8 +82,23 @@ bool StartDetached(const std::string& program, const std::string& argument) {
 
 }  // namespace
 
+// The desktop cannot vibrate: the first request is logged, later ones only counted, and the count is
+// logged at each power of ten so a busy table does not fill the log.
 void Device::Vibrate(float seconds) {
-    Log("device: vibrate for %.2f s (no vibration on the desktop)", static_cast<double>(seconds));
+    static unsigned long requests = 0;
+    ++requests;
+    if (requests == 1) {
+        Log("device: vibrate for %.2f s (no vibration on the desktop; further requests are counted)",
+            static_cast<double>(seconds));
+        return;
+    }
+    unsigned long power = 10;
+    while (power < requests && power <= 1000000000UL) {
+        power *= 10;
+    }
+    if (power == requests) {
+        Log("device: %lu vibrate requests so far (no vibration on the desktop)", requests);
+    }
 }
 
 bool Device::IsOpenableUrl(const std::string& url) {

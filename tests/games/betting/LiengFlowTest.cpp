@@ -207,4 +207,28 @@ TEST_F(LiengFlowTest, SeatNumbersStayWithThePlayersOfTheReadyPhase) {
     }
 }
 
+TEST_F(LiengFlowTest, EveryServerSeatLandsOnItsViewSeatForEachCountAndOwnSeat) {
+    CGlobal::Client.SetStage(StageType::Lieng);
+    ASSERT_TRUE(Until([this] { return manager().IsGateOpen(); }));
+    for (int count = 2; count <= 6; ++count) {
+        for (int own = 1; own <= count; ++own) {
+            ObjectPtr start = Turn(Params(), 0);
+            start->PutInt(Params::NO_PLAYER, own);
+            start->PutInt(Params::TOTAL_PLAYER, count);
+            start->PutDouble(Params::TOTAL_CASH, 100.0 * count + own);
+            start->PutSFSArray(Params::NO_PLAYER_LIST, Seated(count, true, 1000));
+            Push(GAME_START, start);
+            ASSERT_TRUE(Until([&] { return manager().GetTotalCash() == 100.0 * count + own; }));
+            for (int number = 1; number <= count; ++number) {
+                // Seat n shows at n - own, wrapped round the players of the hand; seat 0 is the own.
+                const int view = (number - own + count) % count;
+                EXPECT_EQ(table.seats[view].GetSeatNumber(), number) << count << " players, own " << own;
+            }
+            for (int view = count; view < CGameStageLieng::SEAT_COUNT; ++view) {
+                EXPECT_FALSE(table.seats[view].IsActive()) << count << " players, own " << own;
+            }
+        }
+    }
+}
+
 }  // namespace

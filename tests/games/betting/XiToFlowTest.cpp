@@ -164,6 +164,18 @@ TEST_F(XiToFlowTest, AWholeHandFromTheChoiceToTheFinish) {
     Simple(PLAYER_NHUONG_TO, 2, 4);
     EXPECT_EQ(table.seats[1].GetActionText().GetText(), "Nhường tố");
 
+    // The next card opens the next round: the follow amount back to 0, the own turn's buttons again.
+    AddCard(3, 1, {18, 19, 20, 21, 22});
+    LetAnimationsEnd();
+    EXPECT_EQ(table.seats[0].Card(3).GetCardNumber(), 18);
+    EXPECT_TRUE(table.seats[3].Card(3).GetVisible());
+    EXPECT_EQ(manager().GetFollowCash(), 0);
+    EXPECT_TRUE(Shown() == betting::XiToButtons(betting::XiToTurn::NewRound, 0));
+    const size_t checks = Sent(PLAYER_NHUONG_TO);
+    TapOn(table.btnNhuongTo);
+    ASSERT_TRUE(WaitSent(PLAYER_NHUONG_TO, checks));
+    Simple(PLAYER_NHUONG_TO, 1, 2);
+
     // The registered leave: asked, registered, nothing sent.
     const size_t leaves = RequestCount(kLeaveRoomAction);
     TapOn(table.btnBack);

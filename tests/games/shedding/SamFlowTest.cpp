@@ -161,6 +161,12 @@ TEST_F(SamFlowTest, TheDeclarationThePlaysAndTheResultWithItsPenalties) {
     }
     EXPECT_GT(Card(50).GetY(), Card(30).GetY());
     EXPECT_FALSE(table.btnDanhBai.GetVisible() || table.btnBoLuot.GetVisible() || table.btnSam.GetVisible());
+    // Nothing of the last trick stays over the results.
+    for (auto& seat : table.seats) {
+        EXPECT_FALSE(seat.GetPassLabel().GetVisible());
+        EXPECT_EQ(seat.GetOneCardLabel().GetText(), "");
+        EXPECT_EQ(seat.GetTurnRing().GetTimerPercent(), 0.0f);
+    }
 }
 
 TEST_F(SamFlowTest, TheDeclarationTimesOutAsNoSamOnce) {

@@ -1,6 +1,9 @@
 #include "platform/engine/Audio.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
 
 #include <cstdint>
 #include <cstdlib>
@@ -94,6 +97,23 @@ TEST_F(AudioTest, EffectsPlayWhenFileAndDeviceExistAndAreSilentOtherwise) {
         audio.StopAllEffects();
         audio.UnloadEffect(c.file);
     }
+}
+
+TEST_F(AudioTest, SoundOutputIsAServerSocketOrAPlaybackDevice) {
+    support::TempFolder devices;
+    support::TempFolder runtime;
+    EXPECT_FALSE(Audio::HasSoundOutput(devices.Path(), runtime.Path())) << "nothing there";
+    EXPECT_FALSE(Audio::HasSoundOutput(devices.Path() + "/missing", "")) << "no folder at all";
+    const auto touch = [](const std::string& path) { std::FILE* f = std::fopen(path.c_str(), "w"); if (f) std::fclose(f); };
+    touch(devices.Path() + "/controlC0");
+    touch(devices.Path() + "/pcmC0D0c");  // a capture device plays nothing
+    EXPECT_FALSE(Audio::HasSoundOutput(devices.Path(), runtime.Path()));
+    touch(devices.Path() + "/pcmC0D0p");
+    EXPECT_TRUE(Audio::HasSoundOutput(devices.Path(), runtime.Path()));
+    support::TempFolder quiet;
+    ::mkdir((runtime.Path() + "/pulse").c_str(), 0700);
+    touch(runtime.Path() + "/pulse/native");
+    EXPECT_TRUE(Audio::HasSoundOutput(quiet.Path(), runtime.Path())) << "a sound server";
 }
 
 TEST_F(AudioTest, VolumeIsClampedAndPreloadedEffectsPlay) {
