@@ -4,6 +4,7 @@
 #include "games/betting/CGameStageLieng.h"
 #include "games/betting/CGameStageXiTo.h"
 #include "games/chan/CGameStageChan.h"
+#include "games/chess/CBanCoView.h"
 #include "games/chess/CGameStageCoTuong.h"
 #include "games/chess/CGameStageCoUp.h"
 #include "games/maubinh/CGameStageBinh.h"
@@ -21,6 +22,8 @@
 CFunction CGlobal::Function;
 CGameUserData CGlobal::GameUserData;
 CGameUserFriend CGlobal::GameUserFriend;
+CBanCoCoTuong CGlobal::BanCoCoTuong;
+CBanCoCoUp CGlobal::BanCoCoUp;
 CNetwork CGlobal::Network;
 CClient CGlobal::Client;
 CGameStageTLMN CGlobal::GameStageTLMN;

@@ -21,12 +21,17 @@ class CGameStageSam;
 class CGameStageLieng;
 class CGameStageTaLa;
 class CGameStageBaCay;
+class CBanCoCoTuong;
+class CBanCoCoUp;
 
 class CGlobal {
 public:
     static CFunction Function;
     static CGameUserData GameUserData;
     static CGameUserFriend GameUserFriend;
+    // The two chess boards, before the stages that show them.
+    static CBanCoCoTuong BanCoCoTuong;
+    static CBanCoCoUp BanCoCoUp;
     static CNetwork Network;
     static CClient Client;
     static CGameStageTLMN GameStageTLMN;

@@ -1,9 +1,11 @@
 #pragma once
-// The widgets every card table's stage builds the same way: the top bar (back, settings, buy, chat,
-// gift), the hidden game buttons, the title, waiting and effect texts and the notice line's box. A
-// stage declares them as its own members and hands them here once in its Init; the builders list the
-// shared ones in the stage's CTableView for the table core.
+// The widgets every table stage builds alike: the top bar (back, settings, buy, chat, gift), the hidden
+// game buttons, the title, waiting and effect texts and the notice line's box. A stage declares them as
+// its own members and hands them here once in its Init; the builders list the shared ones in the
+// stage's CTableView for the table core. And what every stage does alike each frame and when it is
+// shown.
 
+#include "net/CNetwork.h"
 #include "table/CTableCore.h"
 
 class CBox;
@@ -37,5 +39,23 @@ void BuildTitleTexts(CFrame& stage, CText& title, CText& waiting, int titleY);
 void BuildEffectText(CFrame& stage, CText& effect);
 // The notice line's box, hidden, above everything built before it, with its text.
 void BuildNotice(CFrame& stage, CBox& box, CText& notice, CTableView& view);
+
+// A visible stage's frame: the manager's tick, then the connection's event pump.
+template <class Manager>
+void UpdateStage(Manager& manager, float dt) {
+    manager.Update(dt);
+    CGlobal::Network.ProcessEvents();
+}
+// A stage shown or hidden; showing empties the table (the stage's ClearStage) and starts a fresh
+// manager on the stage's view.
+template <class Stage>
+void ShowStage(Stage& stage, bool visible) {
+    stage.CNode::SetVisible(visible);
+    if (visible) {
+        stage.ClearStage();
+        stage.manager = decltype(stage.manager)(&stage.view);
+        stage.manager.Start();
+    }
+}
 
 }  // namespace tablestage

@@ -148,6 +148,15 @@ protected:
             tile = t->zone == zone ? t.get() : tile;
         }
         ASSERT_NE(tile, nullptr) << zone;
+        // A tile beyond the window's edge comes into view as the player drags the row of games.
+        const float width = static_cast<float>(engine::Director::Instance().GetWindowSize().width);
+        for (int drag = 0; drag < 8 && tile->ConvertToWorldPos(0, 0).x > width * 0.85f; ++drag) {
+            const float y = tile->ConvertToWorldPos(0, 0).y;
+            const engine::Vec2 from = test_support::FromTopLeft(width * 0.7f, y);
+            const engine::Vec2 to = test_support::FromTopLeft(width * 0.3f, y);
+            test_support::Drag(from.x, from.y, to.x, to.y, 8);
+            test_support::RunFrames(60);
+        }
         TapOn(*tile);
         CFrameLobby& lobby = CGlobal::Gui.frameLobby;
         ASSERT_TRUE(RunUntil([&lobby] {

@@ -1,6 +1,6 @@
 #pragma once
 // Fixture of the tables' pictures: the engine with the desktop renderer drawing off-screen into a
-// 1280 by 720 canvas with the build's generated art and the card sheet, the screen manager's windows,
+// 1280 by 720 canvas with the build's generated art and the card and chess sheets, the screen manager's windows,
 // a stage placed at the window's top-left corner, and a captured frame kept for a person to look at
 // ($LUMO24_TEST_ARTIFACTS) and read back by regions.
 
@@ -55,6 +55,11 @@ public:
     Shot(const Shot&) = delete;
     Shot& operator=(const Shot&) = delete;
     bool IsLoaded() const { return surface_ != nullptr; }
+    // The colour of one pixel as 0xRRGGBB.
+    int Pixel(int x, int y) const {
+        const Uint8* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+        return (p[0] << 16) | (p[1] << 8) | p[2];
+    }
     // The share, in percent, of the pixels of the rectangle that are not the empty table's black.
     int Covered(int x0, int y0, int x1, int y1) const {
         int drawn = 0;
@@ -93,8 +98,10 @@ protected:
         renderer_ = std::make_unique<desktop::SdlRenderer>(*canvas_, fonts_);
         engine::SetTextMetrics(std::make_shared<desktop::TtfTextMetrics>(fonts_));
         engine::Director::Instance().SetRenderer(renderer_.get());
-        ASSERT_TRUE(engine::SpriteFrameCache::Instance().AddSpriteFramesWithFile(
-            asset::SHEET_CARDS, assets::SheetPicture(asset::SHEET_CARDS)));
+        for (const char* sheet : {asset::SHEET_CARDS, asset::SHEET_CHESS}) {
+            ASSERT_TRUE(
+                engine::SpriteFrameCache::Instance().AddSpriteFramesWithFile(sheet, assets::SheetPicture(sheet)));
+        }
         // The screen manager's windows, which the table hands the snapshot's quick phrases to.
         CGlobal::Gui.Init();
     }

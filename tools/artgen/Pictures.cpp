@@ -145,8 +145,44 @@ void DrawRing(Raster& out) {
              WithAlpha(Shade(kGold, -0.6f), 220), 1.5f);
 }
 
+// The chess board: nine files and ten ranks of points, the river between ranks 4 and 5 (left open for
+// the table's title) and the two palaces' diagonals. The points lie where the chess table puts its pieces: file c at 46 + 94·c from
+// the left edge, rank r at 957 − 101·r from the top (at the picture's catalogue size, 844 by 1010).
+void DrawChessBoard(Raster& out) {
+    const float sx = out.Width() / 844.0f, sy = out.Height() / 1010.0f;
+    const auto x = [sx](int c) { return (46 + 94 * c) * sx; };
+    const auto y = [sy](int r) { return (957 - 101 * r) * sy; };
+    const Rgba wood{222, 184, 135, 255};
+    const Rgba line{90, 50, 20, 255};
+    out.RoundBox(0, 0, out.Width(), out.Height(), 12 * sx, Shade(wood, 0.1f), Shade(wood, -0.15f));
+    out.RoundBox(0, 0, out.Width(), out.Height(), 12 * sx, line, line, 4 * sx);
+    const float half = 1.5f * sx;
+    for (int r = 0; r < 10; ++r) {
+        out.RoundBox(x(0) - half, y(r) - half, x(8) + half, y(r) + half, 0, line, line);
+    }
+    for (int c = 0; c < 9; ++c) {
+        const bool edge = c == 0 || c == 8;
+        out.RoundBox(x(c) - half, y(9), x(c) + half, edge ? y(0) : y(5), 0, line, line);
+        if (!edge) {
+            out.RoundBox(x(c) - half, y(4), x(c) + half, y(0), 0, line, line);
+        }
+    }
+    // The palaces' diagonals, as rows of dots.
+    for (int palace : {0, 7}) {
+        for (int i = 0; i <= 40; ++i) {
+            const float t = i / 40.0f;
+            const float ax = x(3) + (x(5) - x(3)) * t;
+            out.Disc(ax, y(palace) + (y(palace + 2) - y(palace)) * t, half * 1.2f, line, line);
+            out.Disc(ax, y(palace + 2) + (y(palace) - y(palace + 2)) * t, half * 1.2f, line, line);
+        }
+    }
+}
+
 void DrawPanel(const Asset& a, Raster& out) {
     const float w = static_cast<float>(out.Width()), h = static_cast<float>(out.Height());
+    if (a.path.find("ban_co") != std::string::npos) {
+        return DrawChessBoard(out);
+    }
     if (a.path.find("shadow") != std::string::npos) {
         // A shadow fades from dark at the widget's edge to nothing.
         const bool horizontal = w < h;

@@ -26,6 +26,18 @@ Rgba ColourForName(const std::string& path) {
             return n.colour;
         }
     }
+    // The two faces of a tab or a switch must tell apart at a glance: the chosen one bright, the
+    // others dim.
+    for (const char* off : {"inactive", "disable", "disble"}) {
+        if (path.find(off) != std::string::npos) {
+            return {70, 78, 96, 255};
+        }
+    }
+    for (const char* on : {"active", "enable"}) {
+        if (path.find(on) != std::string::npos) {
+            return {232, 176, 44, 255};
+        }
+    }
     static const Rgba quiet[] = {{52, 120, 160, 255}, {60, 140, 110, 255}, {150, 90, 60, 255},
                                  {110, 80, 150, 255}, {70, 100, 150, 255}, {150, 120, 50, 255}};
     return quiet[NameHash(path) % (sizeof quiet / sizeof quiet[0])];

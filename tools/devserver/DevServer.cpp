@@ -15,15 +15,22 @@
 #include <thread>
 
 #include "devserver/BaCayGame.h"
+#include "devserver/ChessGame.h"
 #include "devserver/LiengGame.h"
 #include "devserver/MauBinhGame.h"
 #include "devserver/SheddingGame.h"
+#include "devserver/Replies.h"
 #include "devserver/XiToGame.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
 #include "platform/sfs2x/Util/PasswordUtil.h"
 
 namespace devserver {
+
+using replies::Failure;
+using replies::Status;
+using replies::Text;
+using replies::Trim;
 
 using Sfs2X::Entities::Data::SFSArray;
 using Sfs2X::Entities::Data::SFSObject;
@@ -64,8 +71,8 @@ const Zone kZones[] = {
     {"Mavix_MauBinh", "Mậu binh", "icon_maubinh", 4, &MakeMauBinh},
     {"Mavix_TaLa", "Phỏm", "icon_tala", 4, nullptr},
     {"Mavix_Chan", "Chắn", "icon_chan", 4, nullptr},
-    {"Mavix_CoTuong", "Cờ tướng", "icon_cotuong", 2, nullptr},
-    {"Mavix_CoUp", "Cờ úp", "icon_coup", 2, nullptr},
+    {"Mavix_CoTuong", "Cờ tướng", "icon_cotuong", 2, &MakeCoTuong},
+    {"Mavix_CoUp", "Cờ úp", "icon_coup", 2, &MakeCoUp},
     {"Mavix_XocDiaNew", "Xóc đĩa", "icon_xocdia", 8, nullptr},
 };
 
@@ -98,22 +105,6 @@ const RoomType* FindRoomType(const std::string& zone, const std::string& group) 
     return nullptr;
 }
 
-ObjectPtr Status(bool ok) {
-    ObjectPtr answer = SFSObject::NewInstance();
-    answer->PutBool("status", ok);
-    return answer;
-}
-
-ObjectPtr Failure(const std::string& message) {
-    ObjectPtr answer = Status(false);
-    answer->PutUtfString("message", message);
-    return answer;
-}
-
-std::string Text(const ObjectPtr& params, const std::string& key) {
-    const auto value = params->GetUtfString(key);
-    return value ? *value : std::string();
-}
 
 int Int(const ObjectPtr& params, const std::string& key, int fallback) {
     const auto value = params->GetInt(key);
@@ -123,12 +114,6 @@ int Int(const ObjectPtr& params, const std::string& key, int fallback) {
 bool Flag(const ObjectPtr& params, const std::string& key) {
     const auto value = params->GetBool(key);
     return value && *value;
-}
-
-std::string Trim(const std::string& text) {
-    const auto first = text.find_first_not_of(" \t\r\n");
-    const auto last = text.find_last_not_of(" \t\r\n");
-    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
 std::string Lower(std::string text) {
@@ -190,6 +175,12 @@ DevServer::DevServer(const DevServerOptions& options)
     : options_(options),
       storePath_(options.dataFolder + "/accounts.db"),
       store_(storePath_),
+      social_(storePath_, options.dataFolder, options.giftCodes, options.social,
+              [this](std::int32_t userId, const std::string& command, ObjectPtr params) {
+                  server_.SendExtension(userId, command, params);
+              }),
+      exchange_(storePath_),
+      friends_(storePath_),
       nextSeed_(options.seed != 0 ? options.seed : std::random_device()()),
       server_(options.gamePort),
       workers_(std::make_unique<WorkerPool>(options.hashThreads != 0
@@ -223,6 +214,11 @@ DevServer::DevServer(const DevServerOptions& options)
 
 DevServer::~DevServer() = default;
 
+void DevServer::AddWebAnswers(httplib::Server& web) {
+    exchange_.Register(web);
+    friends_.Register(web);
+}
+
 double DevServer::Now() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
 }
@@ -235,7 +231,6 @@ void DevServer::RegisterHandlers() {
     } handlers[] = {
         {"GET_USER_INFO", &DevServer::GetUserInfo, false},
         {"GET_GAME_TYPES", &DevServer::GetGameTypes, true},
-        {"GET_EMAIL_LIST", &DevServer::GetEmailList, true},
         {"CHANGE_PASS", &DevServer::ChangePass, true},
         {"CREATE_TRADE_PASS", &DevServer::CreateTradePass, true},
         {"CHANGE_TRADE_PASS", &DevServer::ChangeTradePass, true},
@@ -257,6 +252,9 @@ void DevServer::RegisterHandlers() {
         {"PLAYER_READY", &DevServer::TableCommand, true},
         {"", &DevServer::Other, true},
     };
+    for (const std::string& command : SocialAnswers::Commands()) {
+        server_.OnExtension(command, [this](const Call& call) { Dispatch(call, &DevServer::Social, true); });
+    }
     for (const auto& entry : handlers) {
         const Handler handler = entry.handler;
         const bool needsVerified = entry.needsVerified;
@@ -281,6 +279,9 @@ void DevServer::Dispatch(const Call& call, Handler handler, bool needsVerified) 
 // The tables' clocks, then the lobby's counts of the tables that changed (one update a table,
 // however many joined it), then created tables nobody sits at.
 void DevServer::Tick() {
+    for (std::int64_t account : exchange_.TakeChanged()) {
+        CashChanged(account);  // an order on the web port
+    }
     const double now = Now();
     // The lobby's counts go out at most once a second, each table's in one update.
     const bool counts = now - countsSent_ >= options_.countsSeconds;
@@ -491,8 +492,11 @@ LoginAnswer DevServer::Accept(const Account& account, bool verified, const std::
         data->PutUtfString("userID", std::to_string(account.id));
         data->PutUtfString("userAvatar", account.avatar);
         data->PutInt("loginDailyCount", 1);
-        data->PutUtfString("zone_name", "");
-        data->PutInt("room_id", -1);
+        // A hand the account left unfinished (its client died, or it logs in from elsewhere): the
+        // client goes back to that table.
+        const std::int32_t kept = KeptTable(account.id, answer.userId);
+        data->PutUtfString("zone_name", kept >= 0 ? rooms_[kept].zone : std::string());
+        data->PutInt("room_id", kept);
         data->PutUtfString("taixiuAdminId", "");
     }
     answer.data = SFSObject::NewInstance();
@@ -510,6 +514,7 @@ LoginAnswer DevServer::Accept(const Account& account, bool verified, const std::
 // The account's older sessions end: one account plays from one place at a time.
 void DevServer::Verified(std::int32_t userId, Session& session) {
     session.verified = true;
+    social_.LoggedIn(session.accountId);
     std::vector<std::int32_t> older;
     for (const auto& entry : sessions_) {
         if (entry.first != userId && entry.second.accountId == session.accountId) {
@@ -549,6 +554,7 @@ void DevServer::Exit(std::int32_t roomId, std::int32_t userId) {
         }
     }
     if (roomId == -1) {
+        social_.Gone(userId);
         loginOf_.erase(session->second.connection);
         sessions_.erase(session);
     }
@@ -607,13 +613,14 @@ void DevServer::GetGameTypes(const Call& call, Session&) {
     call.Reply(answer);
 }
 
-void DevServer::GetEmailList(const Call& call, Session&) {
-    if (Text(call.params, "emailAction") == "countunread") {
-        ObjectPtr answer = Status(true);
-        answer->PutInt("countEmailUnread", 0);
-        return call.Reply("GET_COUNT_EMAIL_UNREAD", answer);
+void DevServer::Social(const Call& call, Session& session) {
+    const auto account = store_.FindById(session.accountId);
+    if (!account) {
+        return call.Reply(Failure(StoreMessage(StoreResult::kNoAccount)));
     }
-    call.Reply(Status(true));  // an empty mailbox
+    if (social_.Answer(call, {call.request.userId, account->id, account->displayName})) {
+        CashChanged(account->id);
+    }
 }
 
 // The three digests of a password form: the proof (old or login password), the new secret and its
@@ -831,8 +838,19 @@ void DevServer::JoinRoom(const Call& call, Session& session) {
     if (p->ContainsKey("taiXiuRoomName")) {
         return call.Reply(Failure("Game chưa mở"));
     }
+    const std::int32_t kept = KeptTable(session.accountId, call.request.userId);
     if (Flag(p, "isreconnect")) {
-        return call.Reply(Failure("Ván chơi đã kết thúc"));
+        // Back to the seat of an unfinished hand, with the login token of the entry zone.
+        const std::int32_t roomId = Int(p, "roomid", -1);
+        if (kept < 0 || roomId != kept || rooms_[kept].zone != session.zone ||
+            !store_.CheckToken(session.accountId, Text(p, "usertoken"))) {
+            return call.Reply(Failure("Ván chơi đã kết thúc"));
+        }
+        SeatAt(call.request.userId, session, kept);
+        return call.Reply(Status(true));
+    }
+    if (kept >= 0 && (Flag(p, "isplayrandom") || Int(p, "roomid", -1) != kept)) {
+        return call.Reply(Failure("Bạn đang có một ván chơi chưa kết thúc ở bàn " + std::to_string(kept)));
     }
     const auto account = store_.FindById(session.accountId);
     if (!account) {
@@ -1036,6 +1054,17 @@ std::int32_t DevServer::AddTable(const std::string& zoneId, const std::string& g
     return roomId;
 }
 
+std::int32_t DevServer::KeptTable(std::int64_t accountId, std::int32_t userId) const {
+    for (const auto& entry : rooms_) {
+        const TableRunner* table = entry.second.table.get();
+        const TableMember* member = table && table->Playing() ? table->MemberOfAccount(accountId) : nullptr;
+        if (member && member->playing && member->person.userId != userId) {
+            return entry.first;
+        }
+    }
+    return -1;
+}
+
 // A computer player's account no table holds now; a new one when every known one is in use.
 std::optional<TablePerson> DevServer::BorrowComputer() {
     std::optional<Account> account;
@@ -1077,6 +1106,11 @@ void DevServer::SeatAt(std::int32_t userId, Session& session, std::int32_t roomI
     const auto account = store_.FindById(session.accountId);
     server_.JoinRoom(userId, roomId);
     session.roomId = roomId;
+    for (auto& other : sessions_) {
+        if (other.first != userId && other.second.accountId == session.accountId && other.second.roomId == roomId) {
+            other.second.roomId = -1;  // its seat goes over to this session below
+        }
+    }
     TablePerson person;
     person.userId = userId;
     person.accountId = session.accountId;
@@ -1084,7 +1118,12 @@ void DevServer::SeatAt(std::int32_t userId, Session& session, std::int32_t roomI
     person.displayName = account ? account->displayName : std::string();
     person.avatar = account ? account->avatar : std::string();
     person.cash = account ? account->cash : 0;
-    rooms_[roomId].table->Join(person, Now());
+    // One account, one seat: a seat the account holds here (kept since its session ended, or held by
+    // its older session) becomes this session's.
+    TableRunner& table = *rooms_[roomId].table;
+    if (!table.Return(person, Now())) {
+        table.Join(person, Now());
+    }
 }
 
 void DevServer::RefreshRoom(std::int32_t roomId) {
@@ -1178,6 +1217,11 @@ void DevServer::CashChanged(std::int64_t accountId, bool updateTable) {
         server_.SetUserVariables(entry.first, {sfstest::DoubleVar("UserCash", account->cash)});
         if (TableRunner* table = updateTable ? TableOf(entry.second) : nullptr) {
             table->CashChanged(entry.first, account->cash);
+        } else if (updateTable) {
+            // The main menu and the lobby show the new amount on this notice.
+            ObjectPtr notice = Status(true);
+            notice->PutDouble("userCash", account->cash);
+            server_.SendExtension(entry.first, "GET_USER_CASH", notice);
         }
     }
 }

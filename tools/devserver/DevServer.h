@@ -37,9 +37,16 @@
 #include <vector>
 
 #include "devserver/AccountStore.h"
+#include "devserver/FriendAnswers.h"
+#include "devserver/RewardExchange.h"
+#include "devserver/SocialAnswers.h"
 #include "devserver/TableRunner.h"
 #include "devserver/WorkerPool.h"
 #include "gameserver/ScriptedGameServer.h"
+
+namespace httplib {
+class Server;
+}
 
 namespace devserver {
 
@@ -52,6 +59,8 @@ struct DevServerOptions {
     std::chrono::milliseconds tick{200};  // how often the tables look at their clocks
     double countsSeconds = 1;             // how often the lobby's counts of players go out
     std::uint32_t seed = 0;               // 0: from the clock
+    std::vector<GiftCodeSpec> giftCodes;  // beside the seeded ones
+    SocialLimits social;
     // Failed logins allowed within the window, per connection and per account; more are refused.
     int failuresPerConnection = 5;
     int failuresPerAccount = 10;
@@ -105,6 +114,10 @@ public:
     unsigned short GamePort() const { return server_.Port(); }
     // The account store's file (for tests that look at it after the server).
     std::string StorePath() const { return storePath_; }
+    // The web answers kept in the store (the reward exchange, the friend calls), for the web answers
+    // to serve on `webPort`.
+    void AddWebAnswers(httplib::Server& web);
+    void UseWebPort(unsigned short webPort) { social_.SetWebPort(webPort); }
 
 private:
     struct Session {
@@ -141,7 +154,7 @@ private:
     // Main menu and profile
     void GetUserInfo(const Call& call, Session& session);
     void GetGameTypes(const Call& call, Session& session);
-    void GetEmailList(const Call& call, Session& session);
+    void Social(const Call& call, Session& session);
     using SecretChange = StoreResult (AccountStore::*)(std::int64_t, const std::string&, const std::string&);
     void SecretForm(const Call& call, Session& session, SecretChange change, const char* mismatch);
     void ChangePass(const Call& call, Session& session);
@@ -168,6 +181,9 @@ private:
     // Tables
     void TableCommand(const Call& call, Session& session);
     TableRunner* TableOf(const Session& session);
+    // The table of a running hand where the account plays under another session than `userId`, or
+    // where its seat is kept since its session ended; -1 for none.
+    std::int32_t KeptTable(std::int64_t accountId, std::int32_t userId) const;
     std::optional<TablePerson> BorrowComputer();
     std::int32_t AddTable(const std::string& zone, const std::string& group, double stake, int seats,
                           const std::string& password);
@@ -183,6 +199,9 @@ private:
     DevServerOptions options_;
     std::string storePath_;
     AccountStore store_;
+    SocialAnswers social_;
+    RewardExchange exchange_;
+    FriendAnswers friends_;
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     std::map<std::int32_t, Session> sessions_;  // by game-server user id
     std::map<int, std::int32_t> loginOf_;       // the user id of a connection's login

@@ -260,6 +260,27 @@ void TableRunner::Leave(std::int32_t userId, double now) {
     }
 }
 
+const TableMember* TableRunner::MemberOfAccount(std::int64_t accountId) const {
+    const auto member = std::find_if(members_.begin(), members_.end(), [&](const TableMember& m) {
+        return m.person.userId != 0 && m.person.accountId == accountId;
+    });
+    return member == members_.end() ? nullptr : &*member;
+}
+
+bool TableRunner::Return(const TablePerson& person, double now) {
+    now_ = now;
+    const TableMember* found = MemberOfAccount(person.accountId);
+    if (!found || person.userId == 0) {
+        return false;
+    }
+    TableMember& member = members_[static_cast<std::size_t>(found - members_.data())];
+    const double cash = member.person.cash;  // the table's count, settled hands included
+    member.person = person;
+    member.person.cash = cash;
+    member.present = true;
+    return true;
+}
+
 void TableRunner::CashChanged(std::int32_t userId, double cash) {
     if (TableMember* member = MemberOfUser(userId)) {
         member->person.cash = cash;
@@ -528,13 +549,16 @@ void TableRunner::StartReadyPhase() {
     auto list = SFSArray::NewInstance();
     for (const TableMember& member : members_) {
         if (member.seat != 0) {
-            list->AddSFSObject(MemberObject(member));
+            ObjectPtr object = MemberObject(member);
+            game_->MemberState(member, *object);
+            list->AddSFSObject(object);
         }
     }
     SendToEachPerson("GAME_WAITING", [&](const TableMember& member) {
         ObjectPtr waiting = Answer();
         waiting->PutInt("noPlayer", member.seat);
         waiting->PutSFSArray("noPlayerList", list);
+        game_->Waiting(member, *waiting);
         return waiting;
     });
     // The computer players are ready at once; the clients are told as of a person's tap.

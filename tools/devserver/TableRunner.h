@@ -39,7 +39,8 @@
 //
 // What the runner sends (the game writes none of it):
 //   - the ready phase: "GAME_WAITING" to each person {noPlayer, noPlayerList: the seated members, each
-//     {noPlayer, userID, userName, displayName, userCash, userAvatar, sex, vipID, star}}, then
+//     {noPlayer, userID, userName, displayName, userCash, userAvatar, sex, vipID, star} and the game's
+//     MemberState} with the game's Waiting keys for that person, then
 //     "PLAYER_READY" {userName, isReady true} to the room for each computer player; a person's tap
 //     "PLAYER_READY" {isReady} goes to the room as {userName, isReady}; everyone ready deals at once,
 //     else the ready clock deals those present;
@@ -159,8 +160,10 @@ public:
     virtual void ComputerTurn(TableRunner& table, TableMember& member) = 0;
     // A player of the running hand left; the runner keeps the member, the game may act on it.
     virtual void Left(TableRunner&, TableMember&) {}
-    // The game's keys of a member in the snapshot's "playerInGame".
+    // The game's keys of a member in the snapshot's "playerInGame" and the ready phase's list.
     virtual void MemberState(const TableMember&, Sfs2X::Entities::Data::ISFSObject&) const {}
+    // The game's keys of the ready phase's "GAME_WAITING" for this viewer (after the runner's).
+    virtual void Waiting(const TableMember&, Sfs2X::Entities::Data::ISFSObject&) const {}
     // The game's keys of the snapshot for this viewer.
     virtual void Snapshot(const TableRunner& table, const TableMember& viewer,
                           Sfs2X::Entities::Data::ISFSObject& state) const = 0;
@@ -209,6 +212,12 @@ public:
 
     void Join(const TablePerson& person, double now);
     void Leave(std::int32_t userId, double now);
+    // The account's member here: seated, or kept for them after their session ended during a hand.
+    const TableMember* MemberOfAccount(std::int64_t accountId) const;
+    // The account's member goes over to its new session (`person`): seat, cards, state and cash stay,
+    // and a seat played for since the old session ended is the person's again. False when the account
+    // has no member here.
+    bool Return(const TablePerson& person, double now);
     void CashChanged(std::int32_t userId, double cash);
     void SendSnapshot(std::int32_t userId);
     void Ready(std::int32_t userId, bool ready, double now);

@@ -14,18 +14,21 @@ constexpr const char* kJson = "application/json";
 constexpr const char* kText = "text/plain; charset=utf-8";
 
 // Every feature switch the client reads, set for a development machine: the store review is marked
-// finished (so the profile, mail and shop buttons show) and the paid features stay off.
+// finished (so the profile, mail and shop buttons show), the shop's card and SMS tabs show their
+// rates, the reward exchange's button shows (its addresses come from the game server), and the other
+// paid features stay off.
 constexpr const char* kConfig = R"({
   "hotline": "",
   "maxroom": "48",
   "app_review_finished": "1",
   "quick_sms_active": "0",
-  "active_naptien_sms": "0",
-  "active_naptien_card": "0",
+  "active_naptien_sms": "1",
+  "active_naptien_card": "1",
   "active_naptien_inapp": "0",
   "online_gift_enable": "0",
   "mini_enable": "0",
   "popup_chat_enable": "0",
+  "web_doi_thuong": "/doithuong",
   "forgot_password_guide": "Máy chủ thử không gửi tin nhắn lấy lại mật khẩu.",
   "register_limit_account": "100"
 })";
@@ -42,8 +45,12 @@ std::string WebAnswers::ConfigPath() {
     return "config/info_android_LUMO24_v1.0.json";
 }
 
-WebAnswers::WebAnswers(unsigned short port) : server_(std::make_unique<httplib::Server>()) {
+WebAnswers::WebAnswers(unsigned short port, const std::function<void(httplib::Server&)>& routes)
+    : server_(std::make_unique<httplib::Server>()) {
     httplib::Server& web = *server_;
+    if (routes) {
+        routes(web);
+    }
     web.Get("/static/" + ConfigPath(),
             [](const httplib::Request&, httplib::Response& r) { r.set_content(kConfig, kJson); });
     web.Get("/static/notification",

@@ -1,17 +1,13 @@
 #pragma once
 // The Co Tuong table stage (stage 5): one single object, CGlobal::GameStageCoTuong, a frame shown and
-// hidden by the stage switch. Its table view and game manager are built with the table itself; until
-// then the stage is an empty frame that pumps the server's events while it is visible.
+// hidden by the stage switch, on the board CGlobal::BanCoCoTuong.
 
-#include "app/CGlobal.h"
-#include "ui/CFrame.h"
+#include "games/chess/CChessStage.h"
+#include "games/chess/CGameManagerCoTuong.h"
 
-class CGameStageCoTuong : public CGlobal, public CFrame {
+class CGameStageCoTuong : public CChessStage<CGameManagerCoTuong> {
 public:
-    // Creates the stage's engine node, hidden; called once by the root layer at start-up.
+    static constexpr const char* TITLE = "CỜ TƯỚNG";
+    // Creates the stage's engine node and every widget, hidden; called once by the root layer.
     void Init();
-    // The per-frame step of the visible stage.
-    void OnUpdate(float dt);
-    // Shows or hides the stage.
-    void SetVisible(bool visible);
 };

@@ -1,17 +1,13 @@
 #pragma once
-// The Co Up table stage (stage 6): one single object, CGlobal::GameStageCoUp, a frame shown and
-// hidden by the stage switch. Its table view and game manager are built with the table itself; until
-// then the stage is an empty frame that pumps the server's events while it is visible.
+// The Co Up table stage (stage 6): one single object, CGlobal::GameStageCoUp, a frame shown and hidden
+// by the stage switch, on the board CGlobal::BanCoCoUp with its face-down pieces.
 
-#include "app/CGlobal.h"
-#include "ui/CFrame.h"
+#include "games/chess/CChessStage.h"
+#include "games/chess/CGameManagerCoTuong.h"
 
-class CGameStageCoUp : public CGlobal, public CFrame {
+class CGameStageCoUp : public CChessStage<CGameManagerCoUp> {
 public:
-    // Creates the stage's engine node, hidden; called once by the root layer at start-up.
+    static constexpr const char* TITLE = "CỜ ÚP";
+    // Creates the stage's engine node and every widget, hidden; called once by the root layer.
     void Init();
-    // The per-frame step of the visible stage.
-    void OnUpdate(float dt);
-    // Shows or hides the stage.
-    void SetVisible(bool visible);
 };

@@ -116,8 +116,7 @@ void CGameStageBinh::InitLang() {
 }
 
 void CGameStageBinh::OnUpdate(float dt) {
-    manager.Update(dt);
-    Network.ProcessEvents();
+    tablestage::UpdateStage(manager, dt);
 }
 
 void CGameStageBinh::SetVisible(bool visible) {

@@ -59,19 +59,9 @@ public:
     static constexpr int CARD_COUNT = 52;
 
     // The manager's tick, then the connection's event pump.
-    void OnUpdate(float dt) {
-        manager.Update(dt);
-        Network.ProcessEvents();
-    }
+    void OnUpdate(float dt) { tablestage::UpdateStage(manager, dt); }
     // Showing empties the table and starts a fresh manager.
-    void SetVisible(bool visible) {
-        CNode::SetVisible(visible);
-        if (visible) {
-            shedstage::ResetView(view);
-            manager = Manager(&view);
-            manager.Start();
-        }
-    }
+    void SetVisible(bool visible) { tablestage::ShowStage(*this, visible); }
     // Every seat emptied, the waiting text empty, the game buttons hidden.
     void ClearStage() { shedstage::ResetView(view); }
     void OnClickButton(CButton* button) override { manager.OnClickButton(button); }
