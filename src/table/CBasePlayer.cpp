@@ -32,14 +32,7 @@ int Px(float v) {
 }
 
 bool IsPictureName(const std::string& value) {
-    for (char ch : value) {
-        const bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
-                        ch == '_' || ch == '-';
-        if (!ok) {
-            return false;
-        }
-    }
-    return true;
+    return value.empty() || table::IsPlainName(value);
 }
 
 engine::RefPtr<engine::FiniteTimeAction> FadeInHoldOut(float in, float hold, float out) {

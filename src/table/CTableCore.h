@@ -80,6 +80,7 @@ struct CTableTraits {
     bool keepsSeatless = false;         // players without a free seat go to a list of their own
     bool usesQueue = true;              // false: every answer is applied at once, gate or not
     bool busyUntilFirstAnswer = false;  // the busy overlay stays from start to the first answer
+    float gateDelay = 0;                // seconds after a snapshot before queued commands run
 };
 
 class CTableCore : public CGlobal {

@@ -25,8 +25,9 @@
 //     FillFromList, GetPlayerIndex(number), NewcomerNumber), the ready phase (BeginReadyPhase,
 //     ShowReadyButton, Ready_OnClick), the waiting state (BeginWaitingForPlayers), money and
 //     experience at a seat (ChangeSeatCash, PlayerEarnExp, ShowTextEffect), the turn clock
-//     (StartTurnClock, StopTurnClock, SendOwnRequest), timers (Schedule, Repeat, Unschedule) and the
-//     players without a seat.
+//     (StartTurnClock, StopTurnClock, SendOwnRequest), timers (Schedule, Repeat, Unschedule), the
+//     players without a seat, and a question whose answer runs only in this visit (AskInVisit: Chan's
+//     pot contribution and leave).
 //
 // How a table uses it (Tien Len shown; every table does the same):
 //
@@ -65,6 +66,9 @@
 //                                           a table notice and sends a failed entry to the main menu;
 //                                           Xoc Dia passes it on to its handlers
 //   void OnSnapshotFailed();                before the return to the lobby [nothing]
+//   bool DoTableAtOnce(cmd, params);        a table's command that bypasses the queue and the gate;
+//                                           true when handled [false]: Chan's "PLAYER_LEAVE" and
+//                                           "FORCE_LEAVE"
 //   int  SeatNewcomer(const UserPtr& u);    seats a player who entered [by seatPolicy, or the list
 //                                           without a seat]: Chan's rotation, Xoc Dia's random seat
 //   void SeatLeaver(const UserPtr& u);      a player who left [seat emptied by seatPolicy unless
@@ -87,7 +91,8 @@
 // showsFailedMessage, hidesBusyAfterCommand (Sam), seatPolicy (ByServerNumber default; ByUserName Mau
 // Binh; BySide Co Tuong and Co Up, spectators stay off the seats; ByRotation Chan, with its rotation
 // order, seats closed up by copying), keepsSeatless (Xoc Dia), usesQueue false (Xoc Dia: every answer
-// at once) and busyUntilFirstAnswer (Ba Cay, Co Tuong, Co Up).
+// at once), busyUntilFirstAnswer (Ba Cay, Co Tuong, Co Up) and gateDelay (Chan: queued commands run
+// only 2 seconds after each snapshot).
 //
 // The rules every table gets: timers and delayed sends go through Schedule/Repeat (never the engine's
 // scheduler with the manager as target), so no callback of an old visit runs (Chan's delayed steps,
@@ -217,12 +222,18 @@ public:
         }
     }
 
-    // The table snapshot: closes the gate while it runs and opens it at its end.
+    // The table snapshot: closes the gate while it runs and opens it at its end, or gateDelay seconds
+    // later (a later snapshot starts that time again).
     void LoadCurrentGame(const ObjectPtr& params) {
         CloseGate();
         self().LoadTableSnapshot(params);
         ApplySharedSnapshot(params);
-        OpenGate();
+        if (GetTraits().gateDelay > 0) {
+            StopSnapshotWait();
+            Schedule(GetTraits().gateDelay, [this] { OpenGate(); }, "table.gate");
+        } else {
+            OpenGate();
+        }
     }
 
     // ---- leaving
@@ -233,20 +244,22 @@ public:
             LeaveToLobby(true);
             return;
         }
+        AskInVisit(IsLeaveRegistered() ? TEXT_ASK_CANCEL : TEXT_ASK_REGISTER, &Manager::RegLeaveOk_OnClick,
+                   &Manager::RegLeaveCancel_OnClick);
+    }
+    // The confirm box with `text`; its answer runs the manager's `ok` or `cancel` only while this visit
+    // lasts (a null one does nothing).
+    void AskInVisit(const std::string& text, void (Manager::*ok)(), void (Manager::*cancel)()) {
         std::weak_ptr<char> session = Session();
         Manager* manager = &self();
-        table::AskConfirm(
-            IsLeaveRegistered() ? TEXT_ASK_CANCEL : TEXT_ASK_REGISTER,
-            [session, manager] {
-                if (!session.expired()) {
-                    manager->RegLeaveOk_OnClick();
+        const auto answer = [session, manager](void (Manager::*step)()) {
+            return [session, manager, step] {
+                if (step != nullptr && !session.expired()) {
+                    (manager->*step)();
                 }
-            },
-            [session, manager] {
-                if (!session.expired()) {
-                    manager->RegLeaveCancel_OnClick();
-                }
-            });
+            };
+        };
+        table::AskConfirm(text, answer(ok), answer(cancel));
     }
     // The table is waiting for players again: a registered leave happens now, once the hand the
     // local player takes part in is over (during one nothing happens and nothing is asked).
@@ -319,6 +332,7 @@ public:
     void OnSeatListed(const CListedSeat& /*seat*/) {}
     void OnForceLeave() {}
     void OnSnapshotFailed() {}
+    bool DoTableAtOnce(const std::string& /*command*/, const ObjectPtr& /*params*/) { return false; }
     bool IsWaitingForPlayers() const { return false; }
     void OnTurnTimeUp() {}
     bool IsHandOver() const { return false; }
@@ -693,7 +707,7 @@ private:
         }
         if (command == GAME_STATE) {
             LoadCurrentGame(params);
-        } else if (!DoAtOnceCommand(command, params)) {
+        } else if (!self().DoTableAtOnce(command, params) && !DoAtOnceCommand(command, params)) {
             if (GetTraits().usesQueue) {
                 Enqueue(command, params);
             } else {

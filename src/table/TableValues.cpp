@@ -81,4 +81,18 @@ std::string StakeText(double amount) {
     return e::Format("%.0f", whole == 0 ? 0.0 : whole);
 }
 
+bool IsPlainName(const std::string& name) {
+    if (name.empty()) {
+        return false;
+    }
+    for (char ch : name) {
+        const bool ok = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
+                        ch == '_' || ch == '-';
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace table

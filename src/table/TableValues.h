@@ -32,4 +32,8 @@ float ReadSeconds(const boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>& pa
 // never "1e+06" nor a 32-bit cast), "0" for what is no finite number.
 std::string StakeText(double amount);
 
+// True for a non-empty name of letters, digits, '_' and '-' only: the only names from the server that
+// may become part of a resource path (an avatar picture, a voice clip).
+bool IsPlainName(const std::string& name);
+
 }  // namespace table

@@ -211,8 +211,11 @@ void CFunction::Init() {
 // ---- sound and vibration
 
 void CFunction::PlaySound(const std::string& file, bool loop) {
+    soundLog_.push_back(file);
+    if (soundLog_.size() > SOUND_LOG_SIZE) {
+        soundLog_.pop_front();
+    }
     if (soundOn) {
-        lastSound_ = file;
         engine::Audio::Instance().PlayEffect(file, loop, 1.0f, 0.0f, 1.0f);
     }
 }

@@ -24,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -75,8 +76,11 @@ public:
 
     // ---- sound and vibration (each does nothing while switched off)
     void PlaySound(const std::string& file, bool loop = false);
-    // The file of the last sound played (empty before the first), for the tables' checks.
-    const std::string& GetLastSound() const { return lastSound_; }
+    // The last SOUND_LOG_SIZE sounds asked for (played or not, with the sound switched off too), the
+    // newest last: what a table said, for its tests.
+    static constexpr size_t SOUND_LOG_SIZE = 64;
+    const std::deque<std::string>& GetSoundLog() const { return soundLog_; }
+    void ClearSoundLog() { soundLog_.clear(); }
     void PauseSound();
     void StopSound();
     void Vibrate();
@@ -134,7 +138,7 @@ public:
     static bool IsSafeFileName(const std::string& name);
 
 private:
-    std::string lastSound_;
+    std::deque<std::string> soundLog_;
     struct Route {
         TextRoute onSuccess;
         FailureRoute onFailure;

@@ -16,6 +16,7 @@
 
 #include "devserver/BaCayGame.h"
 #include "devserver/ChessGame.h"
+#include "devserver/ChanGame.h"
 #include "devserver/LiengGame.h"
 #include "devserver/MauBinhGame.h"
 #include "devserver/SheddingGame.h"
@@ -70,7 +71,7 @@ const Zone kZones[] = {
     {"Mavix_BaCay", "Ba cây", "icon_bacay", 6, &MakeBaCay},
     {"Mavix_MauBinh", "Mậu binh", "icon_maubinh", 4, &MakeMauBinh},
     {"Mavix_TaLa", "Phỏm", "icon_tala", 4, nullptr},
-    {"Mavix_Chan", "Chắn", "icon_chan", 4, nullptr},
+    {"Mavix_Chan", "Chắn", "icon_chan", 4, &MakeChan},
     {"Mavix_CoTuong", "Cờ tướng", "icon_cotuong", 2, &MakeCoTuong},
     {"Mavix_CoUp", "Cờ úp", "icon_coup", 2, &MakeCoUp},
     {"Mavix_XocDiaNew", "Xóc đĩa", "icon_xocdia", 8, nullptr},
@@ -1175,8 +1176,13 @@ void DevServer::TableCommand(const Call& call, Session& session) {
     if (!table || call.roomId != session.roomId) {
         return call.Reply(Failure("Bạn không ngồi ở bàn này"));
     }
+    const std::int32_t roomId = session.roomId;
     if (!table->Command(call.request.userId, call.command, call.params, Now())) {
         Unknown(call, session);
+    }
+    // A leave the game answered itself: the person goes out of the room (and so from the table).
+    for (std::int32_t userId : table->TakeDismissed()) {
+        server_.UserExit(roomId, userId);
     }
 }
 

@@ -331,6 +331,7 @@ void TableRunner::Ready(std::int32_t userId, bool ready, double now) {
     ObjectPtr notice = Answer();
     notice->PutUtfString("userName", member->person.userName);
     notice->PutBool("isReady", ready);
+    game_->ReadyState(*member, *notice);
     SendToRoom("PLAYER_READY", notice);
     const bool everyone = std::all_of(members_.begin(), members_.end(), [](const TableMember& m) {
         return m.seat == 0 || m.IsComputer() || m.ready;
@@ -561,12 +562,14 @@ void TableRunner::StartReadyPhase() {
         game_->Waiting(member, *waiting);
         return waiting;
     });
+    game_->ReadyPhaseStarted(*this);
     // The computer players are ready at once; the clients are told as of a person's tap.
     for (const TableMember& member : members_) {
         if (member.seat != 0 && member.IsComputer()) {
             ObjectPtr ready = Answer();
             ready->PutUtfString("userName", member.person.userName);
             ready->PutBool("isReady", true);
+            game_->ReadyState(member, *ready);
             SendToRoom("PLAYER_READY", ready);
         }
     }

@@ -38,6 +38,9 @@
 // person's.
 //
 // What the runner sends (the game writes none of it):
+//   - (a game adds its keys to a "PLAYER_READY" notice with ReadyState, and may send its own list of the
+//     seats when the ready phase begins, ReadyPhaseStarted; a leave the game answers itself takes the
+//     person out of the room through Dismiss)
 //   - the ready phase: "GAME_WAITING" to each person {noPlayer, noPlayerList: the seated members, each
 //     {noPlayer, userID, userName, displayName, userCash, userAvatar, sex, vipID, star} and the game's
 //     MemberState} with the game's Waiting keys for that person, then
@@ -164,6 +167,10 @@ public:
     virtual void MemberState(const TableMember&, Sfs2X::Entities::Data::ISFSObject&) const {}
     // The game's keys of the ready phase's "GAME_WAITING" for this viewer (after the runner's).
     virtual void Waiting(const TableMember&, Sfs2X::Entities::Data::ISFSObject&) const {}
+    // The game's keys of a member's "PLAYER_READY" notice (a person's tap, a computer player).
+    virtual void ReadyState(const TableMember&, Sfs2X::Entities::Data::ISFSObject&) const {}
+    // The ready phase began (after "GAME_WAITING" and before the computer players' notices).
+    virtual void ReadyPhaseStarted(TableRunner&) {}
     // The game's keys of the snapshot for this viewer.
     virtual void Snapshot(const TableRunner& table, const TableMember& viewer,
                           Sfs2X::Entities::Data::ISFSObject& state) const = 0;
@@ -255,6 +262,11 @@ public:
     ObjectPtr MemberObject(const TableMember& member) const;
     static ObjectPtr Answer();
 
+    // The game lets a person go from the table (a leave it answered itself): the owner takes them out
+    // of the room once the running call has returned (TakeDismissed).
+    void Dismiss(std::int32_t userId) { dismissed_.push_back(userId); }
+    std::vector<std::int32_t> TakeDismissed() { return std::exchange(dismissed_, {}); }
+
     void StartTurn(int seat, double seconds);
     void StartPhase(double seconds);
     void StartWait(double seconds);
@@ -296,6 +308,7 @@ private:
     unsigned clockGeneration_ = 0;  // changes with every clock, so a walk sees a new one
     int nextMemberId_ = 1;
     int nextComputerName_ = 1;
+    std::vector<std::int32_t> dismissed_;
 };
 
 }  // namespace devserver

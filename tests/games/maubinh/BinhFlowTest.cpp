@@ -33,7 +33,7 @@ TEST_F(BinhFlowTest, AWholeHandFromTheDealToTheResult) {
     EXPECT_FALSE(table.btnXepLai.GetVisible() || table.btnReady.GetVisible());
     EXPECT_GT(manager().GetTimeRemaining(), 29.0f);
     EXPECT_EQ(table.textTimer.GetText(), std::to_string(std::lround(manager().GetTimeRemaining())));
-    EXPECT_EQ(CGlobal::Function.GetLastSound(), "sound/chia_bai.ogg");
+    EXPECT_EQ(LastSound(), "sound/chia_bai.ogg");
     for (int seat = 1; seat < 4; ++seat) {
         EXPECT_TRUE(table.seats[seat].GetCardBadge().GetVisible()) << seat;
     }
@@ -136,7 +136,7 @@ TEST_F(BinhFlowTest, AWholeHandFromTheDealToTheResult) {
                                   {"binh", {}, "", 1},
                                   {"chi", {50, 51, 99}, "Mậu thầu", 0}}));
     ASSERT_TRUE(Until([this] { return manager().GetCompareLabelCount() == 3; }));
-    EXPECT_EQ(CGlobal::Function.GetLastSound(), "sound/ha_bai.ogg");
+    EXPECT_EQ(LastSound(), "sound/ha_bai.ogg");
     const auto& labels = manager().GetCompareLabels();
     EXPECT_EQ(labels[0].name->GetText(), "Đôi");
     EXPECT_EQ(labels[0].amount->GetText(), "+" + e::GetFrendlyNumber(2000));
@@ -178,7 +178,7 @@ TEST_F(BinhFlowTest, AWholeHandFromTheDealToTheResult) {
     Push(GAME_FINISH, finish);
     ASSERT_TRUE(Until([this] { return manager().GetState() == CGameMannagerBinh::STATE_FINISHED; }));
     EXPECT_EQ(CGlobal::GameUserData.GetInt(ZONE_MAU_BINH), games + 1);
-    EXPECT_EQ(CGlobal::Function.GetLastSound(), "sound/winer.ogg");
+    EXPECT_EQ(LastSound(), "sound/winer.ogg");
     EXPECT_DOUBLE_EQ(table.seats[0].GetUserCash(), 15000);
     EXPECT_DOUBLE_EQ(table.seats[1].GetUserCash(), 7000);
     EXPECT_EQ(table.seats[0].GetCashEffectText().GetText(), "+" + e::GetFrendlyNumber(5000));
@@ -250,14 +250,14 @@ TEST_F(BinhFlowTest, ALeaveRegisteredInTheHandAndLostConnectionsWhileArrangingAn
         players->GetSFSObject(3)->PutUtfString(Params::TEN_MAU_BINH, "Lục phé bôn");
         call.Reply(snapshot);
     });
-    const std::string sound = CGlobal::Function.GetLastSound();
+    CGlobal::Function.ClearSoundLog();
     const size_t askedAgain = Sent(GAME_STATE);
     server.DropConnection(myId);
     ASSERT_TRUE(WaitSent(GAME_STATE, askedAgain));
     ASSERT_TRUE(Until([this] { return manager().GetSpecialReveals().size() == 1 && !CGlobal::Gui.IsLoading(); }));
     EXPECT_EQ(manager().GetLungReveals().size(), 1u);
     EXPECT_EQ(manager().GetSpecialReveals()[0].label->GetText(), "Lục phé bôn");
-    EXPECT_EQ(CGlobal::Function.GetLastSound(), sound);
+    EXPECT_TRUE(CGlobal::Function.GetSoundLog().empty());
     for (long code : kDeal) {
         EXPECT_FALSE(Card(code).GetVisible()) << code;
     }
@@ -270,7 +270,7 @@ TEST_F(BinhFlowTest, ALeaveRegisteredInTheHandAndLostConnectionsWhileArrangingAn
     finish->PutSFSArray(Params::USER_AFFECT, affects);
     Push(GAME_FINISH, finish);
     ASSERT_TRUE(Until([this] { return manager().GetState() == CGameMannagerBinh::STATE_FINISHED; }));
-    EXPECT_EQ(CGlobal::Function.GetLastSound(), sound);
+    EXPECT_TRUE(CGlobal::Function.GetSoundLog().empty());
     EXPECT_EQ(RequestCount(kLeaveRoomAction), leaves);
     Push(GAME_WAITING, Params());
     ASSERT_TRUE(Until([] { return CGlobal::Client.GetStage() == StageType::Lobby; }));

@@ -26,6 +26,11 @@ protected:
     CGameMannagerBinh& manager() { return table.manager; }
     CCardBinh& Card(long code) { return table.cards[code - 5]; }
     std::vector<long> Hand() { return manager().GetHand(); }
+    // The sound the table asked for last (empty before the first).
+    static std::string LastSound() {
+        const auto& sounds = CGlobal::Function.GetSoundLog();
+        return sounds.empty() ? std::string() : sounds.back();
+    }
 
     void SetUp() override {
         server.SetReconnectionSeconds(3);
