@@ -198,8 +198,8 @@ void CTableCore::PublicMessage(const std::string& text) {
     if (holder != nullptr && holder->IsCreated()) {
         holder->SetVisible(true);
         holder->StopAllAction();
-        holder->RunAction(
-            engine::Sequence::Create({engine::DelayTime::Create(NOTICE_SECONDS), engine::Hide::Create()}));
+        holder->RunAction(engine::Sequence::Create(
+            {engine::DelayTime::Create(traits_.noticeSeconds), engine::Hide::Create()}));
     }
 }
 
@@ -381,13 +381,33 @@ CSeatlessPlayer CTableCore::SeatlessOf(const UserPtr& user) {
     return player;
 }
 
-bool CTableCore::RemoveSeatless(const std::string& userName) {
+const CSeatlessPlayer* CTableCore::FindSeatless(const std::string& userName) const {
     const auto it = std::find_if(seatless_.begin(), seatless_.end(),
                                  [&userName](const CSeatlessPlayer& p) { return p.userName == userName; });
-    if (userName.empty() || it == seatless_.end()) {
+    return userName.empty() || it == seatless_.end() ? nullptr : &*it;
+}
+
+bool CTableCore::ReplaceSeatless(const std::string& userName, const CSeatlessPlayer& player) {
+    const CSeatlessPlayer* listed = FindSeatless(userName);
+    if (listed == nullptr) {
         return false;
     }
-    seatless_.erase(it);
+    const auto it = seatless_.begin() + (listed - seatless_.data());
+    const bool elsewhere = player.userName != userName && FindSeatless(player.userName) != nullptr;
+    if (player.userName.empty() || elsewhere) {
+        seatless_.erase(it);
+    } else {
+        *it = player;
+    }
+    return true;
+}
+
+bool CTableCore::RemoveSeatless(const std::string& userName) {
+    const CSeatlessPlayer* listed = FindSeatless(userName);
+    if (listed == nullptr) {
+        return false;
+    }
+    seatless_.erase(seatless_.begin() + (listed - seatless_.data()));
     return true;
 }
 

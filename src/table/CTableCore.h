@@ -36,7 +36,7 @@ struct CTableView {
     std::vector<CBasePlayer*> seats;  // seat 0 is always the local player
     CButtonOnlineGift* gift = nullptr;
     CText* noticeText = nullptr;    // the table's notice line
-    CNode* noticeHolder = nullptr;  // shown for NOTICE_SECONDS around the notice text
+    CNode* noticeHolder = nullptr;  // shown for the traits' noticeSeconds around the notice text
     CButton* backButton = nullptr;
     CButton* chatButton = nullptr;
     CButton* settingButton = nullptr;
@@ -81,6 +81,7 @@ struct CTableTraits {
     bool usesQueue = true;              // false: every answer is applied at once, gate or not
     bool busyUntilFirstAnswer = false;  // the busy overlay stays from start to the first answer
     float gateDelay = 0;                // seconds after a snapshot before queued commands run
+    float noticeSeconds = 1.5f;         // how long the notice line stays (Xoc Dia's toast 2.5)
 };
 
 class CTableCore : public CGlobal {
@@ -88,7 +89,6 @@ public:
     using ObjectPtr = boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>;
     using UserPtr = boost::shared_ptr<Sfs2X::Entities::User>;
 
-    static constexpr float NOTICE_SECONDS = 1.5f;
     // A table whose snapshot has not come this long after it asked gives up and returns to the lobby.
     static constexpr float SNAPSHOT_TIMEOUT_SECONDS = 10.0f;
     static constexpr const char* TEXT_GAME_ERROR = "Có lỗi trong quá trình chơi game. Bạn vui lòng tải lại.";
@@ -118,7 +118,7 @@ public:
     void RegLeaveOk_OnClick();
     void RegLeaveCancel_OnClick() {}
 
-    // ---- the table's notice line: the text for NOTICE_SECONDS.
+    // ---- the table's notice line: the text for the traits' noticeSeconds.
     void PublicMessage(const std::string& text);
 
     // ---- seats. Indices from the server are checked: a number outside the seats gives -1 (logged).
@@ -251,6 +251,12 @@ protected:
     // ---- players without a seat
     void AddSeatless(const CSeatlessPlayer& player);
     static CSeatlessPlayer SeatlessOf(const UserPtr& user);
+    // The listed player of that name, or null.
+    const CSeatlessPlayer* FindSeatless(const std::string& userName) const;
+    // Puts `player` in the place of the listed `userName` (a seatless player who took a seat and the
+    // one he displaced); a player without a name, or one listed elsewhere, only removes `userName`.
+    // False when `userName` is not listed.
+    bool ReplaceSeatless(const std::string& userName, const CSeatlessPlayer& player);
     // Removes the player of that name; false when none was listed.
     bool RemoveSeatless(const std::string& userName);
     // Fills seat `index` with the first player of the list and takes it off; false when it is empty.

@@ -86,13 +86,15 @@
 //   bool IsHandOver() const;                a money change shows the result effect [false]
 //   void ShowCashAffect(int seat, text, amount);  a money change at a seat [effect, sound, floating
 //                                           amount]: Xoc Dia's players without a seat
+//   void RoutePublicMessage(sender, text, isIcon);  a chat line [the sender's seat, else the notice
+//                                           line]: Xoc Dia shows none of a player without a seat
 //
 // How a table differs without code goes in CTableTraits: its zone, sendsEnterRoom, startsGift,
 // showsFailedMessage, hidesBusyAfterCommand (Sam), seatPolicy (ByServerNumber default; ByUserName Mau
 // Binh; BySide Co Tuong and Co Up, spectators stay off the seats; ByRotation Chan, with its rotation
 // order, seats closed up by copying), keepsSeatless (Xoc Dia), usesQueue false (Xoc Dia: every answer
-// at once), busyUntilFirstAnswer (Ba Cay, Co Tuong, Co Up) and gateDelay (Chan: queued commands run
-// only 2 seconds after each snapshot).
+// at once), busyUntilFirstAnswer (Ba Cay, Co Tuong, Co Up), gateDelay (Chan: queued commands run
+// only 2 seconds after each snapshot) and noticeSeconds (Xoc Dia's toast stays 2.5).
 //
 // The rules every table gets: timers and delayed sends go through Schedule/Repeat (never the engine's
 // scheduler with the manager as target), so no callback of an old visit runs (Chan's delayed steps,

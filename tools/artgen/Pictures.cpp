@@ -110,7 +110,10 @@ void DrawCoin(const Asset& a, Raster& out) {
     const float w = static_cast<float>(out.Width()), h = static_cast<float>(out.Height());
     const float r = std::min(w, h) / 2 - 1;
     const bool badge = a.path.find("notification") != std::string::npos;
-    const Rgba base = badge ? kRed : kGold;
+    // The bowl game's two coin faces must tell apart at a glance: xấp red, ngửa white.
+    const bool xap = a.path.find("xu_xap") != std::string::npos;
+    const bool ngua = a.path.find("xu_ngua") != std::string::npos;
+    const Rgba base = badge || xap ? kRed : ngua ? Shade(kWhite, -0.15f) : kGold;
     out.Disc(w / 2, h / 2, r, Shade(base, 0.35f), Shade(base, -0.35f));
     out.Disc(w / 2, h / 2, r, Shade(base, -0.5f), Shade(base, -0.5f), std::max(1.5f, r * 0.1f));
     out.Disc(w / 2, h / 2, r * 0.72f, WithAlpha(Shade(base, 0.5f), 120), WithAlpha(Shade(base, 0.5f), 120),
@@ -201,7 +204,10 @@ void DrawPanel(const Asset& a, Raster& out) {
         return DrawCloud(out);
     }
     const bool border = a.path.find("border") != std::string::npos;
-    if (border && std::fabs(w - h) < 2) {
+    // A square frame and the bowl game's chip marker are open rings round what they mark.
+    const bool marker = a.path.find("phinh_selected") != std::string::npos ||
+                        a.path.find("effect_mo_bat") != std::string::npos;
+    if ((border || marker) && std::fabs(w - h) < 2) {
         return DrawRing(out);
     }
     const Rgba base = ColourForName(a.path);

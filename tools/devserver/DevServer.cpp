@@ -22,6 +22,7 @@
 #include "devserver/SheddingGame.h"
 #include "devserver/Replies.h"
 #include "devserver/XiToGame.h"
+#include "devserver/XocDiaGame.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
 #include "platform/sfs2x/Util/PasswordUtil.h"
@@ -74,7 +75,7 @@ const Zone kZones[] = {
     {"Mavix_Chan", "Chắn", "icon_chan", 4, &MakeChan},
     {"Mavix_CoTuong", "Cờ tướng", "icon_cotuong", 2, &MakeCoTuong},
     {"Mavix_CoUp", "Cờ úp", "icon_coup", 2, &MakeCoUp},
-    {"Mavix_XocDiaNew", "Xóc đĩa", "icon_xocdia", 8, nullptr},
+    {"Mavix_XocDiaNew", "Xóc đĩa", "icon_xocdia", 8, &MakeXocDia},
 };
 
 struct RoomType {

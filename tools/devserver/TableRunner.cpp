@@ -223,7 +223,11 @@ void TableRunner::Join(const TablePerson& person, double now) {
     }
     members_.push_back(member);
     Renumber();
-    if (phase_ == Phase::kIdle || phase_ == Phase::kReady) {
+    if (phase_ == Phase::kIdle && !shape_.readyPhase) {
+        // Rounds that follow one another start with the first person.
+        FillWithComputers();
+        StartHand();
+    } else if (phase_ == Phase::kIdle || phase_ == Phase::kReady) {
         StartReadyPhase();
     }
 }
@@ -345,6 +349,11 @@ bool TableRunner::Command(std::int32_t userId, const std::string& command, const
                           double now) {
     now_ = now;
     if (command == "PLAYER_ENTER_ROOM" || command == "GAME_STATE") {
+        SendSnapshot(userId);
+        return true;
+    }
+    if (command == "PLAYER_READY" && !shape_.readyPhase) {
+        // A table without a ready phase takes the client's "ready" as its entry: the snapshot.
         SendSnapshot(userId);
         return true;
     }
@@ -607,14 +616,23 @@ std::map<int, double> TableRunner::Settle(const std::vector<Debt>& debts) {
         }
     }
     for (const Debt& debt : debts) {
-        const TableMember* from = MemberById(debt.from);
-        if (!from || !MemberById(debt.to) || !(debt.amount > 0)) {
+        const bool houseFrom = debt.from == kHouse;
+        const bool houseTo = debt.to == kHouse;
+        const TableMember* from = houseFrom ? nullptr : MemberById(debt.from);
+        if ((houseFrom && houseTo) || (!houseFrom && !from) || (!houseTo && !MemberById(debt.to)) ||
+            !(debt.amount > 0)) {
             continue;
         }
-        // Nobody pays more than the cash they hold.
-        const double paid = std::max(0.0, std::min(debt.amount, from->person.cash + change[debt.from]));
-        change[debt.from] -= paid;
-        change[debt.to] += paid;
+        // Nobody pays more than the cash they hold; the house pays in full.
+        const double paid = houseFrom
+                                ? debt.amount
+                                : std::max(0.0, std::min(debt.amount, from->person.cash + change[debt.from]));
+        if (!houseFrom) {
+            change[debt.from] -= paid;
+        }
+        if (!houseTo) {
+            change[debt.to] += paid;
+        }
     }
     std::vector<std::pair<std::int64_t, double>> moves;
     for (const auto& entry : change) {

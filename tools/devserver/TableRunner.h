@@ -31,7 +31,8 @@
 //   - `watchers`: people the room takes beyond the seats; they hold seat 0, receive the room's messages
 //     and the snapshot, and send commands like anyone (spectators of a chess table, the many seatless
 //     players of Xoc Dia); `watchersPlay` puts them into each hand (`playing` set) so they can bet;
-//   - `readyPhase`: false when a round starts by itself after the result pause (Xoc Dia).
+//   - `readyPhase`: false when a round starts by itself after the result pause (Xoc Dia): the first
+//     person starts the first round, and a person's "PLAYER_READY" asks for the snapshot.
 // Nobody takes a seat beyond `seats`, in a hand or between hands: a newcomer replaces a computer player
 // only between hands. A person who un-readies in the ready phase sits the next hand out. Computer
 // players are accounts the owner lends (Computers), so what they win or lose is settled like a
@@ -68,7 +69,8 @@
 //                       grace beyond s while a person plays, as a person's turn);
 //   StartWait(s)        the game's own pause (a comparison shown row by row): Clock() after exactly
 //                       s, no computer player's turn and no grace;
-//   Settle(debts)       what members owe one another, each paid up to the cash the payer holds:
+//   Settle(debts)       what members owe one another (or the house, kHouse, which always pays),
+//                       each paid up to the cash the payer holds:
 //                       one transaction through the payer, the members' cash updated; the changes
 //                       by member id (all zero when the payer refused);
 //   Finish()            the hand is over: the result pause, then the next ready phase or round.
@@ -194,8 +196,10 @@ public:
     static constexpr int kWaitingForPlayers = 0;
     static constexpr int kReadyPhase = 1;
 
+    // The member id of the house: the bank of a table where the server banks (Xoc Dia).
+    static constexpr int kHouse = 0;
     struct Debt {
-        int from = 0;  // member ids
+        int from = 0;  // member ids, or kHouse
         int to = 0;
         double amount = 0;
     };

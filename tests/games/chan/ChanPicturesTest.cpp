@@ -119,7 +119,9 @@ protected:
         }
         GetScene().AddChild(CGlobal::Gui.GetEngineNode());
         stage.manager = CGameManagerChan(&stage.view);
-        empty_ = Capture("chan-empty.png");
+        // Each test keeps its own empty table: the tests may run at the same time.
+        empty_ = Capture(std::string("chan-empty-") +
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
     }
     // The screen manager's layers besides its popups, which the pictures leave out.
     static std::vector<CNode*> OtherLayers() {

@@ -1,8 +1,7 @@
 #pragma once
-// Fixture of the shedding tables' flows: the application headless against the scripted game server
-// (TableFlowTest: logged in, in game room kRoom), the real table stage shown through the stage switch
-// and driven by the root layer's frames, the player's touches on its widgets, and builders for the
-// server's commands. Three other players sit at the table: "an", "binh" and "chi".
+// Fixture of the shedding tables' flows: a real table stage against the scripted game server
+// (StageFlowTest) and builders for the server's commands. Three other players sit at the table: "an",
+// "binh" and "chi".
 
 #include <boost/make_shared.hpp>
 
@@ -15,17 +14,11 @@
 #include "net/CClient.h"
 #include "platform/sfs2x/Entities/Data/SFSArray.h"
 #include "support/EngineDriver.h"
-#include "table/TableFlowTest.h"
+#include "table/StageFlowTest.h"
 #include "ui/CNode.h"
 
-class ShedFlowTest : public TableFlowTest {
+class ShedFlowTest : public StageFlowTest {
 protected:
-    void SetUp() override {
-        TableFlowTest::SetUp();
-        // The table core's minimal table stands in the Tien Len stage; the real tables play here.
-        CGlobal::GameStageTLMN.RemoveChild(&stage);
-        stage.CNode::SetVisible(false);
-    }
 
     using ArrayPtr = boost::shared_ptr<Sfs2X::Entities::Data::ISFSArray>;
     using Codes = std::vector<std::int32_t>;
@@ -81,39 +74,6 @@ protected:
         return a;
     }
 
-    // Frames of the root layer (which runs the visible table) until `done`.
-    bool Until(const std::function<bool()>& done) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) {
-                return false;
-            }
-            test_support::RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
-    }
-    size_t Sent(const std::string& command) const { return server.ExtensionRequests(command).size(); }
-    // The parameters of the last `command` the table sent.
-    ObjectPtr LastSent(const std::string& command) const {
-        const auto requests = server.ExtensionRequests(command);
-        return requests.empty() ? ObjectPtr() : requests.back().ExtensionParams();
-    }
-    bool WaitSent(const std::string& command, size_t before) {
-        return Until([&] { return Sent(command) > before; });
-    }
-    // A press and a release on a widget's centre, as the player's finger does it.
-    static void TapOn(CNode& node) {
-        const engine::Vec2 p =
-            test_support::FromTopLeft(static_cast<float>(node.GetX()), static_cast<float>(node.GetY()));
-        test_support::Tap(p.x, p.y);
-    }
-    static void DragTo(CNode& node, int x, int y) {
-        const engine::Vec2 from =
-            test_support::FromTopLeft(static_cast<float>(node.GetX()), static_cast<float>(node.GetY()));
-        const engine::Vec2 to = test_support::FromTopLeft(static_cast<float>(x), static_cast<float>(y));
-        test_support::Drag(from.x, from.y, to.x, to.y, 8);
-    }
     // Lets the cards' slides and flips end.
     static void LetAnimationsEnd() { test_support::RunFor(0.5f); }
 };
