@@ -20,17 +20,14 @@
 
 namespace {
 
-using ObjectPtr = boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>;
+using ObjectPtr = support::OffscreenScene::ObjectPtr;
 
-constexpr float kFrame = support::OffscreenScene::kFrame;
 constexpr int kFramesPerRestart = 60;
 constexpr int kSeats = 6;
 constexpr int kDealer = 2;
 
 ObjectPtr NewObject() {
-    auto o = boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
-    o->PutBool(Params::STATUS, true);
-    return o;
+    return support::OffscreenScene::Answer();
 }
 
 ObjectPtr Flow(int from, int to, double amount) {
@@ -46,17 +43,13 @@ ObjectPtr Flow(int from, int to, double amount) {
 class SettlingTable {
 public:
     explicit SettlingTable(bool drawing) : scene_(drawing) {
-        stage_.Init();
-        scene_.Add(stage_);
+        scene_.Place(stage_);
         stage_.manager = CGameManagerBaCay(&stage_);
         stage_.manager.LoadCurrentGame(Snapshot());
         Settle();
     }
 
-    void Update() {
-        stage_.OnUpdate(kFrame);
-        scene_.Tick();
-    }
+    void Update() { scene_.Update(stage_); }
     void Draw() { scene_.Draw(); }
     size_t Flights() const { return stage_.manager.GetFlightCount(); }
     void Settle() {
@@ -121,35 +114,19 @@ private:
 
 void BM_BaCaySettlementUpdate(benchmark::State& state) {
     SettlingTable table(false);
-    int frame = 0;
-    for (auto _ : state) {
-        if (++frame % kFramesPerRestart == 0) {
-            state.PauseTiming();
-            table.Settle();
-            state.ResumeTiming();
-        }
-        table.Update();
-    }
+    support::TimeFrames(
+        state, kFramesPerRestart, [&table] { table.Settle(); }, [&table] { table.Update(); });
     state.counters["flights"] = static_cast<double>(table.Flights());
 }
 BENCHMARK(BM_BaCaySettlementUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_BaCaySettlementDraw(benchmark::State& state) {
     SettlingTable table(true);
-    // The first frames load the pictures and render the texts, as early in a run.
-    table.Update();
-    table.Draw();
-    table.Draw();
-    int frame = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (++frame % kFramesPerRestart == 0) {
+    support::TimeDraws(state, table, kFramesPerRestart, [&table](bool restart) {
+        if (restart) {
             table.Settle();
         }
-        table.Update();
-        state.ResumeTiming();
-        table.Draw();
-    }
+    });
 }
 BENCHMARK(BM_BaCaySettlementDraw)->Unit(benchmark::kMillisecond);
 

@@ -21,16 +21,13 @@
 
 namespace {
 
-using ObjectPtr = boost::shared_ptr<Sfs2X::Entities::Data::ISFSObject>;
+using ObjectPtr = support::OffscreenScene::ObjectPtr;
 using Codes = std::vector<std::int32_t>;
 
-constexpr float kFrame = support::OffscreenScene::kFrame;
 constexpr int kFramesPerRestart = 60;
 
 ObjectPtr NewObject() {
-    auto o = boost::make_shared<Sfs2X::Entities::Data::SFSObject>();
-    o->PutBool(Params::STATUS, true);
-    return o;
+    return support::OffscreenScene::Answer();
 }
 
 Codes Range(int first) {
@@ -46,17 +43,13 @@ Codes Range(int first) {
 class FullTable {
 public:
     explicit FullTable(bool drawing) : scene_(drawing) {
-        stage_.Init();
-        scene_.Add(stage_);
+        scene_.Place(stage_);
         stage_.manager = CGameManagerTLMN(&stage_.view);
         stage_.manager.LoadCurrentGame(Snapshot());
         Finish();
     }
 
-    void Update() {
-        stage_.OnUpdate(kFrame);
-        scene_.Tick();
-    }
+    void Update() { scene_.Update(stage_); }
     void Draw() { scene_.Draw(); }
     // The effects of a result and a level-up, and the hand laid out again (its slides).
     void Restart() {
@@ -114,37 +107,25 @@ private:
 
 void BM_TienLenFullTableUpdate(benchmark::State& state) {
     FullTable table(false);
-    int frame = 0;
-    for (auto _ : state) {
-        if (++frame % kFramesPerRestart == 0) {
+    support::TimeFrames(
+        state, kFramesPerRestart,
+        [&table] {
             // The result's settings-store write (the games-played count) lands in the next frame;
             // that frame belongs to the restart.
-            state.PauseTiming();
             table.Restart();
             table.Update();
-            state.ResumeTiming();
-        }
-        table.Update();
-    }
+        },
+        [&table] { table.Update(); });
 }
 BENCHMARK(BM_TienLenFullTableUpdate)->Unit(benchmark::kMicrosecond);
 
 void BM_TienLenFullTableDraw(benchmark::State& state) {
     FullTable table(true);
-    // The first frames load the pictures and render the texts, as early in a run.
-    table.Update();
-    table.Draw();
-    table.Draw();
-    int frame = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (++frame % kFramesPerRestart == 0) {
+    support::TimeDraws(state, table, kFramesPerRestart, [&table](bool restart) {
+        if (restart) {
             table.Restart();
         }
-        table.Update();
-        state.ResumeTiming();
-        table.Draw();
-    }
+    });
 }
 BENCHMARK(BM_TienLenFullTableDraw)->Unit(benchmark::kMillisecond);
 

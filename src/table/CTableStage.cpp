@@ -41,17 +41,49 @@ void BuildTopBar(CFrame& stage, const CTableTopBar& bar, CTableView& view) {
     view.gift = bar.gift;
 }
 
-void BuildNotice(CFrame& stage, CBox& box, CText& text, CTableView& view) {
+void BuildGameButton(CFrame& stage, CButton& button, const char* picture, int textSize, int x, int y,
+                     const char* caption) {
+    button.Load(picture, textSize, c::GUI_SCALE);
+    button.Move(x, y);
+    button.SetText(std::string(caption));
+    button.SetVisible(false);
+    stage.AddChild(&button);
+}
+
+void BuildTexts(CFrame& stage, CText& title, CText& waiting, CText& effect) {
+    BuildTitleTexts(stage, title, waiting, static_cast<int>(c::WINDOW_HEIGHT / 2 + 100 * c::GUI_SCALE));
+    BuildEffectText(stage, effect);
+}
+
+void BuildTitleTexts(CFrame& stage, CText& title, CText& waiting, int titleY) {
+    const float g = c::GUI_SCALE;
+    title.Create(static_cast<int>(50 * g), 0, 0, 0, 2, 0xFFFFFF);
+    title.SetOpacity(190);
+    title.Move(c::WINDOW_WIDTH / 2, titleY);
+    stage.AddChild(&title);
+    waiting.Create(static_cast<int>(60 * g), 0, 0, 0, 2, 0xFFFFFF);
+    waiting.Move(c::WINDOW_WIDTH / 2, c::WINDOW_HEIGHT / 2);
+    stage.AddChild(&waiting);
+}
+
+void BuildEffectText(CFrame& stage, CText& effect) {
+    effect.CreateWithBMFont(static_cast<int>(60 * c::GUI_SCALE), 0, 2);
+    effect.SetOpacity(0);
+    effect.Move(c::WINDOW_WIDTH / 2, c::WINDOW_HEIGHT / 2);
+    stage.AddChild(&effect);
+}
+
+void BuildNotice(CFrame& stage, CBox& box, CText& notice, CTableView& view) {
     const float g = c::GUI_SCALE;
     box.Create(static_cast<int>(900 * g), static_cast<int>(80 * g), asset::BOX_USER, 120, 40,
                static_cast<float>(c::WINDOW_WIDTH / c::DESIGN_WIDTH));
     box.Move(c::WINDOW_WIDTH / 2 - box.GetWidth() / 2, static_cast<int>(250 * g));
     box.SetVisible(false);
     stage.AddChild(&box);
-    text.Create(static_cast<int>(40 * g), 0, 0, 0, 2, 0xFFFFFF);
-    text.Move(box.GetWidth() / 2, static_cast<int>(box.GetHeight() / 2 - 5 * g));
-    box.AddChild(&text);
-    view.noticeText = &text;
+    notice.Create(static_cast<int>(40 * g), 0, 0, 0, 2, 0xFFFFFF);
+    notice.Move(box.GetWidth() / 2, static_cast<int>(box.GetHeight() / 2 - 5 * g));
+    box.AddChild(&notice);
+    view.noticeText = &notice;
     view.noticeHolder = &box;
 }
 

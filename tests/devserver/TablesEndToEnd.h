@@ -1,7 +1,8 @@
 #pragma once
-// Fixture of the end-to-end table runs: the application in this process against the development
-// server over TCP, with quick computer players; the player's own touches on the screens, the lobby's
-// tables and the table's buttons, and the account store's money.
+// Fixture of the end-to-end table runs of every game: the application in this process against the
+// development server over TCP, with quick computer players, the web answers, registration, the main
+// menu's game tiles and the lobby's first table; the player's own touches on the screens and the
+// table's buttons (a shedding table's turns too), and the account store's money.
 
 #include <gtest/gtest.h>
 
@@ -11,12 +12,11 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <type_traits>
 
 #include "app/AppDelegate.h"
 #include "devserver/DevServer.h"
 #include "devserver/WebAnswers.h"
-#include "games/shedding/CGameStageSam.h"
-#include "games/shedding/CGameStageTLMN.h"
 #include "net/CClient.h"
 #include "net/CGameUserData.h"
 #include "net/CNetwork.h"
@@ -167,7 +167,7 @@ protected:
         TapOn(lobby.GetTable(0));
     }
 
-    // The player's turn on a table stage, with taps on the cards and the buttons: the table's own
+    // The player's turn on a shedding table's stage, with taps on the cards and the buttons: the table's own
     // suggestion is played, else the lowest single card the rules let through, else the player passes.
     template <class Stage>
     static void TakeTurn(Stage& table) {
@@ -183,16 +183,18 @@ protected:
         }
         TapOn(manager.Board().Selection().empty() ? table.btnBoLuot : table.btnDanhBai);
     }
-    // From the table's snapshot to the hand's result; the player's cash on the seat afterwards.
+    // From the table's snapshot to the deal: the player's own seat, then a tap on the ready button.
     template <class Stage>
     static void ReadyForTheDeal(Stage& table) {
         auto& manager = table.manager;
+        using Manager = std::decay_t<decltype(manager)>;
         ASSERT_TRUE(RunUntil([&] { return manager.IsGateOpen() && table.btnReady.GetVisible(); }))
             << "state " << manager.GetState() << ": " << CGlobal::Gui.GetLastMessage();
         EXPECT_EQ(table.seats[0]._GetUserName(), kName);
         TapOn(table.btnReady);
-        ASSERT_TRUE(RunUntil([&] { return manager.GetState() != CGameManagerTLMN::STATE_READY_PHASE; }));
+        ASSERT_TRUE(RunUntil([&] { return manager.GetState() != Manager::STATE_READY_PHASE; }));
     }
+    // A shedding hand from the ready button to its result, with the player's own turns.
     template <class Stage, class AfterTheDeal>
     void PlayAHand(Stage& table, int playingState, int finishedState, const AfterTheDeal& afterTheDeal) {
         auto& manager = table.manager;

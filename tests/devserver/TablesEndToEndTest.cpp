@@ -3,6 +3,8 @@
 // the lobby's tables, the cards and the table's buttons, and the account store's money after each hand.
 
 #include "devserver/TablesEndToEnd.h"
+#include "games/shedding/CGameStageSam.h"
+#include "games/shedding/CGameStageTLMN.h"
 
 namespace {
 

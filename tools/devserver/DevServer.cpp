@@ -18,6 +18,7 @@
 #include "devserver/ChanGame.h"
 #include "devserver/ChessGame.h"
 #include "devserver/LiengGame.h"
+#include "devserver/MauBinhGame.h"
 #include "devserver/Replies.h"
 #include "devserver/SheddingGame.h"
 #include "devserver/TaLaGame.h"
@@ -70,7 +71,7 @@ const Zone kZones[] = {
     {"Mavix_XiTo", "Xì tố", "icon_xito", 5, &MakeXiTo},
     {"Mavix_Lieng", "Liêng", "icon_lieng", 6, &MakeLieng},
     {"Mavix_BaCay", "Ba cây", "icon_bacay", 6, &MakeBaCay},
-    {"Mavix_MauBinh", "Mậu binh", "icon_maubinh", 4, nullptr},
+    {"Mavix_MauBinh", "Mậu binh", "icon_maubinh", 4, &MakeMauBinh},
     {"Mavix_TaLa", "Phỏm", "icon_tala", 4, &MakeTaLa},
     {"Mavix_Chan", "Chắn", "icon_chan", 4, &MakeChan},
     {"Mavix_CoTuong", "Cờ tướng", "icon_cotuong", 2, &MakeCoTuong},
@@ -295,6 +296,8 @@ void DevServer::Tick() {
         Room& room = entry.second;
         if (room.table) {
             room.table->Tick(now);
+            // A computer player who sat down is in the room before the deal's cards reach the people.
+            ShowComputers(entry.first, room);
             if (counts) {
                 RefreshRoom(entry.first);
             }
@@ -1132,6 +1135,40 @@ void DevServer::RefreshRoom(std::int32_t roomId) {
     if (shown != room.shownUsers) {
         room.shownUsers = shown;
         server_.SetRoomVariables(roomId, {sfstest::IntVar("totalUser", shown)});
+    }
+}
+
+// The seated computer players are users of the room, as people are: they enter when they sit down and
+// leave when they give the seat up, so the room's user list (which a table seating by user name reads)
+// holds everyone at the table.
+void DevServer::ShowComputers(std::int32_t roomId, Room& room) {
+    std::map<std::string, const TablePerson*> seated;
+    if (room.table) {
+        for (const TableMember& member : room.table->Members()) {
+            if (member.person.userId == 0 && member.seat != 0) {
+                seated[member.person.userName] = &member.person;
+            }
+        }
+    }
+    for (auto shownComputer = room.computers.begin(); shownComputer != room.computers.end();) {
+        if (seated.count(shownComputer->first) == 0) {
+            server_.UserExit(roomId, shownComputer->second);
+            shownComputer = room.computers.erase(shownComputer);
+        } else {
+            ++shownComputer;
+        }
+    }
+    for (const auto& entry : seated) {
+        if (room.computers.count(entry.first) != 0) {
+            continue;
+        }
+        const std::int32_t id = nextComputerUserId_++;
+        room.computers[entry.first] = id;
+        const TablePerson& person = *entry.second;
+        server_.UserEnter(roomId, sfstest::UserSpec(id, person.userName, 1, 1,
+                                                    {sfstest::StringVar("DisplayName", person.displayName),
+                                                     sfstest::DoubleVar("UserCash", person.cash),
+                                                     sfstest::StringVar("UserAvatar", person.avatar)}));
     }
 }
 

@@ -189,6 +189,8 @@ private:
                           const std::string& password);
     void SeatAt(std::int32_t userId, Session& session, std::int32_t roomId);
     void RefreshRoom(std::int32_t roomId);
+    struct Room;
+    void ShowComputers(std::int32_t roomId, Room& room);
     bool PayHand(const std::string& zone, const std::vector<std::pair<std::int64_t, double>>& moves);
     void CashChanged(std::int64_t accountId, bool updateTable = true);
 
@@ -215,12 +217,15 @@ private:
         double created = 0;
         bool occupied = false;               // somebody sat at it once
         std::unique_ptr<TableRunner> table;  // empty in zones whose tables this server cannot run
+        std::map<std::string, std::int32_t> computers;  // computer players shown in the room, by name
     };
     std::vector<std::int64_t> computers_;   // computer players' accounts, in the order of their numbers
     std::set<std::int64_t> lentComputers_;  // those at a table now (declared before the tables)
     std::map<std::int32_t, Room> rooms_;
     std::int32_t nextRoomId_ = 1;
     std::int32_t nextUserId_ = 1;
+    // Computer players' user ids in the rooms, far above the people's.
+    std::int32_t nextComputerUserId_ = 1 << 24;
     std::int32_t nextInvitation_ = 1;
     std::uint32_t nextSeed_ = 1;
     // After the world, so that it stops (and no handler runs) before the world above goes.

@@ -393,6 +393,14 @@ void TableRunner::StartPhase(double seconds) {
     ++clockGeneration_;
 }
 
+void TableRunner::StartWait(double seconds) {
+    turnSeat_ = 0;
+    clockRuns_ = true;
+    deadline_ = now_ + seconds;
+    botsActed_ = true;
+    ++clockGeneration_;
+}
+
 void TableRunner::StopClock() {
     clockRuns_ = false;
     botsActed_ = true;

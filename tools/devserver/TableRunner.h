@@ -67,6 +67,8 @@
 //   StartPhase(s)       a clock for everyone (a declaration, bets): each playing computer player's
 //                       ComputerTurn comes once after botDelay, Clock() when it runs out (with the
 //                       grace beyond s while a person plays, as a person's turn);
+//   StartWait(s)        the game's own pause (a comparison shown row by row): Clock() after exactly
+//                       s, no computer player's turn and no grace;
 //   Settle(debts)       what members owe one another (or the house, kHouse, which always pays),
 //                       each paid up to the cash the payer holds:
 //                       one transaction through the payer, the members' cash updated; the changes
@@ -271,6 +273,7 @@ public:
 
     void StartTurn(int seat, double seconds);
     void StartPhase(double seconds);
+    void StartWait(double seconds);
     void StopClock();
     std::map<int, double> Settle(const std::vector<Debt>& debts);
     void Finish();

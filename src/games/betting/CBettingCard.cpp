@@ -39,7 +39,7 @@ CardFace FaceOf(Table table, long code) {
 
 CCardTLMN::Pictures CBettingCard::FacePictures(int code) const {
     const betting::CardFace face = betting::FaceOf(table_, code);
-    return PicturesOfFace(face.value, face.suitPicture);
+    return PicturesOfValue(face.value, face.suitPicture);
 }
 
 void CBettingCard::SetCardNumber(int code) {

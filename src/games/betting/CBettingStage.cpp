@@ -25,13 +25,7 @@ void CBettingStage::BuildCommon(betting::Table table, const std::vector<CBetting
     view.stage = this;
     tablestage::BuildTopBar(*this, CTableTopBar{&btnBack, &btnSetting, &btnBuy, &btnChat, &btnOnlineGift},
                             view.table);
-    textTitle.Create(Px(50), 0, 0, 0, 2, 0xFFFFFF);
-    textTitle.SetOpacity(190);
-    textTitle.Move(w / 2, titleY);
-    AddChild(&textTitle);
-    textWaiting.Create(Px(60), 0, 0, 0, 2, 0xFFFFFF);
-    textWaiting.Move(w / 2, h / 2);
-    AddChild(&textWaiting);
+    tablestage::BuildTitleTexts(*this, textTitle, textWaiting, titleY);
     if (withPotPanel) {
         potPanel.Create(Px(400), Px(220), asset::IMG_BOX_CONTENT, 120, 40, static_cast<float>(w / c::DESIGN_WIDTH));
         potPanel.Move(w / 2 - potPanel.GetWidth() / 2, h / 2 - Px(50) - potPanel.GetHeight() / 2);
@@ -65,10 +59,7 @@ void CBettingStage::BuildCommon(betting::Table table, const std::vector<CBetting
     btnReady.Move(w - Px(200), h - btnReady.GetHeight() / 2 - Px(40));
     view.ready = &btnReady;
     view.table.readyButton = &btnReady;
-    textEffect.CreateWithBMFont(Px(60), 0, 2);
-    textEffect.SetOpacity(0);
-    textEffect.Move(w / 2, h / 2);
-    AddChild(&textEffect);
+    tablestage::BuildEffectText(*this, textEffect);
     view.title = &textTitle;
     view.waiting = &textWaiting;
     view.effect = &textEffect;
@@ -94,11 +85,7 @@ void CBettingStage::BuildNotice() {
 
 void CBettingStage::BuildButton(CButton& button, const char* picture, int textSize, int x, int y,
                                 const char* caption) {
-    button.Load(picture, textSize, c::GUI_SCALE);
-    button.Move(x, y);
-    button.SetText(std::string(caption));
-    button.SetVisible(false);
-    AddChild(&button);
+    tablestage::BuildGameButton(*this, button, picture, textSize, x, y, caption);
 }
 
 void CBettingStage::PlaceAmount(CText& label, CText& value, CImage& icon, int gap) {

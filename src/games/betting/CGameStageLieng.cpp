@@ -2,6 +2,7 @@
 
 #include "games/betting/BettingAssets.h"
 #include "net/CNetwork.h"
+#include "table/CTableStage.h"
 #include "util/Layout.h"
 
 void CGameStageLieng::Init() {
@@ -44,8 +45,7 @@ void CGameStageLieng::InitLang() {
 }
 
 void CGameStageLieng::OnUpdate(float dt) {
-    manager.Update(dt);
-    Network.ProcessEvents();
+    tablestage::UpdateStage(manager, dt);
 }
 
 void CGameStageLieng::SetVisible(bool visible) {

@@ -3,6 +3,7 @@
 #include "games/betting/BettingAssets.h"
 #include "net/CNetwork.h"
 #include "platform/engine/SpriteFrameCache.h"
+#include "table/CTableStage.h"
 #include "util/CSpriteNames.h"
 #include "util/Layout.h"
 
@@ -54,8 +55,7 @@ void CGameStageXiTo::InitLang() {
 }
 
 void CGameStageXiTo::OnUpdate(float dt) {
-    manager.Update(dt);
-    Network.ProcessEvents();
+    tablestage::UpdateStage(manager, dt);
 }
 
 void CGameStageXiTo::SetVisible(bool visible) {

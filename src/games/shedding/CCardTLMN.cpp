@@ -24,15 +24,14 @@ constexpr float kOrbitRadius = 0.5f;
 
 CCardTLMN::Pictures CCardTLMN::PicturesOf(int code) {
     const long c = std::clamp<long>(code, shedding::kLowestCode, shedding::kHighestCode);
-    const int suit = static_cast<int>(c % 4);
     int value = shedding::RankValue(c);
     if (value > 13) {
         value -= 13;
     }
-    return PicturesOfFace(value, suit);
+    return PicturesOfValue(value, static_cast<int>(c % 4));
 }
 
-CCardTLMN::Pictures CCardTLMN::PicturesOfFace(int value, int suit) {
+CCardTLMN::Pictures CCardTLMN::PicturesOfValue(int value, int suit) {
     Pictures p;
     p.rank = sprite::CardValueFrame(value, suit);
     p.smallSuit = sprite::CardSmallSuitFrame(suit);

@@ -36,8 +36,8 @@ public:
     // Suit = code mod 4 (0 and 3 red, 1 and 2 black); rank value ceil(code / 4) less 13 above 13 (the
     // ace 1, the two 2). A code outside 9..60 names the pictures of the nearest card.
     static Pictures PicturesOf(int code);
-    // The pictures of a card value 1 (ace) to 13 (king) in the sheet's suit picture 0 to 3.
-    static Pictures PicturesOfFace(int value, int suit);
+    // The pictures of a card of value 1 (ace) to 13 (king) and suit class 0 to 3.
+    static Pictures PicturesOfValue(int value, int suit);
 
     // The flags the managers set and read.
     int played = 0;           // 1 once the local player has played the card, 0 at the deal
@@ -83,8 +83,8 @@ protected:
     static constexpr const char* BACK = "card_back.png";
     static constexpr const char* FRONT = "card_front.png";
 
-    // The pictures of `code` on this card: the shedding tables' suits; a table with its own suit
-    // pictures replaces it.
+    // The pictures of `code` on this card: the shedding tables' codes and suits; a table with its own
+    // codes or suit pictures replaces it.
     virtual Pictures FacePictures(int code) const { return PicturesOf(code); }
     void LoadPictures(int code);
     void PressFeedback(bool pressed);

@@ -1,44 +1,21 @@
 #include "games/shedding/CShedStage.h"
 
 #include "table/CTableStage.h"
-#include "table/TableAssets.h"
 #include "util/Layout.h"
 
 namespace shedstage {
-namespace {
-
-constexpr float kSeatScale = 0.7f;
-
-}  // namespace
 
 void BuildTopBar(CFrame& stage, const CShedTopBar& bar, CShedView& view) {
-    tablestage::BuildTopBar(stage, CTableTopBar{bar.back, bar.setting, bar.buy, bar.chat, bar.gift}, view.table);
+    tablestage::BuildTopBar(stage, bar, view.table);
 }
 
 void BuildGameButton(CFrame& stage, CButton& button, const char* picture, int textSize, int x, int y,
                      const char* caption) {
-    button.Load(picture, textSize, c::GUI_SCALE);
-    button.Move(x, y);
-    button.SetText(std::string(caption));
-    button.SetVisible(false);
-    stage.AddChild(&button);
+    tablestage::BuildGameButton(stage, button, picture, textSize, x, y, caption);
 }
 
 void BuildTexts(CFrame& stage, const CShedTexts& texts, CShedView& view) {
-    const float g = c::GUI_SCALE;
-    const int w = c::WINDOW_WIDTH;
-    const int h = c::WINDOW_HEIGHT;
-    texts.title->Create(static_cast<int>(50 * g), 0, 0, 0, 2, 0xFFFFFF);
-    texts.title->SetOpacity(190);
-    texts.title->Move(w / 2, static_cast<int>(h / 2 + 100 * g));
-    stage.AddChild(texts.title);
-    texts.waiting->Create(static_cast<int>(60 * g), 0, 0, 0, 2, 0xFFFFFF);
-    texts.waiting->Move(w / 2, h / 2);
-    stage.AddChild(texts.waiting);
-    texts.effect->CreateWithBMFont(static_cast<int>(60 * g), 0, 2);
-    texts.effect->SetOpacity(0);
-    texts.effect->Move(w / 2, h / 2);
-    stage.AddChild(texts.effect);
+    tablestage::BuildTexts(stage, *texts.title, *texts.waiting, *texts.effect);
     view.title = texts.title;
     view.waiting = texts.waiting;
     view.effect = texts.effect;
@@ -48,6 +25,7 @@ void BuildTexts(CFrame& stage, const CShedTexts& texts, CShedView& view) {
 
 void BuildSeats(CFrame& stage, const std::vector<CPlayerShed*>& seats, shedding::Table table,
                 CShedView& view) {
+    constexpr float kSeatScale = 0.7f;
     const float g = c::GUI_SCALE;
     const shedding::CScreen screen{c::WINDOW_WIDTH, c::WINDOW_HEIGHT, g};
     for (size_t i = 0; i < seats.size(); ++i) {

@@ -19,13 +19,7 @@
 #include "ui/CFrame.h"
 #include "ui/CText.h"
 
-struct CShedTopBar {
-    CButton* back = nullptr;
-    CButton* setting = nullptr;
-    CButton* buy = nullptr;
-    CButton* chat = nullptr;
-    CButtonOnlineGift* gift = nullptr;
-};
+using CShedTopBar = CTableTopBar;
 
 struct CShedTexts {
     CText* title = nullptr;

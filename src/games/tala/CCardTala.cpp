@@ -13,7 +13,7 @@ constexpr int kGrey = 130;
 
 CCardTala::Pictures CCardTala::PicturesOf(int id) {
     const long card = ConstantTaLa::IsCard(id) ? id : ConstantTaLa::kFirstCard;
-    return PicturesOfFace(ConstantTaLa::Rank(card), kSheetSuit[ConstantTaLa::Suit(card)]);
+    return PicturesOfValue(ConstantTaLa::Rank(card), kSheetSuit[ConstantTaLa::Suit(card)]);
 }
 
 void CCardTala::Load(int id, float scale) {
