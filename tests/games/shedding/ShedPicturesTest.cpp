@@ -17,6 +17,7 @@
 #include "platform/sfs2x/Entities/Data/SFSObject.h"
 #include "screens/CGui.h"
 #include "support/EngineDriver.h"
+#include "support/LayoutCheck.h"
 #include "support/TablePictures.h"
 #include "util/CAssets.h"
 #include "util/Layout.h"
@@ -71,6 +72,9 @@ TEST_F(ShedPicturesTest, ADealtTienLenHandWithATrickOnTheTable) {
     ASSERT_EQ(stage.manager.GetTrickPlays().size(), 2u);
 
     const auto shot = Capture("tienlen-dealt-hand-and-trick.png");
+    for (const std::string& fault : support::LayoutFaults({})) {
+        ADD_FAILURE() << "tienlen-dealt-hand-and-trick.png: " << fault;
+    }
     ASSERT_TRUE(shot->IsLoaded());
     const float g = c::GUI_SCALE;
     // The fan of thirteen cards along the bottom edge, right of the local seat.
@@ -96,6 +100,9 @@ TEST_F(ShedPicturesTest, ASamTableDuringTheDeclaration) {
     ASSERT_TRUE(stage.btnSam.GetVisible());
 
     const auto shot = Capture("sam-declaration.png");
+    for (const std::string& fault : support::LayoutFaults({})) {
+        ADD_FAILURE() << "sam-declaration.png: " << fault;
+    }
     ASSERT_TRUE(shot->IsLoaded());
     const float g = c::GUI_SCALE;
     // The ten cards of the hand.
